@@ -1,0 +1,79 @@
+#include "sim/core/flow.h"
+
+#include <algorithm>
+
+#include "sim/actions/actions.h"
+#include "sim/core/tables.h"
+#include "sim/polls/polls.h"
+
+namespace tw {
+
+namespace {
+// Integer part of a draw in [1, limit + 1), kept inside 1..limit whatever the
+// source returns.
+int drawWhole(Random& rng, int limit) {
+  const double value = rng.uniform(1, limit + 1);
+  const int whole = static_cast<int>(value >= 1 ? value : 1);
+  return std::clamp(whole, 1, limit);
+}
+}  // namespace
+
+void scAddfocus(Campaign& c, Random& rng) {
+  int r1 = 0, r2 = 0;
+  rivalsOf(c.selparty, r1, r2);
+  c.selfocus[r1] = drawWhole(rng, kFocuses);
+  c.selfocus[r2] = drawWhole(rng, kFocuses);
+  c.selmanager[r1] = drawWhole(rng, kManagers);
+  c.selmanager[r2] = drawWhole(rng, kManagers);
+  commitManager(c, r1);
+  commitManager(c, r2);
+
+  // Nothing but the opening step changes week column 1 before the first
+  // week, so starting again from the starting table undoes earlier moves.
+  for (int q = 0; q <= kParties; ++q)
+    for (int s = 1; s <= 3; ++s) voters(c, q)[s][1] = c.init[q][s];
+  for (int s = 1; s <= 3; ++s)
+    for (int p = 1; p <= kParties; ++p) {
+      const int f = c.selfocus[p];
+      if (f < 1 || f > kFocuses) continue;
+      const double moved = c.focus[f][s] * 200000;
+      voters(c, p)[s][1] += moved;
+      c.voter0[s][1] -= moved;
+    }
+}
+
+void commitManager(Campaign& c, int party) {
+  const int m = c.selmanager[party];
+  if (party < 1 || party > kParties || m < 1 || m > kManagers) return;
+  const int row = (party - 1) * kManagers + m - 1;
+  c.mng[row][0] = c.mng[row][1];
+}
+
+void enterWorkroom(Campaign& c, Random& rng) {
+  c.showm = 0;
+  scSurvey(c, rng, c.cw);
+  scStats(c, c.cw);
+  scNourut(c);
+  addAgenda(c, rng);
+  resetAgenda(c);
+}
+
+int scWeekCheck(const Campaign& c) {
+  const int first = firstSlotOfWeek(c, c.cw);
+  const int last = first + slotsInWeek(c, c.cw) - 1;
+  for (int n = first; n <= last; ++n)
+    if (c.sel3[n] == kNotPlanned) return kPlanSlotEmpty;
+  const int p = c.selparty;
+  for (int n = first; n <= last; ++n)
+    for (int m = n + 1; m <= last; ++m)
+      if (c.agenda[p][n] == c.agenda[p][m]) return kPlanDuplicate;
+  return kPlanAccepted;
+}
+
+void copySelectionsToAgenda(Campaign& c) {
+  const int first = firstSlotOfWeek(c, c.cw);
+  const int last = first + slotsInWeek(c, c.cw) - 1;
+  for (int n = first; n <= last; ++n) c.agenda[c.selparty][n] = c.sel3[n];
+}
+
+}  // namespace tw

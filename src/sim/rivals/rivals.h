@@ -1,0 +1,27 @@
+#pragma once
+// The success chance estimator and the agenda planner that plays the rivals
+// (and the player's manager's-choice button).
+#include "sim/core/campaign.h"
+#include "sim/core/random.h"
+
+namespace tw {
+
+// Estimates agenda code `code` in slot n for party p: writes chance[1, n],
+// chance[2, n] and `urrut`, and gives the slot a target if it has none.
+void scChance(Campaign& c, Random& rng, int code, int n, int p);
+// Gives party p's slot n one of its two rivals as target, each half the time.
+void scTarget(Campaign& c, Random& rng, int p, int n);
+// Plans party p's slot n and stores the accepted code in `agenda`.
+void scAI(Campaign& c, Random& rng, int p, int n);
+// A concrete agenda code from the speciality of party p's manager.
+int scManagerChoice(Campaign& c, Random& rng, int p);
+// The agenda panel's manager's-choice button: plans every slot of week `cw`
+// for the player, a manager's choice replaced at once, and fills the
+// planner's selections.
+void pressManagersChoice(Campaign& c, Random& rng);
+
+// Planner category (1..5) and position within it (1..) of an agenda code.
+int categoryOfCode(int code);
+int positionOfCode(int code);
+
+}  // namespace tw
