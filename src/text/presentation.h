@@ -1,0 +1,50 @@
+#pragma once
+// Presentation helpers that draw nothing: fitting the design to a display,
+// number text, theme colours and the runs of a two-colour text.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/core/campaign.h"
+
+namespace tw {
+
+inline constexpr double kDesignWidth = 960;
+inline constexpr double kDesignHeight = 640;
+
+// The rectangle of the design space that a display shows, and its scale in
+// pixels per design unit.
+struct VisibleWindow {
+  double left = 0, top = 0, width = kDesignWidth, height = kDesignHeight;
+  double scale = 1;
+};
+VisibleWindow scDisplay(double pixelWidth, double pixelHeight);
+
+// A number with thousands separators: whole numbers plainly, others with two
+// decimals.
+std::string scAddcomma(double value);
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+};
+struct Theme {
+  Rgb c_theme[5];
+  bool chosen = false;
+};
+// Copies the shades of party `selparty` into the theme; any other party
+// leaves it unchanged.
+void scColor(Theme& theme, const Campaign& c);
+// Palette entry i (0..14) of the campaign.
+Rgb paletteColour(const Campaign& c, int index);
+
+// Runs of a two-colour text: plain parts in the current colour, the first
+// bracketed part in the first colour and later ones in the later colour.
+enum class RunColour { Current, First, Later };
+struct ColouredRun {
+  std::string text;
+  RunColour colour;
+};
+std::vector<ColouredRun> splitColouredText(std::string_view text);
+
+}  // namespace tw
