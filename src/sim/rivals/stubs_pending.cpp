@@ -2,7 +2,6 @@
 #include "sim/rivals/rivals.h"
 namespace tw {
 void scChance(Campaign&, Random&, int, int, int) {}
-void scTarget(Campaign&, Random&, int, int) {}
 void scAI(Campaign&, Random&, int, int) {}
 int scManagerChoice(Campaign&, Random&, int) { return 12; }
 void pressManagersChoice(Campaign&, Random&) {}

@@ -1,0 +1,13 @@
+// The rival at which a slot's debate, black campaign or elite hijack is aimed.
+#include "sim/rivals/rivals.h"
+
+namespace tw {
+
+void scTarget(Campaign& c, Random& rng, int p, int n) {
+  int r1 = 0, r2 = 0;
+  rivalsOf(p, r1, r2);
+  const int rivals[2] = {r1, r2};
+  c.targetparty[p][n] = pickFrom(rng, rivals);
+}
+
+}  // namespace tw
