@@ -1,0 +1,122 @@
+// The success chance estimator: chance 1 is the estimated chance of success,
+// chance 2 the chance of not being found out, both in percent.
+#include <algorithm>
+
+#include "sim/actions/actions.h"
+#include "sim/rivals/rivals.h"
+
+namespace tw {
+
+namespace {
+
+// The chance of winning a contest of two sides each given a uniform swing,
+// in its discrete form: x is the quality difference plus the offset.
+double debateOdds(double x, double d) {
+  return x * (x + 1) / 2 / d;
+}
+
+constexpr int kCorruptionCounter = 2;
+
+// The corruption count factor as it stands; the estimate never advances it.
+double corruptionFactor(const Campaign& c, int p) {
+  const double f = scCountfund(c, p, kCorruptionCounter);
+  // The factor table never gives 0; keep a broken one from dividing by zero.
+  return f > 0 ? f : 1;
+}
+
+}  // namespace
+
+void scChance(Campaign& c, Random& rng, int code, int n, int p) {
+  c.urrut = n;
+  double chance1 = 100;
+  double chance2 = 100;
+  if (c.targetparty[p][n] == 0) scTarget(c, rng, p, n);
+  const int t = c.targetparty[p][n];
+  int r1 = 0, r2 = 0;
+  rivalsOf(p, r1, r2);
+
+  const double l = c.leader[p], e = c.elite[p], k = c.cadre[p];
+  const double w1 = c.kpu[c.cw];
+  const double w2 = c.kpk[c.cw];
+  const auto m = [&](int perk) { return managerMultiplier(c, p, perk); };
+
+  switch (code) {
+    case 27:
+      chance1 = debateOdds(e - c.elite[t] + 500, 2500);
+      break;
+    case 28:
+      chance1 =
+          debateOdds(e - c.elite[r1] + 400, 1600) * debateOdds(e - c.elite[r2] + 400, 1600) / 100;
+      break;
+    case 29:
+      chance1 = debateOdds(l - c.leader[t] + 400, 1600);
+      break;
+    case 30:
+    case 31:
+    case 32: {  // fake survey
+      const double swing[] = {15, 10, 5}, weight[] = {0.75, 1, 1.5};
+      const int i = code - 30;
+      chance1 = (e / 10 + rng.uniform(-swing[i], swing[i])) * weight[i] * m(2);
+      chance2 = w1 * chance1;
+      break;
+    }
+    case 33:  // black campaign
+      chance1 = (k / 10 + rng.uniform(-15, 15)) * 0.75 * m(8);
+      chance2 = w1 * chance1;
+      break;
+    case 34:
+      chance1 = (k * e / 10000 + rng.uniform(-10, 10)) * 1 * m(8);
+      chance2 = w1 * chance1;
+      break;
+    case 35:
+      chance1 = (k * e * l / 10000000 + rng.uniform(-5, 5)) * 1.5 * m(8);
+      chance2 = w1 * chance1;
+      break;
+    case 36:
+    case 37:
+    case 38: {  // uproar news
+      const double weight[] = {0.75, 1, 1.25};
+      chance1 = k * e / 10000 * weight[code - 36];
+      chance2 = w1 * chance1;
+      break;
+    }
+    case 39:  // hijack party elite
+      chance1 = l * e / 10000 * 1 * m(6);
+      break;
+    case 40:
+      chance1 = l * e / 10000 * 1.25 * m(6);
+      break;
+    case 42:
+    case 43:
+    case 44: {  // money politics
+      const double weight[] = {0.75, 1.15, 1.25};
+      chance1 = k * e / 10000 * weight[code - 42];
+      chance2 = w1 * chance1;
+      break;
+    }
+    case 60:
+    case 61:
+    case 62: {  // take from companies: higher levels risk more
+      const double low = -5.0 * (code - 59);
+      chance1 = (l / 1000 * e / 1000 * m(11) + rng.uniform(low, 5) / 100) * 100;
+      break;
+    }
+    case 63:
+    case 64:
+    case 65: {  // corruption; the devil helps only levels 1, 2
+      const double weight[] = {1, 0.85, 0.7};
+      const double perk = code == 65 ? 1 : m(15);
+      chance1 = l / 1000 * e / 1000 * weight[code - 63] / corruptionFactor(c, p) * 100 * perk;
+      chance2 = chance1 * w2 + rng.uniform(-5, 5);
+      break;
+    }
+    default:  // no risk worth estimating
+      break;
+  }
+
+  // Chance 2 was taken from the uncut chance 1; only the upper bound applies.
+  c.chance[1][n] = std::min(chance1, 100.0);
+  c.chance[2][n] = std::min(chance2, 100.0);
+}
+
+}  // namespace tw

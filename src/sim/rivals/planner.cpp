@@ -1,0 +1,113 @@
+// The agenda planner: draws candidates from each slot's list until one is
+// likely enough to succeed and to stay unnoticed.
+#include <vector>
+
+#include "sim/core/flow.h"
+#include "sim/rivals/rivals.h"
+#include "sim/rivals/slot_plans.h"
+
+namespace tw {
+
+namespace {
+
+// A candidate is taken when it is likely to work and unlikely to be found out.
+bool acceptable(const Campaign& c, int n) {
+  return c.chance[1][n] > 75 && c.chance[2][n] > 70;
+}
+
+// The manager's choice is always accepted, so any fair source ends a slot
+// within a few draws; this many draws without an acceptable candidate can
+// only come from a broken source, and the slot is then left to the manager.
+constexpr int kMaxDraws = 10000;
+
+bool fundsExhausted(const Campaign& c, int p, double ratioLimit) {
+  const double funds = c.fund[p][c.cw];
+  // Funds at 0 or below are as exhausted as funds can be.
+  if (funds <= 0) return true;
+  return c.init[p][4] / funds > ratioLimit;
+}
+
+// The player's share in this week's hundred survey is low only when there
+// is a player party and a week to read it from.
+bool playerShareBelow(const Campaign& c, double limit) {
+  const int player = c.selparty;
+  if (player < 1 || player > kParties || c.cw < 1 || c.cw > kWeeks) return false;
+  return c.survey3[player][c.cw] < limit;
+}
+
+bool testHolds(const Campaign& c, int p, const SlotPlan& plan) {
+  switch (plan.test) {
+    case SlotTest::kNone:
+      return true;
+    case SlotTest::kLeaderBelow:
+      return c.leader[p] < plan.limit;
+    case SlotTest::kEliteBelow:
+      return c.elite[p] < plan.limit;
+    case SlotTest::kCadreBelow:
+      return c.cadre[p] < plan.limit;
+    case SlotTest::kReputationBelow:
+      return c.rep[p][c.cw] < plan.limit;
+    case SlotTest::kFundsRatioAbove:
+      return fundsExhausted(c, p, plan.limit);
+    case SlotTest::kLeaderAboveShareBelow:
+      return c.leader[p] > plan.limit && playerShareBelow(c, plan.shareLimit);
+    case SlotTest::kEliteAboveShareBelow:
+      return c.elite[p] > plan.limit && playerShareBelow(c, plan.shareLimit);
+    case SlotTest::kCadreAboveShareBelow:
+      return c.cadre[p] > plan.limit && playerShareBelow(c, plan.shareLimit);
+  }
+  return true;
+}
+
+// The specialities of managers 1..16.
+const std::vector<int> kManagerCodes[kManagers + 1] = {
+    {},           {12, 13, 14}, {15, 16, 17},
+    {30, 31, 32}, {21, 22, 23}, {18, 19, 20},
+    {24, 25, 26}, {39, 40},     {6, 7, 8, 9, 10, 11},
+    {33, 34, 35}, {3, 4, 5},    {45, 46, 47, 48, 49, 50},
+    {60, 61, 62}, {3, 4, 5},    {54, 55, 56},
+    {57, 58, 59}, {63, 64, 65},
+};
+
+}  // namespace
+
+void scAI(Campaign& c, Random& rng, int p, int n) {
+  if (p < 1 || p > kParties || n < 1 || n > kSlots) return;
+  const SlotPlan& plan = slotPlan(n);
+  // The test is read once: the list stays the same for every draw.
+  const std::vector<int>& list = testHolds(c, p, plan) ? plan.whenHolds : plan.otherwise;
+  int code = kManagersChoice;
+  for (int draw = 0; draw < kMaxDraws; ++draw) {
+    code = pickFrom(rng, list.data(), static_cast<int>(list.size()));
+    scChance(c, rng, code, n, p);
+    if (acceptable(c, n)) break;
+    code = kManagersChoice;
+  }
+  c.agenda[p][n] = code;
+}
+
+int scManagerChoice(Campaign& c, Random& rng, int p) {
+  const int manager = p >= 1 && p <= kParties ? c.selmanager[p] : 0;
+  // Without a manager there is no speciality: the free door-to-door visit.
+  if (manager < 1 || manager > kManagers) return makeCode(4, 1);
+  const std::vector<int>& codes = kManagerCodes[manager];
+  return pickFrom(rng, codes.data(), static_cast<int>(codes.size()));
+}
+
+void pressManagersChoice(Campaign& c, Random& rng) {
+  const int p = c.selparty;
+  if (p < 1 || p > kParties || c.cw < 1 || c.cw > kWeeks) return;
+  const int first = firstSlotOfWeek(c, c.cw);
+  const int last = first + slotsInWeek(c, c.cw) - 1;
+  for (int n = first; n <= last; ++n) {
+    if (n < 1 || n > kSlots) continue;
+    scAI(c, rng, p, n);
+    if (c.agenda[p][n] == kManagersChoice) c.agenda[p][n] = scManagerChoice(c, rng, p);
+    const int code = c.agenda[p][n];
+    c.sel3[n] = code;
+    c.sel1[n] = categoryOfCode(code);
+    c.sel2[n] = positionOfCode(code);
+  }
+}
+
+}  // namespace tw
