@@ -1,0 +1,54 @@
+#pragma once
+// Sound playback: the synthesiser's sounds, played once or looping. Without
+// an audio device (or in headless runs) the game is silent but the audio
+// still keeps its books, so "is playing" answers as it would with sound.
+#include <memory>
+#include <vector>
+
+#include "platform/synth/synth.h"
+
+namespace tw {
+
+class Audio {
+ public:
+  // `withDevice` false: silent from the start (headless runs).
+  explicit Audio(bool withDevice);
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  // Starts a sound once, or looping until stopped. While everything is
+  // paused a looping sound starts paused (it resumes with the rest); a
+  // one-shot plays (the sound setting never silences tap sounds).
+  void play(synth::Sound sound) { start(sound, false); }
+  void playLooping(synth::Sound sound) { start(sound, true); }
+  void stop(synth::Sound sound);
+  void stopAll();
+  // Sound off / on.
+  void pauseAll();
+  void resumeAll();
+  bool paused() const { return paused_; }
+  // A looping sound counts as playing while paused, until it is stopped.
+  bool isPlaying(synth::Sound sound) const;
+  // Whether a real device plays the sounds.
+  bool audible() const;
+
+  // Every start, for tests: the sound and whether it loops.
+  struct Started {
+    synth::Sound sound;
+    bool looping;
+  };
+  const std::vector<Started>& started() const { return started_; }
+
+  // Once per frame: loads sounds the worker has rendered, starts waiting music.
+  void update();
+
+ private:
+  void start(synth::Sound sound, bool looping);
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  bool paused_ = false;
+  std::vector<Started> started_;
+};
+
+}  // namespace tw

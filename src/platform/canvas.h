@@ -1,0 +1,121 @@
+#pragma once
+// Drawing in design units. One transform from design units to the window's
+// real pixels (the visible window of scDisplay) is applied here alone, so
+// art and text are rasterised at the pixel size they are shown at.
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+#include "text/presentation.h"
+
+struct SDL_Renderer;
+
+namespace tw {
+
+class Assets;
+class Fonts;
+
+// The display face ("larger font") and the text face ("smaller font").
+enum class Font { Large, Small };
+enum class Align { Left, Centre, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+  Font font = Font::Small;
+  double size = 24;  // the font's size in design units
+  Colour colour = kWhite;
+  Align align = Align::Left;    // x is the left edge, the centre or the right edge
+  VAlign valign = VAlign::Top;  // y is the top, the middle or the bottom of the block
+  double wrapWidth = 0;         // wraps at this width in design units; 0 = one line
+  double lineSpacing = 0;       // extra design units between wrapped lines
+  double scale = 1;             // about the anchor point
+  double rotation = 0;          // degrees about the anchor; positive turns clockwise
+};
+
+struct PictureStyle {
+  double width = 0, height = 0;  // design size; 0 = the art's own size
+  double scale = 1;              // about the anchor (animations; not re-rasterised)
+  double rotation = 0;           // degrees about the anchor; positive turns clockwise
+  double opacity = 1;
+  Colour tint = kWhite;  // colour modulation (a white-on-transparent pattern takes this colour)
+  bool centred = true;   // the anchor is the centre; otherwise the top-left corner
+  bool inactive = false;  // the desaturated, dimmed look
+};
+
+// A vertex of a coloured triangle, in design units.
+struct Vertex {
+  Point at;
+  Colour colour;
+};
+
+class Canvas {
+ public:
+  Canvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // The part of the design plane the display shows and its pixels per unit.
+  const VisibleWindow& window() const { return window_; }
+  // Refits the design to an output of this many pixels (scDisplay's rule).
+  void fit(int pixelWidth, int pixelHeight);
+  int pixelWidth() const { return pixelWidth_; }
+  int pixelHeight() const { return pixelHeight_; }
+
+  // Shapes. Corners run top-left, top-right, bottom-right, bottom-left.
+  void fillRect(Rect r, Colour c);
+  void fillRect(Rect r, const Colour (&corners)[4]);
+  void fillRoundedRect(Rect r, double radius, Colour c);
+  void strokeRect(Rect r, double thickness, Colour c);
+  void strokeRoundedRect(Rect r, double radius, double thickness, Colour c);
+  void fillCircle(Point centre, double radius, Colour c);
+  void strokeCircle(Point centre, double radius, double thickness, Colour c);
+  void line(Point a, Point b, double thickness, Colour c);
+  void fillPolygon(std::span<const Point> convexPolygon, Colour c);
+  // Triangles: every three vertices make one.
+  void triangles(std::span<const Vertex> vertices);
+  // Covers the whole visible window (a veil or a dimming layer).
+  void fillWindow(Colour c);
+
+  // Pictures by asset name ("title", "btn_play", "manager_01"), anchored at
+  // `at`. A missing picture draws nothing.
+  void picture(std::string_view name, Point at, const PictureStyle& style = {});
+  // The art's own size in design units (its viewBox); 0 x 0 when missing.
+  Point pictureSize(std::string_view name);
+  // Repeats a picture over an area at its own size, tinted.
+  void tiled(std::string_view name, Rect area, Colour tint, double tileScale = 1);
+
+  // Text (UTF-8), anchored at `at` by the style's alignment.
+  void text(std::string_view text, Point at, const TextStyle& style);
+  // One line's width, and the size of a wrapped block, in design units.
+  double textWidth(std::string_view text, Font font, double size);
+  Point textSize(std::string_view text, const TextStyle& style);
+  // A one-line text, left-aligned at `at`, whose bracketed parts stand out:
+  // plain parts in the style's colour, the first bracketed part in `first`,
+  // later ones in `later` (draw_text_part_colored).
+  void colouredText(std::string_view text, Point at, const TextStyle& style, Colour first,
+                    Colour later);
+
+  // A scale about a pivot and an opacity applied to everything drawn until
+  // the matching pop (a panel zooming in). Pushes nest.
+  void pushTransform(Point pivot, double scale, double opacity);
+  void popTransform();
+
+  // Used by the game loop.
+  void beginFrame();
+  void endFrame();
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  struct Impl;
+  SDL_Renderer* renderer_;
+  Assets& assets_;
+  Fonts& fonts_;
+  VisibleWindow window_;
+  int pixelWidth_ = 960, pixelHeight_ = 640;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tw

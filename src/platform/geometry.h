@@ -1,0 +1,40 @@
+#pragma once
+// Points, rectangles and colours of the design plane (960 x 640 units).
+#include <algorithm>
+#include <cstdint>
+
+#include "text/presentation.h"
+
+namespace tw {
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+struct Rect {
+  double x = 0, y = 0, w = 0, h = 0;
+  bool contains(Point p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+  bool empty() const { return w <= 0 || h <= 0; }
+  Point centre() const { return {x + w / 2, y + h / 2}; }
+  // The rectangle of size w x h centred on c.
+  static Rect centredOn(Point c, double w, double h) { return {c.x - w / 2, c.y - h / 2, w, h}; }
+};
+
+struct Colour {
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+inline constexpr Colour kWhite{255, 255, 255, 255};
+inline constexpr Colour kBlack{0, 0, 0, 255};
+inline constexpr Colour kInk{0x1E, 0x1E, 0x2A, 255};
+inline constexpr Colour kPaper{0xFF, 0xF6, 0xE0, 255};
+
+inline constexpr Colour colour(Rgb c, std::uint8_t a = 255) { return {c.r, c.g, c.b, a}; }
+// The colour with its alpha multiplied by an opacity in [0, 1].
+inline Colour withOpacity(Colour c, double opacity) {
+  opacity = std::clamp(opacity, 0.0, 1.0);
+  c.a = static_cast<std::uint8_t>(c.a * opacity + 0.5);
+  return c;
+}
+
+}  // namespace tw

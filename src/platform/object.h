@@ -1,0 +1,54 @@
+#pragma once
+// An object of a screen: a control or a panel. Everything it does is a
+// no-op unless overridden. A hidden object is neither drawn nor touchable,
+// and since only visible objects are stepped, its timers stand still.
+#include "platform/geometry.h"
+
+namespace tw {
+
+class Canvas;
+class Screen;
+
+enum class TouchPhase { Press, Release };
+
+class Object {
+ public:
+  virtual ~Object() = default;
+
+  // Once per frame while visible (after the screen's update()).
+  virtual void step() {}
+  // Draws the object; changes no state.
+  virtual void draw(Canvas&) const {}
+  // A touch went down on the object (the topmost touchable object under it).
+  virtual void onPress(Point) {}
+  // A touch was released over the object, wherever it went down.
+  virtual void onRelease(Point) {}
+  // Every press and release anywhere on the screen, before the object under
+  // the touch gets its onPress/onRelease; objects hidden or removed here do
+  // not receive that touch.
+  virtual void onTouchAnywhere(TouchPhase, Point) {}
+
+  // The area that takes touches, in design units; an empty area takes none.
+  Rect hitArea;
+  bool visible = true;
+  // A visible object that is not touchable is drawn and stepped but takes no
+  // touches (a control frozen behind a panel).
+  bool touchable = true;
+
+  // True from a press on this object until that touch is released anywhere.
+  bool pressed() const { return pressed_; }
+  // Set by removal; a removed object is skipped at once and deleted between
+  // frames.
+  bool removed() const { return removed_; }
+
+  Screen& screen() const { return *screen_; }
+
+ private:
+  friend class Screen;
+  Screen* screen_ = nullptr;
+  bool pressed_ = false;
+  bool removed_ = false;
+  bool standard_ = false;
+};
+
+}  // namespace tw

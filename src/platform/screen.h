@@ -1,0 +1,68 @@
+#pragma once
+// A screen: its entry actions, its objects in creation order (later ones
+// drawn on top and hit first), input dispatch and the frame step.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace tw {
+
+class Screen {
+ public:
+  virtual ~Screen() = default;
+
+  // Entry actions; run once, after the display is fitted and before the
+  // screen's first frame is drawn.
+  virtual void enter() {}
+  // Once per frame, before the visible objects are stepped.
+  virtual void update() {}
+  // Drawn before and after the objects. Change no state.
+  virtual void drawBackground(Canvas&) const {}
+  virtual void drawForeground(Canvas&) const {}
+  // The device's back key (Escape on the desktop, back on Android).
+  virtual void onBack() {}
+  // Every press and release anywhere, before the objects hear of it.
+  virtual void onTouchAnywhere(TouchPhase, Point) {}
+
+  // Creates an object at the top of the screen.
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto object = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *object;
+    adopt(std::move(object));
+    return ref;
+  }
+  // Removes an object: it is skipped from now on and deleted between frames.
+  void remove(Object& object);
+
+  // Hides every object of the screen except `keep` (which may be null).
+  void hideAllBut(const Object* keep);
+  // Marks an object as one of the screen's standard controls.
+  void markStandard(Object& object) { object.standard_ = true; }
+  // Shows the standard controls again (`scActive`).
+  void showStandardControls();
+
+  // The topmost visible, touchable object whose hit area holds p; or null.
+  Object* objectAt(Point p) const;
+  // The live objects in creation order.
+  std::vector<Object*> objects() const;
+  // Frames stepped since entry.
+  long frames() const { return frames_; }
+
+  // Driven by the game loop.
+  void press(Point p);
+  void release(Point p);
+  void back() { onBack(); }
+  void frame();
+  void draw(Canvas& canvas) const;
+
+ private:
+  void adopt(std::unique_ptr<Object> object);
+  void dispatch(TouchPhase phase, Point p);
+  std::vector<std::unique_ptr<Object>> objects_;
+  long frames_ = 0;
+};
+
+}  // namespace tw

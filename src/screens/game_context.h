@@ -1,0 +1,67 @@
+#pragma once
+// What every screen is given: the campaign, the settings, the text table,
+// the theme, sound, drawing, the game services and the random source, and
+// the requests a screen makes of the game (next screen, quit, a message).
+//
+// The screens library (src/screens/CMakeLists.txt: `tenweeks_screens`)
+// defines makeScreen(); the game library links it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "leaderboard/game_services.h"
+#include "platform/audio.h"
+#include "platform/canvas.h"
+#include "platform/frame_timer.h"
+#include "platform/screen.h"
+#include "sim/core/campaign.h"
+#include "sim/core/random.h"
+#include "storage/settings.h"
+#include "text/presentation.h"
+#include "text/text_table.h"
+
+namespace tw {
+
+// The screens in their fixed order.
+enum class ScreenId {
+  splash,
+  home,
+  selectgame,
+  selectparty,
+  selectfocus,
+  selectmanager,
+  peralihan,
+  workroom,
+  result,
+  voting,
+  count
+};
+inline constexpr int kScreenCount = static_cast<int>(ScreenId::count) + 1;
+
+struct GameContext {
+  Campaign& campaign;
+  Settings& settings;
+  TextTable& text;
+  Theme& theme;
+  Audio& audio;
+  Canvas& canvas;  // drawing, picture sizes and text measurement
+  GameServices& services;
+  Random& random;
+  std::string storageDir;  // settings, saved campaign and leaderboard files
+  static constexpr int frameRate = kFrameRate;
+
+  // Asks for another screen; the switch happens between frames, so a screen
+  // may ask from inside its own handlers.
+  std::function<void(ScreenId)> requestScreen;
+  // Ends the game after this frame.
+  std::function<void()> quit;
+  // A modal one-line message over the game, dismissed by a tap.
+  std::function<void(const std::string&)> showMessage;
+  // The screen being shown.
+  std::function<ScreenId()> currentScreen;
+};
+
+// Builds a screen; defined by the screens library.
+std::unique_ptr<Screen> makeScreen(ScreenId id, GameContext& context);
+
+}  // namespace tw
