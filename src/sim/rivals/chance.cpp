@@ -30,10 +30,11 @@ void scChance(Campaign& c, Random& rng, int code, int n, int p) {
   c.urrut = n;
   double chance1 = 100;
   double chance2 = 100;
-  if (c.targetparty[p][n] == 0) scTarget(c, rng, p, n);
-  const int t = c.targetparty[p][n];
   int r1 = 0, r2 = 0;
   rivalsOf(p, r1, r2);
+  // Only a rival is a target; anything else (0 included) has none chosen yet.
+  if (c.targetparty[p][n] != r1 && c.targetparty[p][n] != r2) scTarget(c, rng, p, n);
+  const int t = c.targetparty[p][n];
 
   const double l = c.leader[p], e = c.elite[p], k = c.cadre[p];
   const double w1 = c.kpu[c.cw];
