@@ -44,6 +44,7 @@ enum class RunColour { Current, First, Later };
 struct ColouredRun {
   std::string text;
   RunColour colour;
+  friend bool operator==(const ColouredRun&, const ColouredRun&) = default;
 };
 std::vector<ColouredRun> splitColouredText(std::string_view text);
 

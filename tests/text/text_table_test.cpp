@@ -1,0 +1,165 @@
+#include "text/text_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tw {
+namespace {
+
+struct GroupRange {
+  int group, first, last;
+};
+constexpr GroupRange kGroups[] = {{0, 0, 78}, {1, 0, 55}, {2, 1, 86}, {3, 1, 8},
+                                  {4, 0, 25}, {5, 1, 25}, {6, 1, 14}};
+constexpr int kLanguages[] = {kIndonesian, kEnglish};
+
+bool isEmptyDescription(int group, int index) {
+  return group == 2 && index == 42;
+}
+
+// Characters of a UTF-8 text, or -1 when it is not valid UTF-8.
+int utf8Length(const std::string& text) {
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++characters) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80         ? 1
+                       : lead >> 5 == 0x6  ? 2
+                       : lead >> 4 == 0xE  ? 3
+                       : lead >> 3 == 0x1E ? 4
+                                           : 0;
+    if (length == 0 || i + length > text.size()) return -1;
+    for (int k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return -1;
+    i += length;
+  }
+  return characters;
+}
+
+TEST(TextTable, EveryEntryIsDefinedInBothLanguagesAndOnlyCode41IsEmpty) {
+  for (const GroupRange& g : kGroups)
+    for (int index = g.first; index <= g.last; ++index) {
+      SCOPED_TRACE(testing::Message() << "text[" << g.group << ", " << index << "]");
+      EXPECT_TRUE(isTextDefined(g.group, index));
+      for (int language : kLanguages) {
+        const std::string& entry = textIn(language, g.group, index);
+        EXPECT_EQ(entry.empty(), isEmptyDescription(g.group, index)) << "language " << language;
+        EXPECT_GE(utf8Length(entry), 0) << "not UTF-8 in language " << language;
+      }
+    }
+}
+
+TEST(TextTable, IndicesOutsideTheGroupsAreUndefinedAndEmpty) {
+  struct Case {
+    int group, index;
+  };
+  const Case cases[] = {{2, 0},  {3, 0},  {5, 0},  {6, 0},  {0, 79}, {1, 56}, {2, 87},  {3, 9},
+                        {4, 26}, {5, 26}, {6, 15}, {0, -1}, {-1, 0}, {7, 0},  {7, 1000}};
+  TextTable table;
+  scText(table, kEnglish);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "text[" << c.group << ", " << c.index << "]");
+    EXPECT_FALSE(isTextDefined(c.group, c.index));
+    for (int language : kLanguages) EXPECT_EQ(textIn(language, c.group, c.index), "");
+    EXPECT_EQ(table.at(c.group, c.index), "");
+  }
+}
+
+TEST(TextTable, ParagraphsFitTheAdvisorBox) {
+  struct Paragraphs {
+    int group, first, last;
+  };
+  // Tutorial pages, agenda-type explanations, verdicts, party quotations.
+  const Paragraphs paragraphs[] = {{4, 0, 25}, {5, 4, 25}, {6, 1, 13}, {3, 2, 4}};
+  for (const Paragraphs& p : paragraphs)
+    for (int index = p.first; index <= p.last; ++index)
+      for (int language : kLanguages)
+        EXPECT_LE(utf8Length(textIn(language, p.group, index)), 420)
+            << "text[" << p.group << ", " << index << "] in language " << language;
+}
+
+TEST(TextTable, QuotedEntriesKeepTheirExactWording) {
+  struct Case {
+    int group, index;
+    const char* indonesian;
+    const char* english;
+  };
+  const Case cases[] = {
+      {0, 60, "DANA TAK CUKUP", "NOT ENOUGH FUNDS"},  // outcome flag 0
+      {0, 61, "BERHASIL", "SUCCEED"},                 // outcome flag 1
+      {0, 18, "BERITA", "NEWS"},                      // not a week label
+      {0, 19, "MINGGU 1", "WEEK 1"},
+      {0, 28, "MINGGU 10", "WEEK 10"},
+      // Trailing spaces are part of the entries and are drawn.
+      {0, 47, "BAJAK ELIT PARTAI", "HIJACK PARTY ELITE "},
+      {0, 73, "<< pilih", "<< select "},
+      {2, 71, "memilih ", "chose"},
+      {2, 13, "kader melakukan secara sukarela ", "cadres do voluntarily"},
+      {2, 1, "pamflet, baligo, selebaran", "pamphlets , baligo , flyers"},
+      {2, 41, "bajak dengan iming-iming lebih besar", "hijack with greater lure"},
+      {2, 42, "", ""},
+      {2, 43, "bagi-bagi uang sebanyak 20k per kepala", "give money as much as 20k per head"},
+      {2, 66, "korupsi bersama", "corruption together"},
+      {2, 68, "T : Partai manakah yang menjadi pilihan Anda? (Akurasi \u00b14%)",
+       "Q: Which party is your choice? (Accuracy \u00b1 4%)"},
+      {2, 86, "berhasil membajak elit dari", "managed to hijack the party elite from the"},
+      {1, 0, "GOLONGAN PUTIH", "THE ABSTENTIONS"},
+      {1, 19, "Iblis", "Devil"},
+      {1, 39, "Perempuan", "Women"},
+      {1, 55,
+       "Peluang untuk melakukan korupsi sangat besar dan kemungkinan ketahuan Komisi Anti "
+       "Korupsi (KAK) menjadi kecil",
+       "Opportunities for corruption is huge and the possibility of getting caught by "
+       "Anti-Corruption Comission (ACC) is small"},
+      {3, 7, "( sentuh untuk melanjutkan )", "( tap to continue )"},
+      {5, 3, "dan tak ketahuan KPU/KPK", "and unnoticed by ACC/EMI"},
+      {6, 14, "Perhitungan suara sudah dimulai. Ayo kita lihat hasilnya.",
+       "The counting has begun. Let's see how much we've got."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(textIn(kIndonesian, c.group, c.index), c.indonesian)
+        << "text[" << c.group << ", " << c.index << "]";
+    EXPECT_EQ(textIn(kEnglish, c.group, c.index), c.english)
+        << "text[" << c.group << ", " << c.index << "]";
+  }
+}
+
+// Every entry the table shows equals that language's entry.
+void expectWholeTableIn(const TextTable& table, int language) {
+  EXPECT_EQ(table.language(), language);
+  for (const GroupRange& g : kGroups)
+    for (int index = g.first; index <= g.last; ++index)
+      ASSERT_EQ(table.at(g.group, index), textIn(language, g.group, index))
+          << "text[" << g.group << ", " << index << "]";
+}
+
+TEST(TextTable, SwitchingLanguageReplacesEveryEntry) {
+  TextTable table;
+  scText(table, kEnglish);
+  expectWholeTableIn(table, kEnglish);
+  scText(table, kIndonesian);
+  expectWholeTableIn(table, kIndonesian);
+  EXPECT_EQ(table.at(0, 0), "MAIN");
+  scText(table, kEnglish);
+  expectWholeTableIn(table, kEnglish);
+  EXPECT_EQ(table.at(0, 0), "PLAY");
+}
+
+TEST(TextTable, UnknownLanguageCodesReadEnglish) {
+  for (int code : {-1, 2, 99}) {
+    TextTable table;
+    scText(table, kIndonesian);
+    scText(table, code);
+    expectWholeTableIn(table, kEnglish);
+    EXPECT_EQ(textIn(code, 0, 5), "NEW GAME");
+  }
+}
+
+TEST(TextTable, IsEmptyUntilFilled) {
+  const TextTable table;
+  EXPECT_EQ(table.at(0, 0), "");
+  EXPECT_EQ(table.at(1, 1), "");
+}
+
+}  // namespace
+}  // namespace tw
