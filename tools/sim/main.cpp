@@ -1,1 +1,109 @@
-int main() { return 0; }
+// tenweeks-sim: plays whole campaigns without a screen.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "draw_log.h"
+#include "json_report.h"
+#include "options.h"
+#include "sim/core/autoplay.h"
+#include "summary.h"
+#include "trace_report.h"
+
+namespace {
+
+using namespace tw;
+using namespace tw::simtool;
+
+// Passes every hook on to each report in turn.
+class Reports final : public AutoplayObserver {
+ public:
+  void add(AutoplayObserver* report) {
+    if (report) reports_[count_++] = report;
+  }
+  void afterSetUp(const Campaign& c) override {
+    for (int i = 0; i < count_; ++i) reports_[i]->afterSetUp(c);
+  }
+  void afterWeek(const Campaign& c, int week) override {
+    for (int i = 0; i < count_; ++i) reports_[i]->afterWeek(c, week);
+  }
+  void afterTally(const Campaign& c, int verdict) override {
+    for (int i = 0; i < count_; ++i) reports_[i]->afterTally(c, verdict);
+  }
+  bool empty() const { return count_ == 0; }
+
+ private:
+  AutoplayObserver* reports_[2]{};
+  int count_ = 0;
+};
+
+struct FileCloser {
+  void operator()(std::FILE* f) const {
+    if (f) std::fclose(f);
+  }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File openOrComplain(const std::string& name, const char* mode) {
+  File f(std::fopen(name.c_str(), mode));
+  if (!f) std::fprintf(stderr, "tenweeks-sim: cannot open %s\n", name.c_str());
+  return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = parseOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "tenweeks-sim: %s\n%s\n", error.c_str(), kUsage);
+    return 2;
+  }
+  if (options->help) {
+    std::printf("%s\n\n%s", kUsage, kHelp);
+    return 0;
+  }
+
+  File drawsOut, replayIn, jsonOut;
+  if (!options->drawsFile.empty() && !(drawsOut = openOrComplain(options->drawsFile, "w"))) return 1;
+  if (!options->replayFile.empty() && !(replayIn = openOrComplain(options->replayFile, "r"))) return 1;
+  if (!options->jsonFile.empty() && !(jsonOut = openOrComplain(options->jsonFile, "w"))) return 1;
+
+  GameRandom generator(options->seed);
+  std::unique_ptr<ReplayRandom> replay;
+  Random* source = &generator;
+  if (replayIn) source = (replay = std::make_unique<ReplayRandom>(replayIn.get(), options->replayFile)).get();
+  std::unique_ptr<RecordingRandom> recorder;
+  if (drawsOut) source = (recorder = std::make_unique<RecordingRandom>(*source, drawsOut.get())).get();
+
+  std::unique_ptr<TraceReport> trace;
+  std::unique_ptr<JsonReport> json;
+  Reports reports;
+  if (options->trace) reports.add((trace = std::make_unique<TraceReport>(stdout)).get());
+  if (jsonOut) reports.add((json = std::make_unique<JsonReport>(jsonOut.get())).get());
+
+  const AutoplayChoices choices{options->party, options->focus, options->manager};
+  auto campaign = std::make_unique<Campaign>();
+  Summary summary;
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    for (long i = 0; i < options->campaigns; ++i) {
+      const AutoplayResult result =
+          autoplayCampaign(*campaign, *source, choices, reports.empty() ? nullptr : &reports);
+      summary.add(*campaign, result);
+    }
+  } catch (const ReplayMismatch& mismatch) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "tenweeks-sim: replay stopped: %s\n", mismatch.what());
+    return 3;
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  if (options->trace) std::printf("\n");
+  summary.print(stdout);
+  std::fflush(stdout);
+  std::fprintf(stderr, "%ld campaigns in %.3f s (%.0f campaigns/s)\n", options->campaigns, seconds,
+               seconds > 0 ? static_cast<double>(options->campaigns) / seconds : 0.0);
+  return 0;
+}

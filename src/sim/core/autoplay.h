@@ -1,0 +1,45 @@
+#pragma once
+// A whole campaign played without a screen, in the game's own order: the
+// player's manager plans every week through the manager's-choice button.
+// The command-line simulator, the benchmarks and the long-run tests use it.
+#include "sim/core/campaign.h"
+#include "sim/core/random.h"
+
+namespace tw {
+
+// The player's choices; 0 means "draw it".
+struct AutoplayChoices {
+  int party = 0;
+  int focus = 0;
+  int manager = 0;
+};
+
+// Hooks for the simulator's reports; every one does nothing unless overridden.
+class AutoplayObserver {
+ public:
+  virtual ~AutoplayObserver() = default;
+  virtual void afterSetUp(const Campaign&) {}
+  virtual void afterWeek(const Campaign&, int /*week*/) {}
+  virtual void afterTally(const Campaign&, int /*verdict*/) {}
+};
+
+// The manager's-choice button is pressed again while the week's plan holds
+// one code twice, as a player would, up to this many presses in all.
+inline constexpr int kMaxManagerPresses = 50;
+
+struct AutoplayResult {
+  int verdict = 0;
+  int weeksRunWithRepeatedCode = 0;  // weeks still refused after every press
+};
+
+// Set-up: initVar, newgame, agendaVar, cw := 1, the party, managerVar and
+// focusVar, the focus, scAddfocus, the player's manager committed.
+void setUpCampaign(Campaign& c, Random& rng, const AutoplayChoices& choices);
+// One week: the workroom's entry, the manager's-choice presses, runAgenda.
+// Returns false when the week ran with a plan the next control would refuse.
+bool playWeek(Campaign& c, Random& rng);
+// Set-up, ten weeks, the final tally and the verdict.
+AutoplayResult autoplayCampaign(Campaign& c, Random& rng, const AutoplayChoices& choices,
+                                AutoplayObserver* observer = nullptr);
+
+}  // namespace tw

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The simulator's command line: determinism, replay, exit statuses.
+set -u
+sim=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$sim" --campaigns 200 --seed 11 > "$dir/a.txt" 2> "$dir/a.err" || fail "summary run"
+"$sim" --campaigns 200 --seed 11 > "$dir/b.txt" 2>/dev/null || fail "second summary run"
+cmp -s "$dir/a.txt" "$dir/b.txt" || fail "the same seed printed different summaries"
+grep -Eq '^200 campaigns in [0-9.]+ s \([0-9]+ campaigns/s\)$' "$dir/a.err" || fail "timing line"
+
+"$sim" --campaigns 1 --seed 5 --trace > "$dir/trace.txt" 2>/dev/null || fail "trace run"
+grep -q '^week 10 ' "$dir/trace.txt" || fail "trace lacks week 10"
+
+"$sim" --campaigns 1 --seed 7 --party 2 --focus 4 --manager 12 --draws "$dir/draws.txt" \
+  --json "$dir/first.json" > /dev/null 2>&1 || fail "draws run"
+"$sim" --campaigns 1 --party 2 --focus 4 --manager 12 --replay "$dir/draws.txt" \
+  --json "$dir/again.json" > /dev/null 2>&1 || fail "replay run"
+cmp -s "$dir/first.json" "$dir/again.json" || fail "replay gave another JSON"
+
+sed '3s/.*/U 0 1 0.5/' "$dir/draws.txt" > "$dir/bad.txt"
+"$sim" --campaigns 1 --party 2 --focus 4 --manager 12 --replay "$dir/bad.txt" > /dev/null 2> "$dir/bad.err"
+[ $? -eq 3 ] || fail "a damaged replay should stop with status 3"
+[ "$(wc -l < "$dir/bad.err")" -eq 1 ] || fail "a damaged replay should print one line"
+grep -q 'bad.txt:3:' "$dir/bad.err" || fail "the damaged line is not named: $(cat "$dir/bad.err")"
+
+for args in "--campaigns 0" "--party 4" "--seed x" "--frobnicate" "--json"; do
+  # shellcheck disable=SC2086
+  "$sim" $args > /dev/null 2> "$dir/usage.err"
+  [ $? -eq 2 ] || fail "'$args' should exit with status 2"
+  [ "$(wc -l < "$dir/usage.err")" -le 2 ] || fail "'$args' printed more than its usage"
+done
+"$sim" --help | grep -q 'scAddfocus' || fail "help lacks the set-up order"
+echo "command line ok"

@@ -1,0 +1,94 @@
+#include "options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace tw::simtool {
+
+const char* const kUsage =
+    "usage: tenweeks-sim [--campaigns N] [--seed S] [--party 1-3] [--focus 1-20] "
+    "[--manager 1-16] [--trace] [--draws FILE] [--replay FILE] [--json FILE] [--help]";
+
+const char* const kHelp =
+    "Plays whole campaigns without a screen and prints how they ended.\n"
+    "\n"
+    "  --campaigns N   campaigns to play (default 1)\n"
+    "  --seed S        seed of the random source (default 1)\n"
+    "  --party P       the player's party 1..3 (default: drawn per campaign)\n"
+    "  --focus F       the player's policy focus 1..20 (default: drawn)\n"
+    "  --manager M     the player's campaign manager 1..16 (default: drawn)\n"
+    "  --trace         print every week: slots, funds, reputation, qualities, voters\n"
+    "  --draws FILE    write every random draw, in order: 'U a b value' or 'P n index'\n"
+    "  --replay FILE   take the draws from such a file instead of the generator\n"
+    "  --json FILE     write the campaign as JSON lines\n"
+    "\n"
+    "Set-up of a campaign: initVar, newgame, agendaVar, cw := 1, the party,\n"
+    "managerVar and focusVar, the focus, scAddfocus, the player's manager committed.\n"
+    "\n"
+    "Each week, on entering the workroom: scSurvey, scStats, scNourut, addAgenda,\n"
+    "resetAgenda; then the player presses the manager's-choice button (scAI for\n"
+    "each slot in ascending order, a 99 replaced at once by scManagerChoice), and\n"
+    "presses it again while the workroom's next control would refuse the plan (two\n"
+    "slots with the same code), up to 50 presses, after which the week runs as\n"
+    "planned and the summary counts it; then runAgenda. After week 10 the final\n"
+    "tally and the verdict.\n"
+    "\n"
+    "The summary goes to standard output; the timing line goes last, to standard\n"
+    "error, so the same seed gives the same standard output byte for byte.\n"
+    "A replay that does not match the file stops with status 3; a bad argument\n"
+    "exits with status 2.\n";
+
+namespace {
+
+template <class T>
+bool parseNumber(const char* text, T& out, T low, T high) {
+  const char* end = text + std::strlen(text);
+  T value{};
+  auto [ptr, ec] = std::from_chars(text, end, value);
+  if (ec != std::errc() || ptr != end || value < low || value > high) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) return nullptr;
+      return argv[++i];
+    };
+    auto bad = [&](const std::string& why) {
+      error = why;
+      return std::nullopt;
+    };
+    if (arg == "--trace") {
+      o.trace = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--campaigns" || arg == "--seed" || arg == "--party" || arg == "--focus" ||
+               arg == "--manager" || arg == "--draws" || arg == "--replay" || arg == "--json") {
+      const char* v = value();
+      if (!v) return bad(arg + " needs a value");
+      bool ok = true;
+      if (arg == "--campaigns") ok = parseNumber<long>(v, o.campaigns, 1, 100000000);
+      else if (arg == "--seed") ok = parseNumber<std::uint64_t>(v, o.seed, 0, UINT64_MAX);
+      else if (arg == "--party") ok = parseNumber(v, o.party, 1, 3);
+      else if (arg == "--focus") ok = parseNumber(v, o.focus, 1, 20);
+      else if (arg == "--manager") ok = parseNumber(v, o.manager, 1, 16);
+      else if (arg == "--draws") o.drawsFile = v;
+      else if (arg == "--replay") o.replayFile = v;
+      else o.jsonFile = v;
+      if (!ok) return bad("bad value for " + arg + ": " + v);
+      if ((arg == "--draws" || arg == "--replay" || arg == "--json") && !*v)
+        return bad(arg + " needs a file name");
+    } else {
+      return bad("unknown argument: " + arg);
+    }
+  }
+  return o;
+}
+
+}  // namespace tw::simtool
