@@ -33,11 +33,14 @@ std::string scAddcomma(double value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
 
-  // Whole numbers print plainly, anything else with two decimals. The largest double has
-  // 309 digits, so the buffer always holds the whole number.
+  // Whole numbers print plainly, anything else with two decimals, a half hundredth rounding
+  // away from zero (0.625 M reads 0.63 M). The largest double has 309 digits, so the buffer
+  // always holds the whole number.
   char buffer[400];
-  const bool whole = value == std::trunc(value);
-  std::snprintf(buffer, sizeof buffer, whole ? "%.0f" : "%.2f", value);
+  if (value == std::trunc(value))
+    std::snprintf(buffer, sizeof buffer, "%.0f", value);
+  else
+    std::snprintf(buffer, sizeof buffer, "%.2f", std::round(value * 100) / 100);
   std::string plain = buffer;
 
   // A value that rounds to zero (-0.001, or -0 itself) shows no minus sign.

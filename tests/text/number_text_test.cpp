@@ -36,6 +36,8 @@ TEST(ScAddcomma, WritesThousandsSeparatorsAndTwoDecimals) {
       {1234567.891, "1,234,567.89"},
       {-1234.567, "-1,234.57"},
       {999.999, "1,000.00"},
+      {0.625, "0.63"},
+      {-2.375, "-2.38"},
       // A value that rounds to zero carries no minus sign.
       {-0.001, "0.00"},
       {-0.0, "0"},
