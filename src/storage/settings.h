@@ -12,17 +12,21 @@ struct Settings {
   double spare[10]{};
 };
 
-// The current date and time as a day count with the time of day as fraction.
+// The current local date and time as days since 1899-12-30, with the time of
+// day as the fraction.
 double currentDateDays();
 
-// Loads the settings from `dir`, or sets the first-start defaults (with
-// `now` as `last_date`) when there is no settings file.
+// At game start: tidies up after any write a crash cut short, then loads the
+// settings from `dir`, or sets the first-start defaults (with `now` as
+// `last_date`) when there is no settings file.
 void initgame(Settings& s, const std::string& dir, double now);
-// Reads "options.ini" if it exists; a missing or out-of-range key falls back
-// to its first-start default. Returns false when there is no file.
+// Reads "options.ini" if it exists; a missing key, one that is not a number,
+// and a language, sound or tutorial other than 0 or 1 fall back to the
+// first-start default (`now` for the date). Returns false, changing nothing,
+// when there is no file.
 bool scOpensetting(Settings& s, const std::string& dir, double now);
-// Writes "options.ini" atomically. Returns false when the write failed (the
-// previous file is then left whole).
+// Writes "options.ini" through a temporary and a rename. Returns false when
+// the write failed (the previous file is then left whole).
 bool scSavesetting(const Settings& s, const std::string& dir);
 
 }  // namespace tw

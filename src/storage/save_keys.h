@@ -1,0 +1,40 @@
+#pragma once
+// Key names and offsets of the five saved-campaign files.
+#include <string_view>
+
+#include "sim/core/campaign.h"
+
+namespace tw {
+
+inline constexpr int kMainKeyCount = 122;
+inline constexpr int kAbstainerKeyCount = 60;
+inline constexpr int kPartyKeyCount = 191;
+
+// Key names, in the order they are written and read.
+extern const std::string_view kMainKeys[kMainKeyCount];
+extern const std::string_view kAbstainerKeys[kAbstainerKeyCount];
+extern const std::string_view kPartyKeys[kParties + 1][kPartyKeyCount];  // rows 1..3
+
+// The five files in writing order: main, abstainers, parties 1..3.
+inline constexpr int kSavedFileCount = 5;
+inline constexpr std::string_view kSavedFileNames[kSavedFileCount] = {
+    "savegame.ini", "nopar.ini", "para.ini", "parb.ini", "parc.ini"};
+inline constexpr std::string_view kSavedSections[kSavedFileCount] = {"savegame", "nopar", "para",
+                                                                     "parb", "parc"};
+
+// Position of a file's first key among all 755, in writing order.
+constexpr int firstKeyOfFile(int file) {
+  if (file == 0) return 0;
+  if (file == 1) return kMainKeyCount;
+  return kMainKeyCount + kAbstainerKeyCount + (file - 2) * kPartyKeyCount;
+}
+
+// The six-digit offset of key `index` of file `file`. Every key has its own;
+// saved files on players' devices depend on these numbers, so they must never
+// change.
+constexpr long long savedKeyOffset(int file, int index) {
+  const long long k = firstKeyOfFile(file) + index;
+  return 100000 + (k * 7919 + 31415) % 900000;
+}
+
+}  // namespace tw

@@ -1,0 +1,114 @@
+#include "storage/savegame.h"
+
+#include <cmath>
+#include <vector>
+
+#include "sim/core/tables.h"
+#include "sim/polls/polls.h"
+#include "storage/ini.h"
+#include "storage/number_text.h"
+#include "storage/save_format.h"
+#include "storage/save_layout.h"
+#include "storage/settings_format.h"
+#include "storage/stored_files.h"
+
+namespace tw {
+
+namespace {
+
+// Upper bounds of the electorate of the saved week: a set whose voters were
+// raised by editing the files is refused.
+constexpr double kVoterLimit = 105000015;
+constexpr double kFirstTimeAndCadreLimit = 41000000;
+constexpr double kSwingLimit = 48000000;
+constexpr double kCriticalLimit = 17000000;
+
+std::vector<std::string_view> savedFileNames() {
+  return {std::begin(kSavedFileNames), std::end(kSavedFileNames)};
+}
+
+void deleteSavedSet(const std::string& dir) {
+  for (std::string_view name : kSavedFileNames) removeStoredFile(dir, name);
+}
+
+}  // namespace
+
+bool savedCampaignExists(const std::string& dir) {
+  return storedFileExists(dir, kSavedFileNames[0]);
+}
+
+bool scSavegame(const Campaign& c, const std::string& dir) {
+  const std::array<std::string, kSavedFileCount> texts = encodeSavedSet(c);
+  std::vector<StoredFile> files;
+  for (int f = 0; f < kSavedFileCount; ++f) files.push_back({kSavedFileNames[f], texts[f]});
+  return writeStoredFiles(dir, files);
+}
+
+LoadResult loadSavedSet(Campaign& c, Random& rng, const SavedTexts& texts) {
+  // The caller reloads these before loading; doing it here as well means a
+  // load never runs with a multiplier left from another campaign.
+  agendaVar(c);
+  managerVar(c);
+  if (!readSavedSet(c, texts)) return LoadResult::Rejected;
+  for (int w = 1; w < c.cw; ++w) scSurvey(c, rng, w);
+  for (int w = 1; w < c.cw; ++w) scStats(c, w);
+  return scCekvoter(c) ? LoadResult::Accepted : LoadResult::Rejected;
+}
+
+LoadResult scOpengame(Campaign& c, Random& rng, const std::string& dir) {
+  SavedTexts texts;
+  for (int f = 0; f < kSavedFileCount; ++f) texts[f] = readStoredFile(dir, kSavedFileNames[f]);
+  const LoadResult result = loadSavedSet(c, rng, texts);
+  if (result == LoadResult::Rejected) deleteSavedSet(dir);
+  return result;
+}
+
+bool scCekvoter(const Campaign& c) {
+  if (c.cw < 1 || c.cw > kWeeks) return false;
+  const int w = c.cw;
+  double bySegment[4] = {};
+  for (int q = 0; q <= kParties; ++q)
+    for (int s = 0; s < 4; ++s) bySegment[s] += voters(c, q)[s][w];
+  const double total = bySegment[0] + bySegment[1] + bySegment[2] + bySegment[3];
+  const double firstTimeAndCadre = bySegment[0] + bySegment[1];
+  // Sums that overflowed say nothing about the electorate: refuse them too.
+  if (!std::isfinite(total) || !std::isfinite(firstTimeAndCadre) || !std::isfinite(bySegment[2]) ||
+      !std::isfinite(bySegment[3]))
+    return false;
+  return !(total > kVoterLimit || firstTimeAndCadre > kFirstTimeAndCadreLimit ||
+           bySegment[2] > kSwingLimit || bySegment[3] > kCriticalLimit);
+}
+
+SavedLabel readSavedLabel(const std::string& dir) {
+  SavedLabel label;
+  const std::optional<std::string> text = readStoredFile(dir, kSavedFileNames[0]);
+  if (!text) return label;
+  const IniDocument doc = parseIni(*text);
+  const IniSection* section = doc.find(kSavedSections[0]);
+  if (section == nullptr) return label;
+  // The first two keys of the main file, decoded as loading decodes them.
+  auto read = [&](int index, StoredKind kind) -> std::optional<int> {
+    double value = 0;
+    if (const std::string* stored = section->find(kMainKeys[index])) {
+      const std::optional<double> decoded = decodeStored(*stored, savedKeyOffset(0, index));
+      if (!decoded) return std::nullopt;
+      value = *decoded;
+    }
+    if (!isStorable(value, kind)) return std::nullopt;
+    return static_cast<int>(value);
+  };
+  const std::optional<int> party = read(0, StoredKind::Party);
+  const std::optional<int> week = read(1, StoredKind::Week);
+  if (!party || !week) return label;
+  label.valid = true;
+  label.selparty = *party;
+  label.cw = *week;
+  return label;
+}
+
+void removeLeftoverTemporaries(const std::string& dir) {
+  settleTemporaries(dir, savedFileNames());
+  settleTemporaries(dir, {kSettingsFile});
+}
+
+}  // namespace tw
