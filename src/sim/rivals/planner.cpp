@@ -20,45 +20,6 @@ bool acceptable(const Campaign& c, int n) {
 // only come from a broken source, and the slot is then left to the manager.
 constexpr int kMaxDraws = 10000;
 
-bool fundsExhausted(const Campaign& c, int p, double ratioLimit) {
-  const double funds = c.fund[p][c.cw];
-  // Funds at 0 or below are as exhausted as funds can be.
-  if (funds <= 0) return true;
-  return c.init[p][4] / funds > ratioLimit;
-}
-
-// The player's share in this week's hundred survey is low only when there
-// is a player party and a week to read it from.
-bool playerShareBelow(const Campaign& c, double limit) {
-  const int player = c.selparty;
-  if (player < 1 || player > kParties || c.cw < 1 || c.cw > kWeeks) return false;
-  return c.survey3[player][c.cw] < limit;
-}
-
-bool testHolds(const Campaign& c, int p, const SlotPlan& plan) {
-  switch (plan.test) {
-    case SlotTest::kNone:
-      return true;
-    case SlotTest::kLeaderBelow:
-      return c.leader[p] < plan.limit;
-    case SlotTest::kEliteBelow:
-      return c.elite[p] < plan.limit;
-    case SlotTest::kCadreBelow:
-      return c.cadre[p] < plan.limit;
-    case SlotTest::kReputationBelow:
-      return c.rep[p][c.cw] < plan.limit;
-    case SlotTest::kFundsRatioAbove:
-      return fundsExhausted(c, p, plan.limit);
-    case SlotTest::kLeaderAboveShareBelow:
-      return c.leader[p] > plan.limit && playerShareBelow(c, plan.shareLimit);
-    case SlotTest::kEliteAboveShareBelow:
-      return c.elite[p] > plan.limit && playerShareBelow(c, plan.shareLimit);
-    case SlotTest::kCadreAboveShareBelow:
-      return c.cadre[p] > plan.limit && playerShareBelow(c, plan.shareLimit);
-  }
-  return true;
-}
-
 // The specialities of managers 1..16.
 const std::vector<int> kManagerCodes[kManagers + 1] = {
     {},           {12, 13, 14}, {15, 16, 17},
@@ -75,7 +36,7 @@ void scAI(Campaign& c, Random& rng, int p, int n) {
   if (p < 1 || p > kParties || n < 1 || n > kSlots) return;
   const SlotPlan& plan = slotPlan(n);
   // The test is read once: the list stays the same for every draw.
-  const std::vector<int>& list = testHolds(c, p, plan) ? plan.whenHolds : plan.otherwise;
+  const std::vector<int>& list = slotTestHolds(c, p, n) ? plan.whenHolds : plan.otherwise;
   int code = kManagersChoice;
   for (int draw = 0; draw < kMaxDraws; ++draw) {
     code = pickFrom(rng, list.data(), static_cast<int>(list.size()));

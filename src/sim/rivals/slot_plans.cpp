@@ -12,6 +12,21 @@ namespace {
 
 using T = SlotTest;
 
+bool fundsExhausted(const Campaign& c, int p, double ratioLimit) {
+  const double funds = c.fund[p][c.cw];
+  // Funds at 0 or below are as exhausted as funds can be.
+  if (funds <= 0) return true;
+  return c.init[p][4] / funds > ratioLimit;
+}
+
+// The player's share in this week's hundred survey is low only when there
+// is a player party and a week to read it from.
+bool playerShareBelow(const Campaign& c, double limit) {
+  const int player = c.selparty;
+  if (player < 1 || player > kParties || c.cw < 1 || c.cw > kWeeks) return false;
+  return c.survey3[player][c.cw] < limit;
+}
+
 const std::array<SlotPlan, kSlots + 1>& slotTable() {
   // clang-format off
   static const std::array<SlotPlan, kSlots + 1> table = {{
@@ -136,6 +151,31 @@ const std::array<SlotPlan, kSlots + 1>& slotTable() {
 
 const SlotPlan& slotPlan(int n) {
   return slotTable()[n];
+}
+
+bool slotTestHolds(const Campaign& c, int p, int n) {
+  const SlotPlan& plan = slotPlan(n);
+  switch (plan.test) {
+    case SlotTest::kNone:
+      return true;
+    case SlotTest::kLeaderBelow:
+      return c.leader[p] < plan.limit;
+    case SlotTest::kEliteBelow:
+      return c.elite[p] < plan.limit;
+    case SlotTest::kCadreBelow:
+      return c.cadre[p] < plan.limit;
+    case SlotTest::kReputationBelow:
+      return c.rep[p][c.cw] < plan.limit;
+    case SlotTest::kFundsRatioAbove:
+      return fundsExhausted(c, p, plan.limit);
+    case SlotTest::kLeaderAboveShareBelow:
+      return c.leader[p] > plan.limit && playerShareBelow(c, plan.shareLimit);
+    case SlotTest::kEliteAboveShareBelow:
+      return c.elite[p] > plan.limit && playerShareBelow(c, plan.shareLimit);
+    case SlotTest::kCadreAboveShareBelow:
+      return c.cadre[p] > plan.limit && playerShareBelow(c, plan.shareLimit);
+  }
+  return true;
 }
 
 }  // namespace tw

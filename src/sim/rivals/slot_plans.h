@@ -3,6 +3,8 @@
 // a test of the planning party's state that picks between them.
 #include <vector>
 
+#include "sim/core/campaign.h"
+
 namespace tw {
 
 enum class SlotTest {
@@ -28,5 +30,8 @@ struct SlotPlan {
 
 // The plan of slot 1..55.
 const SlotPlan& slotPlan(int n);
+// Whether the test of slot n holds for party p this week (a slot without a
+// test has only the list taken when it holds).
+bool slotTestHolds(const Campaign& c, int p, int n);
 
 }  // namespace tw
