@@ -26,7 +26,7 @@ constexpr Page kPages[] = {
      "me show you how it works."},
     // 2: the agenda and the manager's choice
     {"Setiap minggu Bos yang menentukan kegiatan partai di AGENDA. Kalau sedang bingung atau "
-     "malas repot, tekan saja tombol PILIHAN MANAGER, nanti saya yang mengaturkan.",
+     "malas repot, tekan saja tombol PILIHAN MANAGER, nanti saya yang atur.",
      "Every week you decide the party's activities in the AGENDA. If you'd rather not, press "
      "the MANAGER'S CHOICE button and I'll plan the week for you."},
     // 3: the four columns

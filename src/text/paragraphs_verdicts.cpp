@@ -16,11 +16,11 @@ struct Verdict {
 // Entry 1 is at index 0.
 constexpr Verdict kVerdicts[] = {
     // 1: won with a majority, few abstainers
-    {"Selamat, Bos! Kita menang telak dengan lebih dari separuh suara, dan hampir semua rakyat "
-     "datang ke TPS. Artinya partai kita benar-benar dipercaya. Pemilu kali ini sukses besar. "
+    {"Selamat, Bos! Kita menang telak dengan lebih dari separuh suara, dan golputnya pun sedikit. "
+     " Artinya partai kita benar-benar dipercaya. Pemilu kali ini sukses besar. "
      "Sekarang tinggal membuktikan bahwa kepercayaan itu tidak salah alamat.",
-     "Congratulations, Boss! We won by a landslide with more than half of the vote, and almost "
-     "everyone turned out. That makes us a party people truly trust, and this election a real "
+     "Congratulations, Boss! We won by a landslide with more than half of the vote, and few "
+     "people stayed home. That makes us a party people truly trust, and this election a real "
      "success. Now let's prove their trust was well placed."},
     // 2: won without a majority, very few abstainers
     {"Kita menang, Bos! Memang belum sampai separuh suara, tapi kita yang terbanyak. Golputnya "
