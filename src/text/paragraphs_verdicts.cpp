@@ -17,7 +17,7 @@ struct Verdict {
 constexpr Verdict kVerdicts[] = {
     // 1: won with a majority, few abstainers
     {"Selamat, Bos! Kita menang telak dengan lebih dari separuh suara, dan golputnya pun sedikit. "
-     " Artinya partai kita benar-benar dipercaya. Pemilu kali ini sukses besar. "
+     "Artinya partai kita benar-benar dipercaya. Pemilu kali ini sukses besar. "
      "Sekarang tinggal membuktikan bahwa kepercayaan itu tidak salah alamat.",
      "Congratulations, Boss! We won by a landslide with more than half of the vote, and few "
      "people stayed home. That makes us a party people truly trust, and this election a real "
