@@ -20,13 +20,16 @@ double partyTotal(const Campaign& c, int p, int w) {
 double fractionOf(double part, double whole) {
   return whole != 0 ? part / whole : 0;
 }
+double percentOf(double part, double whole) {
+  return whole != 0 ? 100 * part / whole : 0;
+}
 
 // The independent survey: the parties only, each with a little noise.
 void independentSurvey(Campaign& c, Random& rng, int w, const double (&t)[4], double s) {
   double raw[4] = {};
   double sum = 0;
   for (int p = 1; p <= kParties; ++p) {
-    raw[p] = 100 * fractionOf(t[p], s) + rng.uniform(-2, 2);
+    raw[p] = percentOf(t[p], s) + rng.uniform(-2, 2);
     sum += raw[p];
   }
   c.survey1[0][w] = 0;
@@ -38,8 +41,8 @@ void accurateSurvey(Campaign& c, Random& rng, int w, const double (&t)[4], doubl
   const double undecided = 3 * s / (w + 1);
   const double sample = s + undecided;
   double raw[4] = {};
-  for (int p = 1; p <= kParties; ++p) raw[p] = 100 * fractionOf(t[p], sample) + rng.uniform(-4, 4);
-  raw[0] = 100 * fractionOf(undecided, sample) + rng.uniform(-4, 4);
+  for (int p = 1; p <= kParties; ++p) raw[p] = percentOf(t[p], sample) + rng.uniform(-4, 4);
+  raw[0] = percentOf(undecided, sample) + rng.uniform(-4, 4);
   const double sum = raw[0] + raw[1] + raw[2] + raw[3];
   for (int q = 0; q <= kParties; ++q) c.survey2[q][w] = fractionOf(raw[q], sum);
 }
@@ -50,11 +53,10 @@ void accurateSurvey(Campaign& c, Random& rng, int w, const double (&t)[4], doubl
 void hundredSurvey(Campaign& c, Random& rng, int w, const double (&t)[4], double s) {
   const double sample = s + c.voter0[1][w] + c.voter0[2][w] + c.voter0[3][w];
   double raw[4] = {};
-  for (int p = 1; p <= kParties; ++p) raw[p] = 100 * fractionOf(t[p], sample) + (10 - w);
+  for (int p = 1; p <= kParties; ++p) raw[p] = percentOf(t[p], sample) + (10 - w);
   raw[0] = 100 - (raw[1] + raw[2] + raw[3]);
   if (raw[0] < 0) {
-    for (int p = 1; p <= kParties; ++p)
-      raw[p] = 100 * fractionOf(t[p], sample) + rng.uniform(-2, 2);
+    for (int p = 1; p <= kParties; ++p) raw[p] = percentOf(t[p], sample) + rng.uniform(-2, 2);
     raw[0] = 100 - (raw[1] + raw[2] + raw[3]);
   }
   for (int q = 0; q <= kParties; ++q) c.survey3[q][w] = raw[q] / 100;
