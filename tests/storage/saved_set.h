@@ -1,0 +1,83 @@
+#pragma once
+// Campaigns to save and helpers that edit the texts of a saved set.
+#include <string>
+#include <string_view>
+
+#include "sim/core/autoplay.h"
+#include "sim/core/flow.h"
+#include "sim/core/tables.h"
+#include "storage/ini.h"
+#include "storage/number_text.h"
+#include "storage/save_format.h"
+
+namespace tw::test {
+
+// A campaign being planned in week `week`, played there by the manager's
+// choice: party 2, focus 7, manager 12.
+inline Campaign campaignInWeek(int week, std::uint64_t seed = 2024) {
+  Campaign c;
+  GameRandom rng(seed);
+  setUpCampaign(c, rng, {2, 7, 12});
+  for (int w = 1; w < week; ++w) {
+    c.cw = w;
+    playWeek(c, rng);
+  }
+  c.cw = week;
+  enterWorkroom(c, rng);
+  return c;
+}
+
+// A cleared campaign with the tables a load needs, as the continue control
+// leaves it.
+inline Campaign readyToLoad() {
+  Campaign c;
+  initVar(c);
+  agendaVar(c);
+  managerVar(c);
+  return c;
+}
+
+inline SavedTexts textsOf(const Campaign& c) {
+  SavedTexts texts;
+  const auto encoded = encodeSavedSet(c);
+  for (int f = 0; f < kSavedFileCount; ++f) texts[f] = encoded[f];
+  return texts;
+}
+
+inline const std::string_view* keysOf(int file) {
+  return file == 0 ? kMainKeys : file == 1 ? kAbstainerKeys : kPartyKeys[file - 1];
+}
+inline int keyCountOf(int file) {
+  return file == 0 ? kMainKeyCount : file == 1 ? kAbstainerKeyCount : kPartyKeyCount;
+}
+inline int keyIndex(int file, std::string_view key) {
+  for (int k = 0; k < keyCountOf(file); ++k)
+    if (keysOf(file)[k] == key) return k;
+  return -1;
+}
+
+// The set with `key` of `file` holding the raw text `stored`.
+inline SavedTexts withRawText(SavedTexts texts, int file, std::string_view key,
+                              const std::string& stored) {
+  IniDocument doc = parseIni(*texts[file]);
+  doc.section(kSavedSections[file]).set(std::string(key), stored);
+  texts[file] = writeIni(doc);
+  return texts;
+}
+// The set with `key` of `file` holding `value`, encoded as the writer does.
+inline SavedTexts withValue(const SavedTexts& texts, int file, std::string_view key, double value) {
+  return withRawText(texts, file, key,
+                     encodeStored(value, savedKeyOffset(file, keyIndex(file, key))));
+}
+// The set without `key` in `file`.
+inline SavedTexts withoutKey(SavedTexts texts, int file, std::string_view key) {
+  const IniDocument doc = parseIni(*texts[file]);
+  IniDocument kept;
+  IniSection& section = kept.section(kSavedSections[file]);
+  for (const auto& [k, v] : doc.find(kSavedSections[file])->entries())
+    if (k != key) section.set(k, v);
+  texts[file] = writeIni(kept);
+  return texts;
+}
+
+}  // namespace tw::test
