@@ -79,11 +79,9 @@ bool scCekvoter(const Campaign& c) {
            bySegment[2] > kSwingLimit || bySegment[3] > kCriticalLimit);
 }
 
-SavedLabel readSavedLabel(const std::string& dir) {
+SavedLabel savedLabelOf(const std::string& mainText) {
   SavedLabel label;
-  const std::optional<std::string> text = readStoredFile(dir, kSavedFileNames[0]);
-  if (!text) return label;
-  const IniDocument doc = parseIni(*text);
+  const IniDocument doc = parseIni(mainText);
   const IniSection* section = doc.find(kSavedSections[0]);
   if (section == nullptr) return label;
   // The first two keys of the main file, decoded as loading decodes them.
@@ -104,6 +102,11 @@ SavedLabel readSavedLabel(const std::string& dir) {
   label.selparty = *party;
   label.cw = *week;
   return label;
+}
+
+SavedLabel readSavedLabel(const std::string& dir) {
+  const std::optional<std::string> text = readStoredFile(dir, kSavedFileNames[0]);
+  return text ? savedLabelOf(*text) : SavedLabel{};
 }
 
 void removeLeftoverTemporaries(const std::string& dir) {

@@ -43,6 +43,8 @@ struct SavedLabel {
   int cw = 0;
 };
 SavedLabel readSavedLabel(const std::string& dir);
+// The same from the text of the main file.
+SavedLabel savedLabelOf(const std::string& mainText);
 
 // Tidies up after a crash during a save: completes a set whose renaming had
 // begun, otherwise removes the temporaries. initgame runs it at every start.
