@@ -11,8 +11,11 @@ namespace tw {
 
 class Audio {
  public:
-  // `withDevice` false: silent from the start (headless runs).
+  // `withDevice` false: silent for good (headless runs). Otherwise the
+  // device opens with openDevice(), after the first frame is shown; music
+  // asked for before then starts once the device and its samples are ready.
   explicit Audio(bool withDevice);
+  void openDevice();
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;

@@ -78,6 +78,10 @@ class Canvas {
   void triangles(std::span<const Vertex> vertices);
   // Covers the whole visible window (a veil or a dimming layer).
   void fillWindow(Colour c);
+  // A screen background: the window filled with `base` and a pattern tiled
+  // over it in `tint`, composed once per size into an opaque picture, so it
+  // costs one plain copy per frame.
+  void backdrop(Colour base, std::string_view pattern, Colour tint, double tileScale = 1);
 
   // Pictures by asset name ("title", "btn_play", "manager_01"), anchored at
   // `at`. A missing picture draws nothing.

@@ -1,0 +1,381 @@
+#include "app/app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "app/paths.h"
+#include "platform/assets.h"
+#include "platform/fonts.h"
+#include "storage/savegame.h"
+
+namespace tw {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+Clock::time_point gProcessStart = Clock::now();
+
+constexpr int kMaxStepsPerFrame = 4;  // a slow machine slows down instead of locking up
+
+std::string withSlash(std::string s) {
+  if (!s.empty() && s.back() != '/') s += '/';
+  return s;
+}
+
+std::string storageDirFor(const AppOptions& o) {
+  if (!o.dataDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(o.dataDir, ec);
+    return withSlash(o.dataDir);
+  }
+  std::string dir = defaultStorageDir();
+  if (dir.empty()) {
+    // No preference path: keep the files for this session at least.
+    std::error_code ec;
+    auto tmp = std::filesystem::temp_directory_path(ec) / "tenweeks";
+    std::filesystem::create_directories(tmp, ec);
+    dir = withSlash(tmp.string());
+  }
+  return dir;
+}
+
+std::uint64_t clockSeed() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+  return static_cast<std::uint64_t>(now) ^ SDL_GetPerformanceCounter();
+}
+
+bool isBackKey(const SDL_Keysym& k) {
+  return k.sym == SDLK_ESCAPE || k.scancode == SDL_SCANCODE_AC_BACK || k.sym == SDLK_AC_BACK;
+}
+
+}  // namespace
+
+void App::markProcessStart() { gProcessStart = Clock::now(); }
+
+App::App(const AppOptions& options) : options_(options) {
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  if (options_.headless) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool offscreen = driver && std::strcmp(driver, "offscreen") == 0;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    error_ = std::string("cannot start SDL: ") + SDL_GetError();
+    return;
+  }
+  sdlStarted_ = true;
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.headless) flags |= SDL_WINDOW_HIDDEN;
+  window_ = SDL_CreateWindow("Ten Weeks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.width, options_.height, flags);
+  if (!window_) {
+    error_ = std::string("cannot open the window: ") + SDL_GetError();
+    return;
+  }
+  SDL_SetWindowMinimumSize(window_, 240, 160);
+  if (options_.headless) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    error_ = std::string("cannot draw in the window: ") + SDL_GetError();
+    return;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+  const std::string assetsDir = findAssetsDir(options_.assetsDir);
+  const std::string fontsDir = findFontsDir(assetsDir);
+  assets_ = std::make_unique<Assets>(renderer_, assetsDir + "art");
+  fonts_ = std::make_unique<Fonts>(fontsDir + kLargeFontFile, fontsDir + kSmallFontFile);
+#ifndef NDEBUG
+  if (!fonts_->loaded(Font::Large) || !fonts_->loaded(Font::Small))
+    std::fprintf(stderr, "tenweeks: fonts not found in %s\n", fontsDir.c_str());
+#endif
+  canvas_ = std::make_unique<Canvas>(renderer_, *assets_, *fonts_);
+  audio_ = std::make_unique<Audio>(!options_.headless && !options_.benchFrames);
+
+  random_ = std::make_unique<GameRandom>(options_.seed ? *options_.seed : clockSeed());
+  storageDir_ = storageDirFor(options_);
+  services_ = std::make_unique<GameServices>(
+      storageDir_, options_.leaderboardId.empty() ? kDefaultLeaderboardId : options_.leaderboardId);
+  initgame(settings_, storageDir_, currentDateDays());
+  scSavesetting(settings_, storageDir_);
+  removeLeftoverTemporaries(storageDir_);
+  scText(text_, settings_.language);
+
+  context_ = std::unique_ptr<GameContext>(new GameContext{
+      campaign_, settings_, text_, theme_, *audio_, *canvas_, *services_, *random_, storageDir_,
+      [this](ScreenId id) { pending_ = id; }, [this] { quit_ = true; },
+      [this](const std::string& m) {
+        message_ = m;
+        messagePressed_ = false;
+      },
+      [this] { return current_; }});
+  factory_ = [](ScreenId id, GameContext& c) { return makeScreen(id, c); };
+  refit();
+}
+
+App::~App() {
+  screen_.reset();
+  context_.reset();
+  canvas_.reset();
+  assets_.reset();
+  fonts_.reset();
+  audio_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (TTF_WasInit()) TTF_Quit();
+  if (sdlStarted_) SDL_Quit();
+}
+
+void App::refit() {
+  int w = options_.width, h = options_.height;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  canvas_->fit(w, h);
+}
+
+void App::start(ScreenId first) { switchScreen(first); }
+
+void App::switchScreen(ScreenId id) {
+  // The old screen goes first: its objects may hold on to shared things.
+  screen_.reset();
+  current_ = id;
+  refit();
+  screen_ = factory_ ? factory_(id, *context_) : nullptr;
+  if (!screen_) screen_ = std::make_unique<Screen>();
+  screen_->enter();
+}
+
+Point App::toDesign(double pixelX, double pixelY) const {
+  const VisibleWindow& w = canvas_->window();
+  return {w.left + pixelX / w.scale, w.top + pixelY / w.scale};
+}
+
+void App::press(Point p) {
+  if (!message_.empty()) {
+    messagePressed_ = true;
+    return;
+  }
+  if (screen_) screen_->press(p);
+}
+
+void App::release(Point p) {
+  if (!message_.empty()) {
+    // The tap that dismisses the message goes no further.
+    if (messagePressed_) message_.clear();
+    messagePressed_ = false;
+    return;
+  }
+  if (screen_) screen_->release(p);
+}
+
+void App::back() {
+  if (!message_.empty()) {
+    message_.clear();
+    return;
+  }
+  if (screen_) screen_->back();
+}
+
+void App::tick() {
+  ++frame_;
+  services_->step();
+  audio_->update();
+  if (screen_) screen_->frame();
+  if (pending_) {
+    const ScreenId next = *pending_;
+    pending_.reset();
+    switchScreen(next);
+  }
+}
+
+void App::drawMessage() {
+  const VisibleWindow& w = canvas_->window();
+  canvas_->fillWindow({0, 0, 0, 170});
+  TextStyle style;
+  style.font = Font::Small;
+  style.size = 24;
+  style.colour = kInk;
+  style.align = Align::Centre;
+  style.valign = VAlign::Middle;
+  style.wrapWidth = std::min(720.0, w.width - 80);
+  const Point size = canvas_->textSize(message_, style);
+  const Point centre{w.left + w.width / 2, w.top + w.height / 2};
+  const Rect box = Rect::centredOn(centre, std::max(320.0, size.x + 80), size.y + 70);
+  canvas_->fillRoundedRect({box.x + 4, box.y + 4, box.w, box.h}, 18, {0x1E, 0x1E, 0x2A, 64});
+  canvas_->fillRoundedRect(box, 18, kPaper);
+  canvas_->strokeRoundedRect(box, 18, 3, kInk);
+  canvas_->text(message_, centre, style);
+}
+
+void App::render() {
+  canvas_->beginFrame();
+  if (screen_) screen_->draw(*canvas_);
+  if (!message_.empty()) drawMessage();
+}
+
+void App::present() {
+  SDL_RenderPresent(renderer_);
+  canvas_->endFrame();
+  if (firstFrameMs_ == 0) {
+    firstFrameMs_ =
+        std::chrono::duration<double, std::milli>(Clock::now() - gProcessStart).count();
+    audio_->openDevice();  // opening a device can take a while: not before the first frame
+  }
+}
+
+bool App::saveShot(const std::string& path) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+  ok = ok && IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+void App::handleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      scSavesetting(settings_, storageDir_);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESIZED)
+        refit();
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_F11) {
+        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        refit();
+      } else if (isBackKey(e.key.keysym)) {
+        back();
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      // Mouse positions are in window points; the canvas is in pixels.
+      int ww = 1, wh = 1;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      const double sx = static_cast<double>(canvas_->pixelWidth()) / std::max(1, ww);
+      const double sy = static_cast<double>(canvas_->pixelHeight()) / std::max(1, wh);
+      const Point p = toDesign(e.button.x * sx, e.button.y * sy);
+      if (e.type == SDL_MOUSEBUTTONDOWN) press(p); else release(p);
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: {
+      const long id = static_cast<long>(e.tfinger.fingerId);
+      const Point p = toDesign(e.tfinger.x * canvas_->pixelWidth(),
+                               e.tfinger.y * canvas_->pixelHeight());
+      if (e.type == SDL_FINGERDOWN) {
+        if (fingerDown_ != -1) break;  // one touch at a time
+        fingerDown_ = id;
+        press(p);
+      } else if (id == fingerDown_) {
+        fingerDown_ = -1;
+        release(p);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+int App::runInteractive() {
+  if (!screen_) start();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double stepSeconds = 1.0 / kFrameRate;
+  Uint64 last = SDL_GetPerformanceCounter();
+  double accumulated = stepSeconds;  // the first frame runs at once
+  while (!quit_) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    accumulated += (now - last) / frequency;
+    last = now;
+    int steps = 0;
+    while (accumulated >= stepSeconds && steps < kMaxStepsPerFrame && !quit_) {
+      tick();
+      accumulated -= stepSeconds;
+      ++steps;
+    }
+    if (steps == kMaxStepsPerFrame) accumulated = 0;  // drop what cannot be caught up
+    if (steps == 0) {
+      const double wait = (stepSeconds - accumulated) * 1000;
+      if (wait > 1.5) SDL_Delay(static_cast<Uint32>(wait - 1));
+      continue;
+    }
+    render();
+    present();
+  }
+  scSavesetting(settings_, storageDir_);
+  return 0;
+}
+
+int App::runScript(const std::vector<ScriptEvent>& events, const std::string& shotsDir) {
+  if (!screen_) start();
+  int status = 0;
+  for (const ScriptEvent& ev : events) {
+    if (ev.kind == ScriptEvent::Kind::Shot) {
+      std::error_code ec;
+      std::filesystem::create_directories(shotsDir, ec);
+      break;
+    }
+  }
+  std::size_t next = 0;
+  long last = events.empty() ? 0 : events.back().frame;
+  for (long f = 0; f <= last && !quit_; ++f) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) quit_ = true;
+    }
+    bool ending = false;
+    std::vector<const ScriptEvent*> shots;
+    for (; next < events.size() && events[next].frame == f; ++next) {
+      const ScriptEvent& ev = events[next];
+      switch (ev.kind) {
+        case ScriptEvent::Kind::Press: press(ev.at); break;
+        case ScriptEvent::Kind::Release: release(ev.at); break;
+        case ScriptEvent::Kind::Back: back(); break;
+        case ScriptEvent::Kind::Shot: shots.push_back(&ev); break;
+        case ScriptEvent::Kind::End: ending = true; break;
+      }
+    }
+    tick();
+    render();
+    for (const ScriptEvent* shot : shots) {
+      const std::string path = withSlash(shotsDir) + shot->name + ".png";
+      if (!saveShot(path)) {
+        std::fprintf(stderr, "tenweeks: cannot write %s\n", path.c_str());
+        status = 1;
+      }
+    }
+    present();
+    if (ending) break;
+  }
+  return status;
+}
+
+}  // namespace tw

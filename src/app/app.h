@@ -1,0 +1,111 @@
+#pragma once
+// The game: one window fitted to the design, the fixed-step loop, input,
+// the screens in their order and the requests they make.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/script.h"
+#include "screens/game_context.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace tw {
+
+class Assets;
+class Fonts;
+
+using ScreenFactory = std::function<std::unique_ptr<Screen>(ScreenId, GameContext&)>;
+
+class App {
+ public:
+  // Starts SDL, the window, the renderer, sound (unless headless) and the
+  // game's state: seed, settings (loaded and written back), leftovers of a
+  // crashed save removed. Check ok() afterwards.
+  explicit App(const AppOptions& options);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+
+  // Replaces the screens (tests); by default makeScreen().
+  void setScreenFactory(ScreenFactory factory) { factory_ = std::move(factory); }
+  // Enters the first screen (the splash unless told otherwise).
+  void start(ScreenId first = ScreenId::splash);
+
+  // Plays in the window until the game ends; returns the exit status.
+  int runInteractive();
+  // Replays a script as fast as frames can be made, frames counted from
+  // the call; returns the exit status (1 when a shot could not be written).
+  int runScript(const std::vector<ScriptEvent>& events, const std::string& shotsDir);
+
+  // One frame: the screen's update and its objects' steps, then a pending
+  // screen switch. Then the frame is drawn and shown.
+  void tick();
+  void render();
+  void present();
+  // Input in design units, as the script and the window give it.
+  void press(Point p);
+  void release(Point p);
+  void back();
+  // Writes the drawn frame as a PNG; false on failure.
+  bool saveShot(const std::string& path);
+
+  GameContext& context() { return *context_; }
+  ScreenId currentScreen() const { return current_; }
+  Screen* screen() { return screen_.get(); }
+  long frame() const { return frame_; }
+  bool quitRequested() const { return quit_; }
+  // The modal message shown now; empty when none.
+  const std::string& message() const { return message_; }
+  Canvas& canvas() { return *canvas_; }
+  // The time from the process start to the first presented frame (ms); 0
+  // before it.
+  double firstFrameMs() const { return firstFrameMs_; }
+  // Marks the process start for firstFrameMs().
+  static void markProcessStart();
+
+ private:
+  void refit();
+  void switchScreen(ScreenId id);
+  void handleEvent(const SDL_Event& e);
+  Point toDesign(double pixelX, double pixelY) const;
+  void drawMessage();
+
+  AppOptions options_;
+  std::string error_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<GameServices> services_;
+  Campaign campaign_;
+  Settings settings_;
+  TextTable text_;
+  Theme theme_;
+  std::string storageDir_;
+  std::unique_ptr<GameContext> context_;
+  ScreenFactory factory_;
+  std::unique_ptr<Screen> screen_;
+  ScreenId current_ = ScreenId::splash;
+  std::optional<ScreenId> pending_;
+  std::string message_;
+  bool messagePressed_ = false;
+  bool quit_ = false;
+  long frame_ = 0;
+  long fingerDown_ = -1;  // the finger being followed; other fingers are ignored
+  double firstFrameMs_ = 0;
+  bool sdlStarted_ = false;
+};
+
+}  // namespace tw

@@ -1,0 +1,81 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace tw {
+namespace {
+
+bool parseSize(const std::string& s, int& w, int& h) {
+  const auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  const char* b = s.data();
+  auto [p1, e1] = std::from_chars(b, b + x, w);
+  auto [p2, e2] = std::from_chars(b + x + 1, b + s.size(), h);
+  return e1 == std::errc() && e2 == std::errc() && p1 == b + x && p2 == b + s.size() && w >= 16 &&
+         h >= 16 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+const char* usageLine() {
+  return "usage: tenweeks [--data DIR] [--seed S] [--leaderboard ID] [--assets DIR] "
+         "[--headless --script FILE [--shots DIR] [--size WxH]] [--bench-frames]";
+}
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+  ParsedOptions r;
+  AppOptions& o = r.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        r.error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--data") {
+      if (!value(o.dataDir)) return r;
+    } else if (a == "--seed") {
+      if (!value(v)) return r;
+      std::uint64_t seed = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+      if (ec != std::errc() || p != v.data() + v.size()) {
+        r.error = "--seed needs a whole number";
+        return r;
+      }
+      o.seed = seed;
+    } else if (a == "--leaderboard") {
+      if (!value(o.leaderboardId)) return r;
+    } else if (a == "--assets") {
+      if (!value(o.assetsDir)) return r;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--script") {
+      if (!value(o.scriptPath)) return r;
+    } else if (a == "--shots") {
+      if (!value(o.shotsDir)) return r;
+    } else if (a == "--size") {
+      if (!value(v)) return r;
+      if (!parseSize(v, o.width, o.height)) {
+        r.error = "--size needs WxH, for example 1024x768";
+        return r;
+      }
+    } else if (a == "--bench-frames") {
+      o.benchFrames = true;
+    } else if (a == "--help" || a == "-h") {
+      r.help = true;
+      return r;
+    } else {
+      r.error = "unknown option " + a;
+      return r;
+    }
+  }
+  if (o.headless && o.scriptPath.empty()) r.error = "--headless needs --script FILE";
+  if (!o.headless && !o.scriptPath.empty()) r.error = "--script needs --headless";
+  return r;
+}
+
+}  // namespace tw

@@ -1,0 +1,31 @@
+#pragma once
+// The command line of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct AppOptions {
+  std::string dataDir;     // --data DIR; empty = the per-user preference path
+  std::optional<std::uint64_t> seed;  // --seed S; none = the clock
+  std::string leaderboardId;          // --leaderboard ID; empty = the default
+  std::string assetsDir;              // --assets DIR; empty = found beside the game
+  bool headless = false;              // --headless
+  std::string scriptPath;             // --script FILE
+  std::string shotsDir = ".";         // --shots DIR
+  int width = 960, height = 640;      // --size WxH
+  bool benchFrames = false;           // --bench-frames
+};
+
+struct ParsedOptions {
+  AppOptions options;
+  std::string error;  // empty when the line was understood
+  bool help = false;
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+const char* usageLine();
+
+}  // namespace tw

@@ -1,0 +1,88 @@
+#include "app/script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace tw {
+namespace {
+
+bool parseLong(const std::string& s, long& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end && out >= 0;
+}
+
+bool parseNumber(const std::string& s, double& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+}  // namespace
+
+bool isSafeShotName(std::string_view name) {
+  if (name.empty() || name.size() > 200 || name.front() == '.') return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+  });
+}
+
+ParsedScript parseScript(std::string_view text) {
+  ParsedScript result;
+  std::istringstream in{std::string(text)};
+  std::string line;
+  int number = 0;
+  auto fail = [&](std::string message) {
+    result.errorLine = number;
+    result.error = std::move(message);
+    result.events.clear();
+    return result;
+  };
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    if (w.empty() || w[0][0] == '#') continue;
+    ScriptEvent e;
+    if (!parseLong(w[0], e.frame)) return fail("expected a frame number, got \"" + w[0] + "\"");
+    if (w.size() < 2) return fail("missing event after the frame number");
+    const std::string& kind = w[1];
+    if (kind == "tap" || kind == "press" || kind == "release") {
+      if (w.size() != 4 || !parseNumber(w[2], e.at.x) || !parseNumber(w[3], e.at.y))
+        return fail(kind + " takes two numbers: <x> <y>");
+      e.kind = kind == "release" ? ScriptEvent::Kind::Release : ScriptEvent::Kind::Press;
+      result.events.push_back(e);
+      if (kind == "tap") {
+        e.kind = ScriptEvent::Kind::Release;
+        ++e.frame;
+        result.events.push_back(e);
+      }
+    } else if (kind == "key") {
+      if (w.size() != 3 || w[2] != "back") return fail("the only key is \"back\"");
+      e.kind = ScriptEvent::Kind::Back;
+      result.events.push_back(e);
+    } else if (kind == "shot") {
+      if (w.size() != 3 || !isSafeShotName(w[2]))
+        return fail("shot takes one name of letters, digits, '_', '-' and '.'");
+      e.kind = ScriptEvent::Kind::Shot;
+      e.name = w[2];
+      result.events.push_back(e);
+    } else if (kind == "end") {
+      if (w.size() != 2) return fail("end takes nothing more");
+      e.kind = ScriptEvent::Kind::End;
+      result.events.push_back(e);
+    } else {
+      return fail("unknown event \"" + kind + "\"");
+    }
+  }
+  std::stable_sort(result.events.begin(), result.events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  return result;
+}
+
+}  // namespace tw

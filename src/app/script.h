@@ -1,0 +1,39 @@
+#pragma once
+// The scripts of headless runs: one event per line, "<frame> <event> ...".
+//   <frame> tap <x> <y>      press at that frame, release on the next (design units)
+//   <frame> press <x> <y>
+//   <frame> release <x> <y>
+//   <frame> key back
+//   <frame> shot <name>      writes <name>.png of the whole window
+//   <frame> end
+// Blank lines and lines starting with '#' are ignored.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace tw {
+
+struct ScriptEvent {
+  enum class Kind { Press, Release, Back, Shot, End };
+  long frame = 0;
+  Kind kind = Kind::End;
+  Point at;
+  std::string name;  // of a shot
+};
+
+struct ParsedScript {
+  std::vector<ScriptEvent> events;  // in frame order; a tap is a press and a release
+  int errorLine = 0;                // 1-based line of the first malformed line; 0 = none
+  std::string error;
+  bool ok() const { return errorLine == 0; }
+};
+
+ParsedScript parseScript(std::string_view text);
+
+// A shot name that stays inside the shots folder: letters, digits, '_', '-'
+// and '.', not starting with '.'.
+bool isSafeShotName(std::string_view name);
+
+}  // namespace tw

@@ -1,0 +1,161 @@
+#include "platform/assets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace tw {
+namespace {
+
+constexpr long kKeepFrames = 300;  // a size unused for five seconds is freed
+
+std::string baseName(std::string_view name) {
+  std::string n(name);
+  if (n.size() > 4 && n.compare(n.size() - 4, 4, ".svg") == 0) n.resize(n.size() - 4);
+  return n;
+}
+
+// The value of attribute `attr` in the <svg ...> element, or "".
+std::string rootAttribute(std::string_view svg, std::string_view attr) {
+  const auto start = svg.find("<svg");
+  if (start == std::string_view::npos) return {};
+  const auto end = svg.find('>', start);
+  const std::string_view tag = svg.substr(start, end == std::string_view::npos ? svg.npos : end - start);
+  std::size_t at = 0;
+  while ((at = tag.find(attr, at)) != std::string_view::npos) {
+    const bool wordStart = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' ||
+                                      tag[at - 1] == '\t' || tag[at - 1] == '\r');
+    std::size_t p = at + attr.size();
+    while (p < tag.size() && tag[p] == ' ') ++p;
+    if (wordStart && p < tag.size() && tag[p] == '=') {
+      ++p;
+      while (p < tag.size() && tag[p] == ' ') ++p;
+      if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
+        const char quote = tag[p];
+        const auto close = tag.find(quote, p + 1);
+        if (close != std::string_view::npos) return std::string(tag.substr(p + 1, close - p - 1));
+      }
+    }
+    at += attr.size();
+  }
+  return {};
+}
+
+// Desaturates and dims an RGBA surface in place.
+void makeInactive(SDL_Surface* s) {
+  SDL_Surface* rgba = s;
+  if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch);
+    for (int x = 0; x < rgba->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(row[x], rgba->format, &r, &g, &b, &a);
+      const double grey = 0.299 * r + 0.587 * g + 0.114 * b;
+      auto dim = [&](Uint8 c) { return static_cast<Uint8>((0.25 * c + 0.75 * grey) * 0.6); };
+      row[x] = SDL_MapRGBA(rgba->format, dim(r), dim(g), dim(b), a);
+    }
+  }
+  if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
+}
+
+}  // namespace
+
+Point svgDesignSize(std::string_view svg) {
+  const std::string box = rootAttribute(svg, "viewBox");
+  if (!box.empty()) {
+    double x = 0, y = 0, w = 0, h = 0;
+    // Numbers may be separated by spaces or commas.
+    std::string cleaned = box;
+    for (char& c : cleaned)
+      if (c == ',') c = ' ';
+    std::istringstream values(cleaned);
+    if (values >> x >> y >> w >> h && w > 0 && h > 0) return {w, h};
+  }
+  const double w = std::atof(rootAttribute(svg, "width").c_str());
+  const double h = std::atof(rootAttribute(svg, "height").c_str());
+  if (w > 0 && h > 0) return {w, h};
+  return {0, 0};
+}
+
+Assets::Assets(SDL_Renderer* renderer, std::string artDir)
+    : renderer_(renderer), dir_(std::move(artDir)) {}
+
+Assets::~Assets() {
+  for (auto& [key, raster] : rasters_) SDL_DestroyTexture(raster.texture);
+}
+
+Assets::Source& Assets::source(std::string_view name) {
+  const std::string n = baseName(name);
+  Source& s = sources_[n];
+  if (!s.loaded) {
+    s.loaded = true;
+    std::ifstream in(dir_ + "/" + n + ".svg", std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    s.svg = text.str();
+    s.size = svgDesignSize(s.svg);
+    s.missing = s.svg.empty() || s.size.x <= 0;
+#ifndef NDEBUG
+    if (s.missing) std::fprintf(stderr, "tenweeks: missing picture %s\n", n.c_str());
+#endif
+  }
+  return s;
+}
+
+Point Assets::designSize(std::string_view name) {
+  const Source& s = source(name);
+  return s.missing ? Point{0, 0} : s.size;
+}
+
+SDL_Texture* Assets::texture(std::string_view name, int w, int h, bool inactive) {
+  if (w <= 0 || h <= 0) return nullptr;
+  Source& s = source(name);
+  if (s.missing) return nullptr;
+  auto key = std::make_tuple(baseName(name), w, h, inactive);
+  auto found = rasters_.find(key);
+  if (found != rasters_.end()) {
+    found->second.lastUsed = frame_;
+    return found->second.texture;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(s.svg.data(), static_cast<int>(s.svg.size()));
+  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  SDL_Texture* texture = nullptr;
+  if (surface) {
+    if (inactive) {
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+      if (rgba) {
+        makeInactive(rgba);
+        SDL_FreeSurface(surface);
+        surface = rgba;
+      }
+    }
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  rasters_[key] = Raster{texture, frame_};
+  return texture;
+}
+
+void Assets::endFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  for (auto it = rasters_.begin(); it != rasters_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = rasters_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace tw

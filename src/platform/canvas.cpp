@@ -1,0 +1,512 @@
+#include "platform/canvas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <tuple>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/fonts.h"
+
+namespace tw {
+namespace {
+
+constexpr long kKeepFrames = 120;  // text unused for two seconds is freed
+
+// Design-space transform of the pushes: p -> p * scale + offset.
+struct Transform {
+  double scale = 1, dx = 0, dy = 0, opacity = 1;
+};
+
+struct TextLine {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+  long lastUsed = 0;
+};
+
+struct Backdrop {
+  SDL_Texture* texture = nullptr;
+  Colour base, tint;
+  std::string pattern;
+  double tileScale = 0;
+  int w = 0, h = 0;
+};
+
+bool sameColour(Colour a, Colour b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Splits UTF-8 text into lines at '\n' and, when wrapPixels > 0, at spaces
+// so that no line is wider than wrapPixels (a single long word stays whole).
+std::vector<std::string> layoutLines(TTF_Font* font, std::string_view text, int wrapPixels) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t nl = text.find('\n', start);
+    std::string_view para = text.substr(start, nl == std::string_view::npos ? text.npos : nl - start);
+    if (wrapPixels <= 0) {
+      lines.emplace_back(para);
+    } else {
+      std::string line;
+      std::size_t p = 0;
+      while (p <= para.size()) {
+        std::size_t sp = para.find(' ', p);
+        if (sp == std::string_view::npos) sp = para.size();
+        std::string_view word = para.substr(p, sp - p);
+        std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, candidate.c_str(), &w, &h);
+        if (w > wrapPixels && !line.empty()) {
+          lines.push_back(line);
+          line = std::string(word);
+        } else {
+          line = std::move(candidate);
+        }
+        p = sp + 1;
+      }
+      lines.push_back(line);
+    }
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+struct Canvas::Impl {
+  std::vector<Transform> stack{Transform{}};
+  std::map<std::tuple<int, int, std::string>, TextLine> lines;
+  Backdrop backdrop;
+  long frame = 0;
+  std::vector<SDL_Vertex> vertices;
+};
+
+Canvas::Canvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
+    : renderer_(renderer), assets_(assets), fonts_(fonts), impl_(std::make_unique<Impl>()) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Canvas::~Canvas() {
+  for (auto& [key, line] : impl_->lines) SDL_DestroyTexture(line.texture);
+  if (impl_->backdrop.texture) SDL_DestroyTexture(impl_->backdrop.texture);
+}
+
+void Canvas::fit(int pixelWidth, int pixelHeight) {
+  pixelWidth_ = std::max(1, pixelWidth);
+  pixelHeight_ = std::max(1, pixelHeight);
+  window_ = scDisplay(pixelWidth_, pixelHeight_);
+}
+
+namespace {
+
+struct Mapper {
+  const VisibleWindow& w;
+  const Transform& t;
+  SDL_FPoint operator()(Point p) const {
+    const double x = p.x * t.scale + t.dx, y = p.y * t.scale + t.dy;
+    return {static_cast<float>((x - w.left) * w.scale), static_cast<float>((y - w.top) * w.scale)};
+  }
+  double scale() const { return t.scale * w.scale; }
+  SDL_Color colour(Colour c) const {
+    const Colour f = withOpacity(c, t.opacity);
+    return {f.r, f.g, f.b, f.a};
+  }
+};
+
+// Points of a rounded rectangle's outline, clockwise from the top-left arc.
+std::vector<Point> roundedOutline(Rect r, double radius, int perCorner) {
+  radius = std::clamp(radius, 0.0, std::min(r.w, r.h) / 2);
+  std::vector<Point> pts;
+  const Point centres[4] = {{r.x + radius, r.y + radius},
+                            {r.x + r.w - radius, r.y + radius},
+                            {r.x + r.w - radius, r.y + r.h - radius},
+                            {r.x + radius, r.y + r.h - radius}};
+  for (int c = 0; c < 4; ++c) {
+    const double a0 = std::numbers::pi * (1 + c * 0.5);
+    for (int i = 0; i <= perCorner; ++i) {
+      const double a = a0 + (std::numbers::pi / 2) * i / perCorner;
+      pts.push_back({centres[c].x + radius * std::cos(a), centres[c].y + radius * std::sin(a)});
+    }
+  }
+  return pts;
+}
+
+std::vector<Point> circleOutline(Point c, double radius, int segments) {
+  std::vector<Point> pts;
+  for (int i = 0; i < segments; ++i) {
+    const double a = 2 * std::numbers::pi * i / segments;
+    pts.push_back({c.x + radius * std::cos(a), c.y + radius * std::sin(a)});
+  }
+  return pts;
+}
+
+int arcSegments(double pixelRadius, int minimum) {
+  return std::clamp(static_cast<int>(pixelRadius / 2), minimum, 48);
+}
+
+}  // namespace
+
+void Canvas::triangles(std::span<const Vertex> vertices) {
+  const Mapper map{window_, impl_->stack.back()};
+  auto& out = impl_->vertices;
+  out.clear();
+  for (const Vertex& v : vertices) out.push_back({map(v.at), map.colour(v.colour), {0, 0}});
+  const int n = static_cast<int>(out.size() / 3 * 3);
+  if (n > 0) SDL_RenderGeometry(renderer_, nullptr, out.data(), n, nullptr, 0);
+}
+
+void Canvas::fillPolygon(std::span<const Point> convexPolygon, Colour c) {
+  if (convexPolygon.size() < 3) return;
+  std::vector<Vertex> tris;
+  for (std::size_t i = 1; i + 1 < convexPolygon.size(); ++i) {
+    tris.push_back({convexPolygon[0], c});
+    tris.push_back({convexPolygon[i], c});
+    tris.push_back({convexPolygon[i + 1], c});
+  }
+  triangles(tris);
+}
+
+namespace {
+
+// A closed band between two outlines with the same number of points.
+std::vector<Vertex> band(const std::vector<Point>& outer, const std::vector<Point>& inner,
+                         Colour c) {
+  std::vector<Vertex> tris;
+  const std::size_t n = std::min(outer.size(), inner.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n;
+    tris.insert(tris.end(), {{outer[i], c}, {outer[j], c}, {inner[j], c}});
+    tris.insert(tris.end(), {{outer[i], c}, {inner[j], c}, {inner[i], c}});
+  }
+  return tris;
+}
+
+}  // namespace
+
+void Canvas::fillRect(Rect r, Colour c) {
+  const Colour corners[4] = {c, c, c, c};
+  fillRect(r, corners);
+}
+
+void Canvas::fillRect(Rect r, const Colour (&corners)[4]) {
+  if (r.empty()) return;
+  const Point tl{r.x, r.y}, tr{r.x + r.w, r.y}, br{r.x + r.w, r.y + r.h}, bl{r.x, r.y + r.h};
+  const Vertex v[6] = {{tl, corners[0]}, {tr, corners[1]}, {br, corners[2]},
+                       {tl, corners[0]}, {br, corners[2]}, {bl, corners[3]}};
+  triangles(v);
+}
+
+void Canvas::fillRoundedRect(Rect r, double radius, Colour c) {
+  if (r.empty()) return;
+  if (radius <= 0) return fillRect(r, c);
+  const double px = radius * Mapper{window_, impl_->stack.back()}.scale();
+  fillPolygon(roundedOutline(r, radius, arcSegments(px, 3)), c);
+}
+
+void Canvas::strokeRect(Rect r, double thickness, Colour c) {
+  if (r.empty() || thickness <= 0) return;
+  const double h = thickness / 2;
+  fillRect({r.x - h, r.y - h, r.w + thickness, thickness}, c);
+  fillRect({r.x - h, r.y + r.h - h, r.w + thickness, thickness}, c);
+  fillRect({r.x - h, r.y + h, thickness, r.h - thickness}, c);
+  fillRect({r.x + r.w - h, r.y + h, thickness, r.h - thickness}, c);
+}
+
+void Canvas::strokeRoundedRect(Rect r, double radius, double thickness, Colour c) {
+  if (r.empty() || thickness <= 0) return;
+  const double h = thickness / 2;
+  const double px = (radius + h) * Mapper{window_, impl_->stack.back()}.scale();
+  const int per = arcSegments(px, 3);
+  const Rect outer{r.x - h, r.y - h, r.w + thickness, r.h + thickness};
+  const Rect inner{r.x + h, r.y + h, r.w - thickness, r.h - thickness};
+  if (inner.empty()) return fillRoundedRect(outer, radius + h, c);
+  triangles(band(roundedOutline(outer, radius + h, per),
+                 roundedOutline(inner, std::max(0.0, radius - h), per), c));
+}
+
+void Canvas::fillCircle(Point centre, double radius, Colour c) {
+  if (radius <= 0) return;
+  const double px = radius * Mapper{window_, impl_->stack.back()}.scale();
+  fillPolygon(circleOutline(centre, radius, arcSegments(px * 2, 12)), c);
+}
+
+void Canvas::strokeCircle(Point centre, double radius, double thickness, Colour c) {
+  if (radius <= 0 || thickness <= 0) return;
+  const double h = thickness / 2;
+  const double px = (radius + h) * Mapper{window_, impl_->stack.back()}.scale();
+  const int n = arcSegments(px * 2, 12);
+  if (radius - h <= 0) return fillCircle(centre, radius + h, c);
+  triangles(band(circleOutline(centre, radius + h, n), circleOutline(centre, radius - h, n), c));
+}
+
+void Canvas::line(Point a, Point b, double thickness, Colour c) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len = std::hypot(dx, dy);
+  if (len <= 0 || thickness <= 0) return;
+  // Thick lines are quads: long geometry lines are unreliable in this SDL.
+  const double nx = -dy / len * thickness / 2, ny = dx / len * thickness / 2;
+  const Point q[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny},
+                      {a.x - nx, a.y - ny}};
+  fillPolygon(q, c);
+}
+
+void Canvas::fillWindow(Colour c) {
+  // Outside any push, so the whole display is covered whatever the zoom.
+  const SDL_Color f = Mapper{window_, impl_->stack.back()}.colour(c);
+  SDL_SetRenderDrawColor(renderer_, f.r, f.g, f.b, f.a);
+  SDL_RenderFillRect(renderer_, nullptr);
+}
+
+namespace {
+
+// Draws a texture whose unscaled design rectangle, relative to the anchor,
+// is (ox, oy, w, h), scaled by k and turned by `degrees` about the anchor.
+void copyAbout(SDL_Renderer* r, SDL_Texture* tex, const Mapper& map, Point anchor, double ox,
+               double oy, double w, double h, double k, double degrees) {
+  const double rad = degrees * std::numbers::pi / 180;
+  const double cx = (ox + w / 2) * k, cy = (oy + h / 2) * k;
+  const Point centre{anchor.x + cx * std::cos(rad) - cy * std::sin(rad),
+                     anchor.y + cx * std::sin(rad) + cy * std::cos(rad)};
+  const SDL_FPoint pc = map(centre);
+  const double pw = w * k * map.scale(), ph = h * k * map.scale();
+  const SDL_FRect dst{static_cast<float>(pc.x - pw / 2), static_cast<float>(pc.y - ph / 2),
+                      static_cast<float>(pw), static_cast<float>(ph)};
+  if (degrees == 0) {
+    SDL_RenderCopyF(r, tex, nullptr, &dst);
+  } else {
+    SDL_RenderCopyExF(r, tex, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
+  }
+}
+
+}  // namespace
+
+void Canvas::picture(std::string_view name, Point at, const PictureStyle& style) {
+  const Point own = assets_.designSize(name);
+  if (own.x <= 0 || own.y <= 0 || style.opacity <= 0 || style.scale <= 0) return;
+  double w = style.width, h = style.height;
+  if (w <= 0 && h <= 0) {
+    w = own.x;
+    h = own.y;
+  } else if (w <= 0) {
+    w = h * own.x / own.y;
+  } else if (h <= 0) {
+    h = w * own.y / own.x;
+  }
+  // Rasterised at its drawn size on this display; animation scales stretch it.
+  const int pw = std::max(1, static_cast<int>(std::lround(w * window_.scale)));
+  const int ph = std::max(1, static_cast<int>(std::lround(h * window_.scale)));
+  SDL_Texture* tex = assets_.texture(name, pw, ph, style.inactive);
+  if (!tex) return;
+  const Mapper map{window_, impl_->stack.back()};
+  const Colour tint = withOpacity(style.tint, style.opacity * impl_->stack.back().opacity);
+  SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(tex, tint.a);
+  const double ox = style.centred ? -w / 2 : 0, oy = style.centred ? -h / 2 : 0;
+  copyAbout(renderer_, tex, map, at, ox, oy, w, h, style.scale, style.rotation);
+}
+
+Point Canvas::pictureSize(std::string_view name) { return assets_.designSize(name); }
+
+void Canvas::tiled(std::string_view name, Rect area, Colour tint, double tileScale) {
+  const Point own = assets_.designSize(name);
+  if (own.x <= 0 || area.empty() || tileScale <= 0) return;
+  const double tw = own.x * tileScale, th = own.y * tileScale;
+  const Mapper map{window_, impl_->stack.back()};
+  const int pw = std::max(1, static_cast<int>(std::lround(tw * map.scale())));
+  const int ph = std::max(1, static_cast<int>(std::lround(th * map.scale())));
+  SDL_Texture* tex = assets_.texture(name, pw, ph, false);
+  if (!tex) return;
+  const Colour t = withOpacity(tint, impl_->stack.back().opacity);
+  SDL_SetTextureColorMod(tex, t.r, t.g, t.b);
+  SDL_SetTextureAlphaMod(tex, t.a);
+  const SDL_FPoint a = map({area.x, area.y});
+  const SDL_FPoint b = map({area.x + area.w, area.y + area.h});
+  SDL_Rect clip{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                static_cast<int>(std::ceil(b.x - a.x)), static_cast<int>(std::ceil(b.y - a.y))};
+  SDL_Rect screen{0, 0, pixelWidth_, pixelHeight_};
+  SDL_Rect visible;
+  if (!SDL_IntersectRect(&clip, &screen, &visible)) return;
+  SDL_RenderSetClipRect(renderer_, &visible);
+  const double step = tw * map.scale(), stepY = th * map.scale();
+  // Start from the first tile that reaches the visible part.
+  const double x0 = a.x + std::floor((visible.x - a.x) / step) * step;
+  const double y0 = a.y + std::floor((visible.y - a.y) / stepY) * stepY;
+  for (double y = y0; y < visible.y + visible.h; y += stepY) {
+    for (double x = x0; x < visible.x + visible.w; x += step) {
+      const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y),
+                          static_cast<float>(step), static_cast<float>(stepY)};
+      SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Canvas::backdrop(Colour base, std::string_view pattern, Colour tint, double tileScale) {
+  Backdrop& b = impl_->backdrop;
+  const bool same = b.texture && b.w == pixelWidth_ && b.h == pixelHeight_ &&
+                    sameColour(b.base, base) && sameColour(b.tint, tint) && b.pattern == pattern &&
+                    b.tileScale == tileScale;
+  if (!same) {
+    if (b.texture) SDL_DestroyTexture(b.texture);
+    b = Backdrop{};
+    b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  pixelWidth_, pixelHeight_);
+    if (!b.texture) {
+      // No render targets: draw it directly every frame.
+      fillWindow({base.r, base.g, base.b, 255});
+      tiled(pattern, {window_.left, window_.top, window_.width, window_.height}, tint, tileScale);
+      return;
+    }
+    b.base = base;
+    b.tint = tint;
+    b.pattern = std::string(pattern);
+    b.tileScale = tileScale;
+    b.w = pixelWidth_;
+    b.h = pixelHeight_;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, b.texture);
+    impl_->stack.push_back(Transform{});
+    SDL_SetRenderDrawColor(renderer_, base.r, base.g, base.b, 255);
+    SDL_RenderClear(renderer_);
+    tiled(pattern, {window_.left, window_.top, window_.width, window_.height}, tint, tileScale);
+    impl_->stack.pop_back();
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_NONE);
+  }
+  SDL_RenderCopy(renderer_, b.texture, nullptr, nullptr);
+}
+
+namespace {
+
+int rasterSize(double size, double windowScale) {
+  return std::max(1, static_cast<int>(std::lround(size * windowScale)));
+}
+
+}  // namespace
+
+double Canvas::textWidth(std::string_view text, Font font, double size) {
+  TTF_Font* f = fonts_.at(font, rasterSize(size, window_.scale));
+  if (!f || text.empty()) return 0;
+  int w = 0, h = 0;
+  TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
+  return w / window_.scale;
+}
+
+Point Canvas::textSize(std::string_view text, const TextStyle& style) {
+  TTF_Font* f = fonts_.at(style.font, rasterSize(style.size, window_.scale));
+  if (!f) return {0, 0};
+  const int wrap = style.wrapWidth > 0 ? static_cast<int>(style.wrapWidth * window_.scale) : 0;
+  const auto lines = layoutLines(f, text, wrap);
+  int widest = 0;
+  for (const auto& l : lines) {
+    int w = 0, h = 0;
+    if (!l.empty()) TTF_SizeUTF8(f, l.c_str(), &w, &h);
+    widest = std::max(widest, w);
+  }
+  const double pitch = TTF_FontLineSkip(f) / window_.scale + style.lineSpacing;
+  const double height = (lines.size() - 1) * pitch + TTF_FontHeight(f) / window_.scale;
+  return {widest / window_.scale * style.scale, height * style.scale};
+}
+
+void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
+  if (text.empty() || style.scale <= 0) return;
+  const int px = rasterSize(style.size, window_.scale);
+  TTF_Font* f = fonts_.at(style.font, px);
+  if (!f) return;
+  const int fontIndex = style.font == Font::Large ? 0 : 1;
+  const int wrap = style.wrapWidth > 0 ? static_cast<int>(style.wrapWidth * window_.scale) : 0;
+  const auto lines = layoutLines(f, text, wrap);
+  const double s = window_.scale;
+  const double pitch = TTF_FontLineSkip(f) / s + style.lineSpacing;
+  const double blockHeight = (lines.size() - 1) * pitch + TTF_FontHeight(f) / s;
+  double top = 0;
+  if (style.valign == VAlign::Middle) top = -blockHeight / 2;
+  if (style.valign == VAlign::Bottom) top = -blockHeight;
+  const Mapper map{window_, impl_->stack.back()};
+  const Colour c = withOpacity(style.colour, impl_->stack.back().opacity);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    auto key = std::make_tuple(fontIndex, px, lines[i]);
+    auto found = impl_->lines.find(key);
+    if (found == impl_->lines.end()) {
+      TextLine line;
+      SDL_Surface* surface = TTF_RenderUTF8_Blended(f, lines[i].c_str(), {255, 255, 255, 255});
+      if (surface) {
+        line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        line.w = surface->w;
+        line.h = surface->h;
+        SDL_FreeSurface(surface);
+        if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+      }
+      found = impl_->lines.emplace(key, line).first;
+    }
+    TextLine& line = found->second;
+    line.lastUsed = impl_->frame;
+    if (!line.texture) continue;
+    SDL_SetTextureColorMod(line.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(line.texture, c.a);
+    const double w = line.w / s, h = line.h / s;
+    double ox = 0;
+    if (style.align == Align::Centre) ox = -w / 2;
+    if (style.align == Align::Right) ox = -w;
+    copyAbout(renderer_, line.texture, map, at, ox, top + i * pitch, w, h, style.scale,
+              style.rotation);
+  }
+}
+
+void Canvas::colouredText(std::string_view text, Point at, const TextStyle& style, Colour first,
+                          Colour later) {
+  TextStyle run = style;
+  run.align = Align::Left;
+  run.wrapWidth = 0;
+  run.rotation = 0;
+  double x = at.x;
+  for (const ColouredRun& part : splitColouredText(text)) {
+    if (part.text.empty()) continue;
+    run.colour = part.colour == RunColour::Current ? style.colour
+                 : part.colour == RunColour::First ? first
+                                                   : later;
+    this->text(part.text, {x, at.y}, run);
+    x += textWidth(part.text, style.font, style.size) * style.scale;
+  }
+}
+
+void Canvas::pushTransform(Point pivot, double scale, double opacity) {
+  const Transform& t = impl_->stack.back();
+  Transform n;
+  n.scale = t.scale * scale;
+  n.dx = pivot.x * (1 - scale) * t.scale + t.dx;
+  n.dy = pivot.y * (1 - scale) * t.scale + t.dy;
+  n.opacity = t.opacity * std::clamp(opacity, 0.0, 1.0);
+  impl_->stack.push_back(n);
+}
+
+void Canvas::popTransform() {
+  if (impl_->stack.size() > 1) impl_->stack.pop_back();
+}
+
+void Canvas::beginFrame() {
+  impl_->stack.resize(1);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void Canvas::endFrame() {
+  ++impl_->frame;
+  assets_.endFrame();
+  if (impl_->frame % 60 != 0) return;
+  for (auto it = impl_->lines.begin(); it != impl_->lines.end();) {
+    if (impl_->frame - it->second.lastUsed > kKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = impl_->lines.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace tw

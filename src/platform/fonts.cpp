@@ -1,0 +1,50 @@
+#include "platform/fonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace tw {
+namespace {
+
+std::vector<unsigned char> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+Fonts::Fonts(const std::string& largePath, const std::string& smallPath) {
+  if (!TTF_WasInit()) TTF_Init();
+  data_[0] = readFile(largePath);
+  data_[1] = readFile(smallPath);
+}
+
+Fonts::~Fonts() {
+  for (auto& [key, font] : open_) TTF_CloseFont(font);
+}
+
+TTF_Font* Fonts::at(Font font, int pixelSize) {
+  const int i = index(font);
+  if (data_[i].empty()) return nullptr;
+  pixelSize = std::clamp(pixelSize, 1, 2000);
+  auto key = std::make_pair(i, pixelSize);
+  auto found = open_.find(key);
+  if (found != open_.end()) return found->second;
+  SDL_RWops* rw = SDL_RWFromConstMem(data_[i].data(), static_cast<int>(data_[i].size()));
+  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  open_[key] = f;
+  return f;
+}
+
+bool Fonts::provides(Font font, char32_t ch) {
+  TTF_Font* f = at(font, 24);
+  return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(ch)) != 0;
+}
+
+}  // namespace tw
