@@ -1,0 +1,36 @@
+#pragma once
+// What the screens before the campaign share: the context, the music rule
+// and the paper backdrop.
+#include "platform/screen.h"
+#include "screens/game_context.h"
+
+namespace tw {
+
+class GameScreen : public Screen {
+ public:
+  explicit GameScreen(GameContext& context) : ctx(context) {}
+
+ protected:
+  // Music starts only with sound on; a tune already running goes on.
+  void startMusic(synth::Sound tune);
+  void click(synth::Sound sound) { ctx.audio.play(sound); }
+  // Asks for the next screen once; further taps of the same frame are ignored.
+  void leaveTo(ScreenId next);
+  bool leaving() const { return leaving_; }
+  // Warm paper with the kawung motif.
+  void paperBackdrop(Canvas& canvas) const;
+  // The screen's title centred at y = 64 in the larger font.
+  void title(Canvas& canvas, const std::string& words, Colour colour) const;
+
+  GameContext& ctx;
+
+ private:
+  bool leaving_ = false;
+};
+
+// Title sizes of the two faces, in design units.
+inline constexpr double kTitleSize = 40;
+inline constexpr double kCaptionSize = 30;
+inline constexpr double kTextSize = 20;
+
+}  // namespace tw

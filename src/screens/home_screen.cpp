@@ -1,0 +1,259 @@
+#include "screens/home_screen.h"
+
+#include "screens/credits_panel.h"
+#include "screens/leaderboard_overlay.h"
+#include "screens/widgets.h"
+
+namespace tw {
+
+// The play control: held, it leans 5 degrees anticlockwise at 110%; while
+// the screen spins it away it is drawn by the screen over the veil.
+class PlayControl : public Button {
+ public:
+  using Button::Button;
+  void draw(Canvas& canvas) const override {
+    if (spinning) return;
+    PictureStyle style{.width = size.x, .height = size.y};
+    if (pressed()) {
+      style.scale = 1.1;
+      style.rotation = -5;
+    }
+    canvas.picture("btn_play", centre, style);
+    drawCaption(canvas);
+  }
+  void drawSpinning(Canvas& canvas, int left) const {
+    PictureStyle style{.width = size.x, .height = size.y};
+    style.rotation = -20.0 * (60 - left);
+    canvas.picture("btn_play", centre, style);
+  }
+  void drawCaption(Canvas& canvas) const {
+    canvas.text(caption(), {centre.x + captionOffset.x, centre.y + captionOffset.y}, captionStyle);
+  }
+  bool spinning = false;
+};
+
+// A control of the settings cluster: it slides up into place when shown and
+// down out of place when the cluster closes, `pace` units a frame.
+class SlidingButton : public Button {
+ public:
+  SlidingButton(Point c, Point s, int pace) : Button(c, s), pace_(pace) {}
+  void show() {
+    visible = true;
+    touchable = true;
+    closing_ = false;
+    slide_.start(kSlideFrames);
+    offset.y = pace_ * kSlideFrames;
+  }
+  void close() {
+    closing_ = true;
+    touchable = false;
+    slide_.start(kSlideFrames);
+  }
+  void step() override {
+    const bool done = slide_.step();
+    offset.y = closing_ ? pace_ * (kSlideFrames - slide_.left()) : pace_ * slide_.left();
+    if (done && closing_) {
+      closing_ = false;
+      visible = false;
+      if (slidAway) slidAway();
+    }
+  }
+  bool closing() const { return closing_; }
+  std::function<void()> slidAway;
+  static constexpr int kSlideFrames = 15;
+
+ private:
+  int pace_;
+  bool closing_ = false;
+  FrameTimer slide_;
+};
+
+namespace {
+constexpr double kIcon = 84;
+TextStyle iconCaption() {
+  TextStyle s;
+  s.font = Font::Large;
+  s.size = 16;
+  s.colour = kInk;
+  s.align = Align::Centre;
+  s.valign = VAlign::Middle;
+  return s;
+}
+}  // namespace
+
+HomeScreen::HomeScreen(GameContext& context) : GameScreen(context) {
+  auto& play = add<PlayControl>(Point{480, 408}, Point{180, 180});
+  play.caption = [this] { return ctx.text.at(0, 0); };
+  play.captionStyle = iconCaption();
+  play.captionStyle.size = kCaptionSize;
+  play.captionOffset = {0, 112};
+  play.tapped = [this] { tapPlay(); };
+  play_ = &play;
+
+  // The settings cluster, bottom left: sound just above settings, language above that.
+  auto& language = add<SlidingButton>(Point{110, 316}, Point{kIcon, kIcon}, 2);
+  language.look = [this] { return ctx.settings.language == 0 ? "btn_lang_id" : "btn_lang_en"; };
+  language.caption = [this] { return ctx.text.at(0, 3); };
+  language.tapped = [this] { tapLanguage(); };
+  language.slidAway = [this] { clusterClosed(); };
+  auto& sound = add<SlidingButton>(Point{110, 418}, Point{kIcon, kIcon}, 1);
+  sound.look = [this] { return ctx.settings.sound == 1 ? "btn_sound_on" : "btn_sound_off"; };
+  sound.caption = [this] { return ctx.text.at(0, 2); };
+  sound.tapped = [this] { tapSound(); };
+  auto& settings = add<Button>(Point{110, 520}, Point{kIcon, kIcon});
+  settings.look = [] { return "btn_settings"; };
+  settings.caption = [this] { return ctx.text.at(0, 1); };
+  settings.tapped = [this] { tapSettings(); };
+  for (Button* b : {static_cast<Button*>(&language), static_cast<Button*>(&sound), &settings}) {
+    b->captionStyle = iconCaption();
+    b->captionOffset = {0, 52};
+  }
+  language.visible = false;
+  sound.visible = false;
+  language_ = &language;
+  sound_ = &sound;
+  settings_ = &settings;
+
+  // Tutorial, credits and leaderboard, bottom right.
+  auto& tutorial = add<Button>(Point{650, 520}, Point{kIcon, kIcon});
+  tutorial.look = [this] { return ctx.settings.tutorial == 1 ? "btn_tutorial_on" : "btn_tutorial_off"; };
+  tutorial.tapped = [this] { tapTutorial(); };
+  auto& credits = add<Button>(Point{750, 520}, Point{kIcon, kIcon});
+  credits.look = [] { return "btn_credits"; };
+  credits.tapped = [this] { tapCredits(); };
+  credits_ = &credits;
+  auto& leaderboard = add<Button>(Point{850, 520}, Point{kIcon, kIcon});
+  leaderboard.look = [] { return "btn_leaderboard"; };
+  leaderboard.caption = [this] { return ctx.text.at(0, 4); };
+  leaderboard.captionStyle = iconCaption();
+  leaderboard.captionOffset = {0, 52};
+  leaderboard.tapped = [this] { openLeaderboards(ctx); };
+
+  auto& panel = add<CreditsPanel>();
+  panel.tapped = [this] {
+    click(synth::Sound::Click9A);
+    closeCredits();
+  };
+  creditsPanel_ = &panel;
+  overlay_ = &add<LeaderboardOverlay>(context);
+}
+
+void HomeScreen::enter() {
+  scText(ctx.text, ctx.settings.language);
+  ctx.audio.stop(synth::Sound::Working);
+  ctx.audio.stop(synth::Sound::Loop21);
+  startMusic(synth::Sound::Intro);
+}
+
+void HomeScreen::update() {
+  overlay_->follow();
+  if (spin_.running() && spin_.step()) leaveTo(ScreenId::selectgame);
+}
+
+void HomeScreen::drawBackground(Canvas& canvas) const {
+  paperBackdrop(canvas);
+  canvas.picture("title", {480, 176}, {.width = 576, .height = 234});
+}
+
+void HomeScreen::drawForeground(Canvas& canvas) const {
+  if (!spin_.running()) return;
+  canvas.fillWindow(withOpacity(kWhite, 0.5));
+  play_->drawSpinning(canvas, spin_.left());
+}
+
+void HomeScreen::onBack() {
+  // The leaderboard view is the platform's: back closes it, as it would there.
+  if (ctx.services.leaderboardsShown()) {
+    ctx.services.closeLeaderboards();
+    overlay_->follow();
+    return;
+  }
+  ctx.quit();
+}
+
+void HomeScreen::tapPlay() {
+  if (spin_.running()) return;
+  click(synth::Sound::Click21B);
+  spin_.start(15);
+  play_->spinning = true;
+  freezeAllBut(nullptr, true);
+}
+
+void HomeScreen::tapSettings() {
+  click(synth::Sound::Click17C);
+  if (!clusterOpen_) {
+    clusterOpen_ = true;
+    sound_->show();
+    language_->show();
+  } else if (!sound_->closing()) {
+    sound_->close();
+    language_->close();
+  }
+}
+
+void HomeScreen::clusterClosed() {
+  sound_->visible = false;
+  clusterOpen_ = false;
+  saveSettings();
+}
+
+void HomeScreen::tapSound() {
+  if (ctx.settings.sound == 1) {
+    ctx.settings.sound = 0;
+    ctx.audio.pauseAll();
+  } else {
+    ctx.settings.sound = 1;
+    click(synth::Sound::Click17C);
+    ctx.audio.resumeAll();
+    // After a start with sound off no music has begun yet: the title's own
+    // tune comes in, as it would have at entry.
+    startMusic(synth::Sound::Intro);
+  }
+  saveSettings();
+}
+
+void HomeScreen::tapLanguage() {
+  ctx.settings.language = ctx.settings.language == 0 ? 1 : 0;
+  scText(ctx.text, ctx.settings.language);
+  click(synth::Sound::Click17C);
+  saveSettings();
+}
+
+void HomeScreen::tapTutorial() {
+  ctx.settings.tutorial = ctx.settings.tutorial == 1 ? 0 : 1;
+  click(synth::Sound::Click17C);
+  saveSettings();
+}
+
+void HomeScreen::tapCredits() {
+  click(synth::Sound::Click17C);
+  if (creditsOpen_) {
+    closeCredits();
+    return;
+  }
+  creditsOpen_ = true;
+  creditsPanel_->open();
+  freezeAllBut(credits_, true);
+  creditsPanel_->touchable = true;
+}
+
+void HomeScreen::closeCredits() {
+  creditsOpen_ = false;
+  creditsPanel_->visible = false;
+  freezeAllBut(nullptr, false);
+}
+
+void HomeScreen::freezeAllBut(const Object* keep, bool frozen) {
+  for (Object* o : objects()) {
+    if (o != keep && o != overlay_) o->touchable = !frozen;
+  }
+  // A cluster control sliding away stays untouchable.
+  if (!frozen) {
+    if (sound_->closing()) sound_->touchable = false;
+    if (language_->closing()) language_->touchable = false;
+  }
+}
+
+void HomeScreen::saveSettings() { scSavesetting(ctx.settings, ctx.storageDir); }
+
+}  // namespace tw

@@ -1,0 +1,31 @@
+#pragma once
+// The focus selection: the 4 x 5 grid of policy focus areas; a release
+// inside the grid chooses the cell it falls to.
+#include "platform/frame_timer.h"
+#include "screens/game_screen.h"
+
+namespace tw {
+
+class Button;
+
+class SelectFocusScreen : public GameScreen {
+ public:
+  explicit SelectFocusScreen(GameContext& context);
+  void enter() override;
+  void update() override;
+  void onTouchAnywhere(TouchPhase phase, Point p) override;
+  void drawBackground(Canvas& canvas) const override;
+  void drawForeground(Canvas& canvas) const override;
+
+  bool nextShown() const;
+
+ private:
+  int chosen() const { return ctx.campaign.selfocus[ctx.campaign.selparty]; }
+  Button* next_ = nullptr;
+  FrameTimer grow_;
+};
+
+// The theme-tinted backdrop of the selection screens.
+void themeBackdrop(Canvas& canvas, Colour shade);
+
+}  // namespace tw

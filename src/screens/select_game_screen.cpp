@@ -1,0 +1,121 @@
+#include "screens/select_game_screen.h"
+
+#include "screens/screen_rules.h"
+#include "screens/widgets.h"
+#include "sim/core/tables.h"
+#include "storage/savegame.h"
+
+namespace tw {
+
+namespace {
+// The continue control reads its label three frames after the screen opens.
+constexpr int kEarlyReadFrame = 3;
+
+TextStyle captionText() {
+  TextStyle s;
+  s.font = Font::Large;
+  s.size = kCaptionSize;
+  s.align = Align::Centre;
+  s.valign = VAlign::Middle;
+  return s;
+}
+
+// A caption button whose caption is white with a soft shadow.
+class CaptionButton : public Button {
+ public:
+  using Button::Button;
+  void draw(Canvas& canvas) const override {
+    PictureStyle style{.width = size.x, .height = size.y};
+    style.scale = pressed() ? pressScale : 1;
+    if (look) canvas.picture(look(), centre, style);
+    TextStyle text = captionStyle;
+    text.scale = style.scale;
+    const double lift = secondLine && !secondLine().empty() ? 14 : 0;
+    if (caption) shadowedText(canvas, caption(), {centre.x, centre.y - 2 - lift}, text);
+    if (lift > 0) {
+      TextStyle small = text;
+      small.font = Font::Small;
+      small.size = kTextSize;
+      shadowedText(canvas, secondLine(), {centre.x, centre.y + 22}, small);
+    }
+  }
+  std::function<std::string()> secondLine;
+};
+}  // namespace
+
+SelectGameScreen::SelectGameScreen(GameContext& context) : GameScreen(context) {
+  auto& back = add<Button>(Point{100, 82}, Point{76, 76});
+  back.hitArea = {62, 44, 76, 76};
+  back.look = [] { return "btn_back"; };
+  back.tapped = [this] {
+    click(synth::Sound::Click17C);
+    leaveTo(ScreenId::home);
+  };
+
+  auto& newGame = add<CaptionButton>(Point{480, 372}, Point{360, 100});
+  newGame.look = [] { return "btn_newgame"; };
+  newGame.caption = [this] { return ctx.text.at(0, 5); };
+  newGame.captionStyle = captionText();
+  newGame.tapped = [this] { tapNewGame(); };
+
+  auto& cont = add<CaptionButton>(Point{480, 492}, Point{360, 100});
+  cont.look = [this] { return available_ ? "btn_continue" : "btn_continue_disabled"; };
+  cont.caption = [this] { return ctx.text.at(0, 6); };
+  cont.secondLine = [this] { return continueLine(); };
+  cont.captionStyle = captionText();
+  cont.tapped = [this] { tapContinue(); };
+}
+
+void SelectGameScreen::enter() {
+  initVar(ctx.campaign);
+  ctx.audio.stop(synth::Sound::Working);
+  startMusic(synth::Sound::Intro);
+  available_ = savedCampaignExists(ctx.storageDir);
+}
+
+void SelectGameScreen::update() {
+  if (frames() == kEarlyReadFrame && available_ && !labelRead_) {
+    const SavedLabel label = readSavedLabel(ctx.storageDir);
+    labelRead_ = true;
+    labelValid_ = label.valid;
+    if (label.valid) {
+      ctx.campaign.selparty = label.selparty;
+      ctx.campaign.cw = label.cw;
+    }
+  }
+}
+
+std::string SelectGameScreen::continueLine() const {
+  if (!labelRead_ || !labelValid_) return {};
+  return savedCampaignLine(ctx.text, ctx.campaign.selparty, ctx.campaign.cw);
+}
+
+void SelectGameScreen::drawBackground(Canvas& canvas) const {
+  paperBackdrop(canvas);
+  canvas.picture("title", {480, 180}, {.width = 480, .height = 195});
+}
+
+void SelectGameScreen::tapNewGame() {
+  click(synth::Sound::Click17C);
+  if (leaving()) return;
+  newgame(ctx.campaign, ctx.random);
+  agendaVar(ctx.campaign);
+  ctx.campaign.cw = 1;
+  leaveTo(ScreenId::selectparty);
+}
+
+void SelectGameScreen::tapContinue() {
+  click(synth::Sound::Click17C);
+  if (!available_ || leaving()) return;
+  agendaVar(ctx.campaign);
+  managerVar(ctx.campaign);
+  if (scOpengame(ctx.campaign, ctx.random, ctx.storageDir) == LoadResult::Accepted) {
+    scColor(ctx.theme, ctx.campaign);
+    leaveTo(ScreenId::peralihan);
+  } else {
+    leaveTo(ScreenId::home);
+    ctx.showMessage(ctx.text.at(3, 1));
+  }
+}
+
+}  // namespace tw

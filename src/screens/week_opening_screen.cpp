@@ -1,0 +1,61 @@
+#include "screens/week_opening_screen.h"
+
+#include "screens/screen_rules.h"
+#include "screens/select_focus_screen.h"
+#include "screens/widgets.h"
+
+namespace tw {
+
+void WeekOpeningScreen::enter() {
+  ctx.audio.stopAll();
+  startMusic(synth::Sound::Snd61);
+  cycle_.start(kColourCycleFrames);
+  zoom_.start(kZoomFrames);
+  prompt_.start(kPromptFrames);
+}
+
+void WeekOpeningScreen::update() {
+  if (cycle_.step()) cycle_.start(kColourCycleFrames);
+  zoom_.step();
+  prompt_.step();
+}
+
+int WeekOpeningScreen::shade() const { return weekOpeningShade(cycle_.left()); }
+
+void WeekOpeningScreen::onTouchAnywhere(TouchPhase phase, Point) {
+  if (phase != TouchPhase::Release || leaving()) return;
+  click(synth::Sound::Click6A);
+  leaveTo(kAfterWeekOpening);
+}
+
+void WeekOpeningScreen::drawBackground(Canvas& canvas) const {
+  themeBackdrop(canvas, colour(ctx.theme.c_theme[shade()]));
+}
+
+void WeekOpeningScreen::drawForeground(Canvas& canvas) const {
+  const int party = ctx.campaign.selparty;
+  const double grown = 1.0 - zoom_.left() / static_cast<double>(kZoomFrames);
+  if (party >= 1 && party <= kParties) {
+    canvas.picture("logo_party" + std::to_string(party), {480, 300},
+                   {.width = 300, .height = 300, .scale = grown, .opacity = grown});
+  }
+  const int cw = ctx.campaign.cw;
+  if (cw >= 1 && cw <= kWeeks) {
+    TextStyle week;
+    week.font = Font::Large;
+    week.size = kTitleSize;
+    week.align = Align::Centre;
+    week.valign = VAlign::Middle;
+    week.scale = 2 - zoom_.left() / static_cast<double>(kZoomFrames);
+    shadowedText(canvas, ctx.text.at(0, 18 + cw), {480, 300}, week);
+  }
+  if (promptShown()) {
+    TextStyle prompt;
+    prompt.size = 24;
+    prompt.align = Align::Centre;
+    prompt.valign = VAlign::Middle;
+    shadowedText(canvas, ctx.text.at(3, 7), {480, 500}, prompt);
+  }
+}
+
+}  // namespace tw

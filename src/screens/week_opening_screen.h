@@ -1,0 +1,34 @@
+#pragma once
+// The week opening (`peralihan`): the party's emblem, the week's name and,
+// after a while, the prompt; a tap goes on.
+#include "platform/frame_timer.h"
+#include "screens/game_screen.h"
+
+namespace tw {
+
+// Where the week opening's tap leads. The workroom is not built yet: until
+// it is, the tap returns to the title screen.
+inline constexpr ScreenId kAfterWeekOpening = ScreenId::home;
+
+class WeekOpeningScreen : public GameScreen {
+ public:
+  using GameScreen::GameScreen;
+  void enter() override;
+  void update() override;
+  void onTouchAnywhere(TouchPhase phase, Point p) override;
+  void drawBackground(Canvas& canvas) const override;
+  void drawForeground(Canvas& canvas) const override;
+
+  static constexpr int kZoomFrames = 30;
+  static constexpr int kPromptFrames = 300;
+  // The theme shade (0..4) the background shows now.
+  int shade() const;
+  bool promptShown() const { return !prompt_.running(); }
+
+ private:
+  FrameTimer cycle_;
+  FrameTimer zoom_;
+  FrameTimer prompt_;
+};
+
+}  // namespace tw

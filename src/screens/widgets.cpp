@@ -1,0 +1,78 @@
+#include "screens/widgets.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace tw {
+
+Button::Button(Point c, Point s) : centre(c), size(s) {
+  hitArea = Rect::centredOn(c, s.x, s.y);
+}
+
+void Button::onRelease(Point) {
+  if (tapped) tapped();
+}
+
+void Button::draw(Canvas& canvas) const {
+  const Point at{centre.x + offset.x, centre.y + offset.y};
+  PictureStyle style;
+  style.width = size.x;
+  style.height = size.y;
+  style.scale = pressed() ? pressScale : 1;
+  style.inactive = dimmed && dimmed();
+  if (look) canvas.picture(look(), at, style);
+  if (caption) {
+    const std::string words = caption();
+    if (!words.empty()) {
+      TextStyle text = captionStyle;
+      text.scale *= style.scale;
+      canvas.text(words, {at.x + captionOffset.x, at.y + captionOffset.y}, text);
+    }
+  }
+}
+
+void shadowedText(Canvas& canvas, const std::string& text, Point at, const TextStyle& style,
+                  double opacity) {
+  TextStyle shadow = style;
+  shadow.colour = withOpacity(kInk, 0.45 * opacity);
+  const double drop = 3 * style.scale;
+  canvas.text(text, {at.x + drop, at.y + drop}, shadow);
+  TextStyle face = style;
+  face.colour = withOpacity(style.colour, opacity);
+  canvas.text(text, at, face);
+}
+
+void radialRoundedRect(Canvas& canvas, Rect r, double radius, Colour centreColour,
+                       Colour rimColour) {
+  // The rim as a polygon: four quarter circles of eight steps each.
+  std::vector<Point> rim;
+  const Point corners[4] = {{r.x + r.w - radius, r.y + radius},
+                            {r.x + r.w - radius, r.y + r.h - radius},
+                            {r.x + radius, r.y + r.h - radius},
+                            {r.x + radius, r.y + radius}};
+  constexpr int kSteps = 8;
+  for (int q = 0; q < 4; ++q) {
+    for (int i = 0; i <= kSteps; ++i) {
+      const double angle = (q - 1 + static_cast<double>(i) / kSteps) * std::numbers::pi / 2;
+      rim.push_back({corners[q].x + radius * std::cos(angle), corners[q].y + radius * std::sin(angle)});
+    }
+  }
+  const Point mid = r.centre();
+  std::vector<Vertex> fan;
+  fan.reserve(rim.size() * 3);
+  for (std::size_t i = 0; i < rim.size(); ++i) {
+    fan.push_back({mid, centreColour});
+    fan.push_back({rim[i], rimColour});
+    fan.push_back({rim[(i + 1) % rim.size()], rimColour});
+  }
+  canvas.triangles(fan);
+}
+
+void paperCard(Canvas& canvas, Rect r, double radius, Colour fill) {
+  canvas.fillRoundedRect({r.x + 4, r.y + 4, r.w, r.h}, radius, withOpacity(kInk, 0.25));
+  canvas.fillRoundedRect(r, radius, fill);
+  canvas.strokeRoundedRect(r, radius, 3, kInk);
+}
+
+}  // namespace tw

@@ -1,0 +1,51 @@
+#pragma once
+// The controls the screens before the campaign share: a picture control
+// with an optional caption, acting on a tap released over it.
+#include <functional>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/object.h"
+
+namespace tw {
+
+class Button : public Object {
+ public:
+  // A control drawn from a picture of `size` design units centred on `centre`.
+  Button(Point centre, Point size);
+
+  void onRelease(Point) override;
+  void draw(Canvas& canvas) const override;
+
+  // The picture to show; looked up when drawing, so it can follow a setting.
+  std::function<std::string()> look;
+  // The caption drawn over the control (empty: none), looked up when drawing
+  // so a language switch shows at once.
+  std::function<std::string()> caption;
+  TextStyle captionStyle;
+  Point captionOffset;  // from the centre
+  // The desaturated look (an inert control).
+  std::function<bool()> dimmed;
+  // What a tap does.
+  std::function<void()> tapped;
+
+  Point centre;
+  Point size;
+  Point offset;          // a slide away from the centre, drawn and hit-tested
+  double pressScale = 1.05;  // drawn this much larger while held
+};
+
+// A text with a soft ink shadow 3 units down-right, so white type reads on
+// any theme shade.
+void shadowedText(Canvas& canvas, const std::string& text, Point at, const TextStyle& style,
+                  double opacity = 1);
+
+// A rounded rectangle shaded from `centreColour` at its centre to `rimColour`
+// at its rim.
+void radialRoundedRect(Canvas& canvas, Rect r, double radius, Colour centreColour,
+                       Colour rimColour);
+
+// A paper card with the dark outline and the offset shadow.
+void paperCard(Canvas& canvas, Rect r, double radius, Colour fill = kPaper);
+
+}  // namespace tw
