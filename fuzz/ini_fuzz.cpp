@@ -11,7 +11,9 @@
 
 namespace {
 
-bool sameNumber(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool sameNumber(double a, double b) {
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
 
 void require(bool holds) {
   if (!holds) __builtin_trap();
@@ -26,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(tw::parseIni(tw::writeIni(doc)) == doc);
 
   long long offset = 100000;
-  for (const tw::IniSection& section : doc.sections)
+  for (const tw::IniSection& section : doc.sections())
     for (const auto& [key, value] : section.entries()) {
       offset = offset % 900000 + 100000 + static_cast<long long>(key.size());
       const std::optional<double> v = tw::decodeStored(value, offset);
@@ -40,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           (s.tutorial == 0 || s.tutorial == 1) && std::isfinite(s.last_date));
   const tw::Settings back = tw::decodeSettings(tw::encodeSettings(s), 0);
   require(back.language == s.language && back.sound == s.sound && back.tutorial == s.tutorial &&
-          back.last_date == s.last_date &&
-          std::memcmp(back.spare, s.spare, sizeof s.spare) == 0);
+          back.last_date == s.last_date && std::memcmp(back.spare, s.spare, sizeof s.spare) == 0);
   return 0;
 }

@@ -35,15 +35,14 @@ void IniSection::set(std::string key, std::string value) {
 }
 
 const IniSection* IniDocument::find(std::string_view name) const {
-  for (const IniSection& s : sections)
-    if (s.name() == name) return &s;
-  return nullptr;
+  const auto it = index_.find(std::string(name));
+  return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 IniSection& IniDocument::section(std::string_view name) {
-  for (IniSection& s : sections)
-    if (s.name() == name) return s;
-  return sections.emplace_back(std::string(name));
+  const auto [it, added] = index_.emplace(std::string(name), sections_.size());
+  if (added) sections_.emplace_back(std::string(name));
+  return sections_[it->second];
 }
 
 IniDocument parseIni(std::string_view text) {
@@ -75,7 +74,7 @@ IniDocument parseIni(std::string_view text) {
 
 std::string writeIni(const IniDocument& doc) {
   std::string out;
-  for (const IniSection& s : doc.sections) {
+  for (const IniSection& s : doc.sections()) {
     if (!out.empty()) out += '\n';
     out += '[';
     out += s.name();

@@ -37,15 +37,19 @@ class IniSection {
   std::unordered_map<std::string, std::size_t> index_;
 };
 
-struct IniDocument {
-  std::vector<IniSection> sections;
-
+class IniDocument {
+ public:
+  const std::vector<IniSection>& sections() const { return sections_; }
   // The section called `name`, or nullptr.
   const IniSection* find(std::string_view name) const;
   // The section called `name`, added at the end if it is not there yet.
   IniSection& section(std::string_view name);
 
-  bool operator==(const IniDocument& other) const { return sections == other.sections; }
+  bool operator==(const IniDocument& other) const { return sections_ == other.sections_; }
+
+ private:
+  std::vector<IniSection> sections_;
+  std::unordered_map<std::string, std::size_t> index_;
 };
 
 IniDocument parseIni(std::string_view text);

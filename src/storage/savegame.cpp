@@ -1,6 +1,7 @@
 #include "storage/savegame.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "sim/core/tables.h"
@@ -39,6 +40,11 @@ bool savedCampaignExists(const std::string& dir) {
 
 bool scSavegame(const Campaign& c, const std::string& dir) {
   const std::array<std::string, kSavedFileCount> texts = encodeSavedSet(c);
+  // A set that could not be continued (a value outside its table, a number
+  // that is not finite) must not replace one that can.
+  SavedTexts check;
+  for (int f = 0; f < kSavedFileCount; ++f) check[f] = texts[f];
+  if (!readSavedSet(*std::make_unique<Campaign>(), check)) return false;
   std::vector<StoredFile> files;
   for (int f = 0; f < kSavedFileCount; ++f) files.push_back({kSavedFileNames[f], texts[f]});
   return writeStoredFiles(dir, files);

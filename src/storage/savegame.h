@@ -13,7 +13,8 @@ namespace tw {
 bool savedCampaignExists(const std::string& dir);
 
 // Writes the whole set: all five files in full to temporaries first, then
-// renamed over the old ones. Returns false when it could not be written; the
+// renamed over the old ones. Returns false when it could not be written, or
+// when `c` holds a value that loading would refuse (see readSavedSet); the
 // previous set is then left whole and the game carries on unsaved.
 bool scSavegame(const Campaign& c, const std::string& dir);
 

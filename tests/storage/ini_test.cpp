@@ -22,7 +22,7 @@ TEST(IniText, ReadsSectionsKeysAndValues) {
       "[savegame]\n"
       "savmneme=131418\n"
       "last=\n");
-  ASSERT_EQ(doc.sections.size(), 2u);
+  ASSERT_EQ(doc.sections().size(), 2u);
   const IniSection* main = doc.find("savegame");
   ASSERT_NE(main, nullptr);
   ASSERT_NE(main->find("savmneme"), nullptr);

@@ -1,6 +1,7 @@
 // A save either replaces the whole set or leaves the old one whole.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "saved_set.h"
@@ -44,6 +45,19 @@ TEST_F(SavedSetFiles, AFailedSaveLeavesThePreviousSetWhole) {
   ASSERT_TRUE(scSavegame(later, dir));
   const auto texts = encodeSavedSet(later);
   EXPECT_EQ(contents(), std::vector<std::string>(texts.begin(), texts.end()));
+}
+
+TEST_F(SavedSetFiles, ACampaignThatCouldNotBeContinuedIsNotSaved) {
+  ASSERT_TRUE(scSavegame(test::campaignInWeek(2), dir));
+  const std::vector<std::string> before = contents();
+  Campaign broken = test::campaignInWeek(3);
+  broken.voterB[2][3] = std::nan("");
+  EXPECT_FALSE(scSavegame(broken, dir));
+  Campaign notStarted = test::campaignInWeek(3);
+  notStarted.cw = 0;
+  EXPECT_FALSE(scSavegame(notStarted, dir));
+  EXPECT_EQ(contents(), before);
+  EXPECT_FALSE(anyTemporary());
 }
 
 TEST_F(SavedSetFiles, NoStorageAreaNoSave) {

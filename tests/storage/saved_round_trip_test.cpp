@@ -82,8 +82,8 @@ TEST_F(SavedCampaign, FilesHoldTheKeysInOrderWithTheirOffsets) {
   std::size_t total = 0;
   for (int f = 0; f < kSavedFileCount; ++f) {
     const IniDocument doc = parseIni(slurp(names[f]));
-    ASSERT_EQ(doc.sections.size(), 1u) << names[f];
-    const IniSection& s = doc.sections[0];
+    ASSERT_EQ(doc.sections().size(), 1u) << names[f];
+    const IniSection& s = doc.sections()[0];
     EXPECT_EQ(s.name(), kSavedSections[f]);
     ASSERT_EQ(s.entries().size(), counts[f]) << names[f];
     for (int k = 0; k < test::keyCountOf(f); ++k)
@@ -176,8 +176,8 @@ TEST_F(SavedCampaign, TheContinueLabelReadsPartyAndWeek) {
   EXPECT_EQ(label.selparty, 2);
   EXPECT_EQ(label.cw, 4);
 
-  c.cw = 11;  // a week the label has no text for
-  ASSERT_TRUE(scSavegame(c, dir));
+  // A week the label has no text for.
+  put("savegame.ini", *test::withValue(test::textsOf(c), 0, "savovernursing", 11)[0]);
   EXPECT_FALSE(readSavedLabel(dir).valid);
 }
 
