@@ -13,7 +13,7 @@ void GameScreen::leaveTo(ScreenId next) {
 }
 
 void GameScreen::paperBackdrop(Canvas& canvas) const {
-  canvas.backdrop(kPaper, "bg_pattern", Colour{246, 214, 160, 255});
+  canvas.backdrop(kPaper, "bg_pattern", Colour{252, 234, 200, 255});
 }
 
 void GameScreen::title(Canvas& canvas, const std::string& words, Colour colour) const {

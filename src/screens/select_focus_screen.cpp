@@ -17,7 +17,7 @@ Colour towardWhite(Colour c, double t) {
 }  // namespace
 
 void themeBackdrop(Canvas& canvas, Colour shade) {
-  canvas.backdrop(shade, "bg_pattern", towardWhite(shade, 0.45));
+  canvas.backdrop(shade, "bg_pattern", towardWhite(shade, 0.2));
 }
 
 SelectFocusScreen::SelectFocusScreen(GameContext& context) : GameScreen(context) {

@@ -47,14 +47,14 @@ void WeekOpeningScreen::drawForeground(Canvas& canvas) const {
     week.align = Align::Centre;
     week.valign = VAlign::Middle;
     week.scale = 2 - zoom_.left() / static_cast<double>(kZoomFrames);
-    shadowedText(canvas, ctx.text.at(0, 18 + cw), {480, 300}, week);
+    outlinedText(canvas, ctx.text.at(0, 18 + cw), {480, 300}, week);
   }
   if (promptShown()) {
     TextStyle prompt;
     prompt.size = 24;
     prompt.align = Align::Centre;
     prompt.valign = VAlign::Middle;
-    shadowedText(canvas, ctx.text.at(3, 7), {480, 500}, prompt);
+    outlinedText(canvas, ctx.text.at(3, 7), {480, 500}, prompt, 2);
   }
 }
 

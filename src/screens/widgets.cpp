@@ -43,6 +43,20 @@ void shadowedText(Canvas& canvas, const std::string& text, Point at, const TextS
   canvas.text(text, at, face);
 }
 
+void outlinedText(Canvas& canvas, const std::string& text, Point at, const TextStyle& style,
+                  double rim) {
+  TextStyle ink = style;
+  ink.colour = withOpacity(kInk, style.colour.a / 255.0);
+  const double d = rim * style.scale;
+  const Point shadow{at.x + d, at.y + 1.6 * d};
+  canvas.text(text, shadow, ink);
+  for (int i = 0; i < 8; ++i) {
+    const double angle = i * std::numbers::pi / 4;
+    canvas.text(text, {at.x + d * std::cos(angle), at.y + d * std::sin(angle)}, ink);
+  }
+  canvas.text(text, at, style);
+}
+
 void radialRoundedRect(Canvas& canvas, Rect r, double radius, Colour centreColour,
                        Colour rimColour) {
   // The rim as a polygon: four quarter circles of eight steps each.

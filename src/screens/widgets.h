@@ -40,6 +40,11 @@ class Button : public Object {
 void shadowedText(Canvas& canvas, const std::string& text, Point at, const TextStyle& style,
                   double opacity = 1);
 
+// A poster-style text: white (or the style's colour) with a thick ink rim,
+// readable over art.
+void outlinedText(Canvas& canvas, const std::string& text, Point at, const TextStyle& style,
+                  double rim = 2.5);
+
 // A rounded rectangle shaded from `centreColour` at its centre to `rimColour`
 // at its rim.
 void radialRoundedRect(Canvas& canvas, Rect r, double radius, Colour centreColour,
