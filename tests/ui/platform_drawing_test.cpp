@@ -1,0 +1,135 @@
+// Drawing: shapes, pictures (with the inactive look) and text land where
+// they are asked to, and a missing picture draws nothing.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/headless_game.h"
+#include "platform/assets.h"
+
+namespace tw {
+namespace {
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+Rgba pixelAt(SDL_Renderer* r, const VisibleWindow& w, Point design) {
+  const Point p = toPixels(w, design);
+  SDL_Rect px{static_cast<int>(p.x), static_cast<int>(p.y), 1, 1};
+  Uint32 v = 0;
+  SDL_RenderReadPixels(r, &px, SDL_PIXELFORMAT_RGBA8888, &v, 4);
+  return {static_cast<int>(v >> 24), static_cast<int>((v >> 16) & 255),
+          static_cast<int>((v >> 8) & 255), static_cast<int>(v & 255)};
+}
+
+// A flat orange square with a 1-unit margin, 40 x 40 units.
+constexpr const char* kSquareSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 40\" width=\"40\" "
+    "height=\"40\"><rect x=\"1\" y=\"1\" width=\"38\" height=\"38\" fill=\"#FF8000\"/></svg>";
+
+class Gallery : public Screen {
+ public:
+  void drawBackground(Canvas& c) const override {
+    c.fillWindow({40, 40, 60, 255});
+    const Colour corners[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, kWhite};
+    c.fillRect({20, 20, 200, 100}, corners);
+    c.fillRoundedRect({240, 20, 200, 100}, 20, kPaper);
+    c.strokeRoundedRect({240, 20, 200, 100}, 20, 3, kInk);
+    c.fillCircle({540, 70, }, 50, {0, 160, 0, 255});
+    c.strokeCircle({540, 70}, 50, 4, kInk);
+    c.line({620, 20}, {900, 120}, 6, kWhite);
+    // The game's own art, when it is there (for a look at the shot).
+    c.picture("manager_01", {100, 250});
+    c.picture("manager_01", {230, 250}, PictureStyle{.inactive = true});
+    c.picture("btn_play", {360, 250}, PictureStyle{.scale = 0.6, .rotation = -20, .opacity = 0.7});
+    c.picture("no_such_picture", {400, 250});
+    TextStyle big{.font = Font::Large, .size = 48, .colour = kWhite, .align = Align::Centre};
+    c.text("TEN WEEKS ±", {480, 320}, big);
+    TextStyle small{.font = Font::Small, .size = 20, .colour = kPaper, .wrapWidth = 300,
+                    .lineSpacing = 6};
+    c.text("A readable paragraph that wraps at three hundred units and keeps going.",
+           {40, 420}, small);
+    TextStyle turned = big;
+    turned.size = 28;
+    turned.rotation = -20;
+    c.text("TURNED", {700, 450}, turned);
+    c.colouredText("Chance of [success] is [76%] now", {40, 560}, small, {255, 200, 0, 255},
+                   {0, 0, 0, 255});
+    c.pushTransform({700, 560}, 0.5, 0.5);
+    c.fillRect({600, 520, 200, 80}, {255, 255, 255, 255});
+    c.popTransform();
+  }
+};
+
+TEST(Drawing, ShapesPicturesAndTextLandWhereAsked) {
+  HeadlessGameOptions o;
+  o.factory = [](ScreenId, GameContext&) { return std::make_unique<Gallery>(); };
+  o.shotsDir = ".";  // drawing-gallery.png stays in the test folder for a look
+  HeadlessGame game(o);
+  // The art of this test lives in its own folder.
+  const std::string art = game.dataDir() + "/art";
+  std::filesystem::create_directories(art);
+  std::ofstream(art + "/square.svg") << kSquareSvg;
+  Assets assets(game.app().canvas().renderer(), art);
+  EXPECT_EQ(assets.designSize("square").x, 40);
+  EXPECT_EQ(assets.designSize("square.svg").y, 40);
+  EXPECT_EQ(assets.designSize("no_such_picture").x, 0);
+
+  ASSERT_EQ(game.run("0 shot drawing-gallery\n"), 0);
+  SDL_Renderer* r = game.app().canvas().renderer();
+  const VisibleWindow& w = game.app().canvas().window();
+  game.app().render();
+  // Per-corner colours: red at the top left, blue at the bottom right.
+  const Rgba tl = pixelAt(r, w, {22, 22});
+  EXPECT_GT(tl.r, 200);
+  EXPECT_LT(tl.b, 60);
+  const Rgba br = pixelAt(r, w, {218, 118});
+  EXPECT_GT(br.b, 200);
+  EXPECT_LT(br.r, 60);
+  // A filled circle, and the background outside it.
+  EXPECT_GT(pixelAt(r, w, {540, 70}).g, 120);
+  EXPECT_EQ(pixelAt(r, w, {590, 20}).r, 40);
+  // The transform shrinks the white rectangle about its pivot: (700, 560)
+  // is covered, (610, 525) is not.
+  EXPECT_GT(pixelAt(r, w, {700, 560}).r, 120);
+  EXPECT_EQ(pixelAt(r, w, {610, 525}).r, 40);
+}
+
+TEST(Drawing, TheInactiveLookIsGreyAndDarker) {
+  HeadlessGame game;
+  const std::string art = game.dataDir() + "/art";
+  std::filesystem::create_directories(art);
+  std::ofstream(art + "/square.svg") << kSquareSvg;
+  Assets assets(game.app().canvas().renderer(), art);
+  SDL_Texture* active = assets.texture("square", 40, 40, false);
+  SDL_Texture* inactive = assets.texture("square", 40, 40, true);
+  ASSERT_NE(active, nullptr);
+  ASSERT_NE(inactive, nullptr);
+  EXPECT_NE(active, inactive);
+  EXPECT_EQ(assets.texture("square", 40, 40, true), inactive);  // cached per size and look
+  EXPECT_EQ(assets.texture("missing", 40, 40, false), nullptr);
+
+  SDL_Renderer* r = game.app().canvas().renderer();
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  SDL_Rect a{0, 0, 40, 40}, b{50, 0, 40, 40};
+  SDL_RenderCopy(r, active, nullptr, &a);
+  SDL_RenderCopy(r, inactive, nullptr, &b);
+  auto read = [&](int x, int y) {
+    SDL_Rect px{x, y, 1, 1};
+    Uint32 v = 0;
+    SDL_RenderReadPixels(r, &px, SDL_PIXELFORMAT_RGBA8888, &v, 4);
+    return Rgba{static_cast<int>(v >> 24), static_cast<int>((v >> 16) & 255),
+                static_cast<int>((v >> 8) & 255), 255};
+  };
+  const Rgba on = read(20, 20), off = read(70, 20);
+  EXPECT_EQ(on.r, 255);
+  EXPECT_LT(off.r + off.g + off.b, on.r + on.g + on.b);
+  EXPECT_LT(std::abs(off.r - off.b), std::abs(on.r - on.b));
+}
+
+}  // namespace
+}  // namespace tw
