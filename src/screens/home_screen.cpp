@@ -147,7 +147,10 @@ void HomeScreen::enter() {
 
 void HomeScreen::update() {
   overlay_->follow();
-  if (spin_.running() && spin_.step()) leaveTo(ScreenId::selectgame);
+  // The frame of the tap shows the spin's first step; the switch comes after the 15th.
+  if (!spin_.running()) return;
+  if (spinFresh_) spinFresh_ = false;
+  else if (spin_.step()) leaveTo(ScreenId::selectgame);
 }
 
 void HomeScreen::drawBackground(Canvas& canvas) const {
@@ -175,6 +178,7 @@ void HomeScreen::tapPlay() {
   if (spin_.running()) return;
   click(synth::Sound::Click21B);
   spin_.start(15);
+  spinFresh_ = true;
   play_->spinning = true;
   freezeAllBut(nullptr, true);
 }

@@ -48,6 +48,7 @@ class HomeScreen : public GameScreen {
   bool clusterOpen_ = false;
   bool creditsOpen_ = false;
   FrameTimer spin_;
+  bool spinFresh_ = false;
 };
 
 }  // namespace tw

@@ -1,0 +1,209 @@
+// The party, focus and manager selection screens, their back controls and
+// the week opening they lead to.
+#include <gtest/gtest.h>
+
+#include "screens/select_focus_screen.h"
+#include "screens/select_party_screen.h"
+#include "screens/week_opening_screen.h"
+#include "screens_support.h"
+
+namespace tw {
+namespace {
+
+using test::kNextX;
+using test::kNextY;
+using test::sameRgb;
+using test::starts;
+using test::tapThenWait;
+using test::wait;
+
+std::string nextTap() { return tapThenWait(kNextX, kNextY); }
+
+// ---- Party ----
+
+class PartyScreen : public ::testing::Test {
+ protected:
+  PartyScreen() : game(test::startingAt(ScreenId::selectparty, 0)) {}
+  SelectPartyScreen* party() { return dynamic_cast<SelectPartyScreen*>(game.app().screen()); }
+  bool themeIs(int p) {
+    for (int i = 0; i < 5; ++i)
+      if (!sameRgb(game.context().theme.c_theme[i], paletteColour(game.campaign(), 5 * (p - 1) + i)))
+        return false;
+    return true;
+  }
+  HeadlessGame game;
+};
+
+TEST_F(PartyScreen, ChoiceCancelAndRechoiceCarryTheTheme) {
+  ASSERT_EQ(game.run(wait(1)), 0);
+  EXPECT_EQ(game.campaign().selparty, 0);
+  EXPECT_FALSE(party()->nextShown());
+  ASSERT_EQ(game.run(tapThenWait(256, 320, 1)), 0);
+  EXPECT_EQ(game.campaign().selparty, 1);
+  EXPECT_EQ(starts(game, synth::Sound::Click6A), 1);
+  // During the move the other logos are hidden and the chosen one is inert.
+  ASSERT_EQ(game.run(tapThenWait(480, 320, 1) + "3 tap 256 320\n5 end\n"), 0);
+  EXPECT_EQ(game.campaign().selparty, 1);
+  EXPECT_EQ(starts(game, synth::Sound::Click6A), 1);
+  EXPECT_FALSE(party()->panelOpen());
+  ASSERT_EQ(game.run(wait(20)), 0);
+  EXPECT_TRUE(party()->panelOpen());
+  EXPECT_TRUE(party()->nextShown());
+  EXPECT_TRUE(themeIs(1));
+
+  // A tap on the panel cancels: the theme stays until another party is chosen.
+  ASSERT_EQ(game.run(tapThenWait(592, 320)), 0);
+  EXPECT_EQ(game.campaign().selparty, 0);
+  EXPECT_FALSE(party()->panelOpen());
+  EXPECT_FALSE(party()->nextShown());
+  EXPECT_EQ(starts(game, synth::Sound::Click9A), 1);
+  EXPECT_TRUE(themeIs(1));
+
+  ASSERT_EQ(game.run(tapThenWait(704, 320, 30)), 0);
+  EXPECT_EQ(game.campaign().selparty, 3);
+  EXPECT_TRUE(themeIs(3));
+  EXPECT_TRUE(party()->nextShown());
+  ASSERT_EQ(game.run(nextTap()), 0);
+  EXPECT_EQ(game.screen(), ScreenId::selectfocus);
+  EXPECT_EQ(game.campaign().selparty, 3);
+}
+
+// ---- Focus ----
+
+class FocusScreen : public ::testing::Test {
+ protected:
+  FocusScreen() : game(test::startingAt(ScreenId::selectfocus, 2)) {}
+  int chosen() { return game.campaign().selfocus[2]; }
+  bool nextShown() { return dynamic_cast<SelectFocusScreen*>(game.app().screen())->nextShown(); }
+  HeadlessGame game;
+};
+
+TEST_F(FocusScreen, HitsCellsAndGapsButNotTheGridEdge) {
+  struct Case {
+    double x, y;
+    int focus;  // 0: the choice before stays
+  };
+  const Case cases[] = {
+      {160, 152, 1},   {800, 416, 20},  {480, 328, 13},  // cell centres
+      {239, 152, 1},   {241, 152, 2},                    // the gap between cells 1 and 2
+      {160, 195, 1},   {160, 197, 6},                    // the gap between rows 1 and 2
+      {97, 121, 1},    {863, 447, 20},                   // just inside the grid's corners
+      {96, 152, 0},    {160, 120, 0},                    // x = 96 and y = 120 exactly
+      {864, 416, 0},   {800, 448, 0},                    // the far edges
+      {60, 300, 0},    {480, 560, 0},                    // well outside
+  };
+  const int before = 8;
+  for (const Case& c : cases) {
+    game.campaign().selfocus[2] = before;
+    ASSERT_EQ(game.run(tapThenWait(c.x, c.y, 1)), 0);
+    EXPECT_EQ(chosen(), c.focus == 0 ? before : c.focus) << c.x << ", " << c.y;
+    EXPECT_EQ(game.screen(), ScreenId::selectfocus);
+  }
+}
+
+TEST_F(FocusScreen, NextHiddenUntilTheFirstChoiceThenRunsTheOpeningStep) {
+  ASSERT_EQ(game.run(wait(1)), 0);
+  EXPECT_EQ(chosen(), 0);
+  EXPECT_FALSE(nextShown());
+  ASSERT_EQ(game.run(nextTap()), 0);  // hidden: nothing there
+  EXPECT_EQ(game.screen(), ScreenId::selectfocus);
+  const long clicks = starts(game, synth::Sound::Click8C);
+  ASSERT_EQ(game.run(tapThenWait(96, 300, 1)), 0);  // the edge: still nothing chosen
+  EXPECT_FALSE(nextShown());
+  EXPECT_EQ(starts(game, synth::Sound::Click8C), clicks + 1) << "every release clicks";
+  ASSERT_EQ(game.run(tapThenWait(320, 240, 1)), 0);
+  EXPECT_EQ(chosen(), 7);
+  EXPECT_TRUE(nextShown());
+  const double swingBefore = game.campaign().voterB[2][1];
+  ASSERT_EQ(game.run(nextTap()), 0);
+  EXPECT_EQ(game.screen(), ScreenId::selectmanager);
+  // The opening step: the rivals drew a focus and the player's focus moved voters.
+  EXPECT_GE(game.campaign().selfocus[1], 1);
+  EXPECT_GE(game.campaign().selfocus[3], 1);
+  EXPECT_DOUBLE_EQ(game.campaign().voterB[2][1], swingBefore + game.campaign().focus[7][2] * 200000);
+}
+
+// ---- Manager ----
+
+TEST(ManagerScreen, NextInertUntilAChoiceThenCommitsTheLastOne) {
+  HeadlessGame game(test::startingAt(ScreenId::selectmanager, 2));
+  const auto row = [](int m) { return 16 + m - 1; };  // party 2
+  ASSERT_EQ(game.run(wait(2)), 0);
+  ASSERT_EQ(game.campaign().selmanager[2], 0);
+  const long clicks = starts(game, synth::Sound::Click17C);
+  ASSERT_EQ(game.run(nextTap()), 0);
+  EXPECT_EQ(game.screen(), ScreenId::selectmanager) << "inert without a manager";
+  EXPECT_EQ(starts(game, synth::Sound::Click17C), clicks) << "and silent";
+
+  ASSERT_EQ(game.run(tapThenWait(112, 282, 1)), 0);  // manager 5
+  EXPECT_EQ(game.campaign().selmanager[2], 5);
+  ASSERT_EQ(game.run(tapThenWait(328, 282, 1)), 0);  // manager 7
+  EXPECT_EQ(game.campaign().selmanager[2], 7);
+  EXPECT_EQ(game.campaign().mng[row(7)][0], 1) << "nothing committed before next";
+  ASSERT_EQ(game.run(nextTap()), 0);
+  EXPECT_EQ(game.screen(), ScreenId::peralihan);
+  EXPECT_EQ(game.campaign().mng[row(7)][0], game.campaign().mng[row(7)][1]);
+  EXPECT_EQ(game.campaign().mng[row(5)][0], 1);
+  EXPECT_EQ(game.campaign().cw, 1);
+}
+
+// ---- Back controls through the chain ----
+
+TEST(BackControls, LeadThroughTheChainAndEachScreenClearsItsChoice) {
+  HeadlessGame game(test::startingAt(ScreenId::selectgame));
+  ASSERT_EQ(game.run(tapThenWait(480, 372)), 0);  // new game
+  ASSERT_EQ(game.run(tapThenWait(480, 320, 30)), 0);
+  ASSERT_EQ(game.run(nextTap()), 0);
+  ASSERT_EQ(game.run(tapThenWait(160, 152, 1)), 0);
+  ASSERT_EQ(game.run(nextTap()), 0);
+  ASSERT_EQ(game.run(tapThenWait(112, 172, 1)), 0);
+  ASSERT_EQ(game.screen(), ScreenId::selectmanager);
+  ASSERT_EQ(game.campaign().selmanager[2], 1);
+
+  struct Step {
+    ScreenId after;
+  };
+  const Step steps[] = {{ScreenId::selectfocus}, {ScreenId::selectparty}, {ScreenId::selectgame},
+                        {ScreenId::home}};
+  for (const Step& s : steps) {
+    const long clicks = starts(game, synth::Sound::Click17C);
+    ASSERT_EQ(game.run(test::kBackTap), 0);
+    EXPECT_EQ(game.screen(), s.after);
+    EXPECT_EQ(starts(game, synth::Sound::Click17C), clicks + 1);
+    if (s.after == ScreenId::selectfocus) {
+      EXPECT_EQ(game.campaign().selfocus[2], 0);
+    }
+    if (s.after == ScreenId::selectparty) {
+      EXPECT_EQ(game.campaign().selparty, 0);
+    }
+  }
+}
+
+// ---- Week opening ----
+
+TEST(WeekOpening, CyclesTheThemeFromDarkToLight) {
+  HeadlessGame game(test::startingAt(ScreenId::peralihan, 1));
+  auto week = [&] { return dynamic_cast<WeekOpeningScreen*>(game.app().screen()); };
+  EXPECT_EQ(starts(game, synth::Sound::Snd61), 1);
+  ASSERT_EQ(game.run(wait(1)), 0);
+  EXPECT_EQ(week()->shade(), 3) << "49 frames left of the cycle";
+  ASSERT_EQ(game.run(wait(29)), 0);
+  EXPECT_EQ(week()->shade(), 1) << "20 frames left";
+  ASSERT_EQ(game.run(wait(19)), 0);
+  EXPECT_EQ(week()->shade(), 0) << "1 frame left";
+  ASSERT_EQ(game.run(wait(1)), 0);
+  EXPECT_EQ(week()->shade(), 4) << "the cycle restarts dark";
+  EXPECT_FALSE(week()->promptShown());
+  ASSERT_EQ(game.run(wait(250)), 0);
+  EXPECT_TRUE(week()->promptShown());
+}
+
+TEST(WeekOpening, ATapInItsFirstFrameLeadsOn) {
+  HeadlessGame quick(test::startingAt(ScreenId::peralihan, 1));
+  ASSERT_EQ(quick.run("0 tap 480 320\n1 end\n"), 0);
+  EXPECT_EQ(quick.screen(), kAfterWeekOpening);
+  EXPECT_EQ(starts(quick, synth::Sound::Click6A), 1);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,169 @@
+// The splash, the title screen's settings, credits, leaderboard and play
+// controls, and the back key.
+#include <gtest/gtest.h>
+
+#include "screens/home_screen.h"
+#include "screens_support.h"
+#include "storage/settings.h"
+
+namespace tw {
+namespace {
+
+using test::starts;
+using test::tapThenWait;
+using test::wait;
+
+constexpr const char* kSettingsTap = "0 tap 110 520\n20 end\n";  // opens or closes the cluster
+constexpr double kSoundX = 110, kSoundY = 418;
+constexpr double kLanguageX = 110, kLanguageY = 316;
+constexpr double kTutorialX = 650, kTutorialY = 520;
+constexpr double kCreditsX = 750, kCreditsY = 520;
+constexpr double kLeaderboardX = 850, kLeaderboardY = 520;
+
+Settings storedSettings(const std::string& dir) {
+  Settings s;
+  s.language = s.sound = s.tutorial = -1;
+  scOpensetting(s, dir, 0);
+  return s;
+}
+
+TEST(Splash, LastsFourSecondsWhateverIsTapped) {
+  HeadlessGame game;
+  // Taps everywhere the title's controls will be, and the back key.
+  ASSERT_EQ(game.run("10 tap 480 408\n50 key back\n100 tap 110 520\n"
+                     "200 tap 850 520\n238 end\n"),
+            0);
+  EXPECT_EQ(game.screen(), ScreenId::splash) << "after 239 frames";
+  EXPECT_FALSE(game.app().quitRequested());
+  ASSERT_EQ(game.run(wait(1)), 0);
+  EXPECT_EQ(game.screen(), ScreenId::home) << "after 240 frames, four seconds";
+  EXPECT_EQ(starts(game, synth::Sound::Intro), 1);
+}
+
+TEST(BackKey, QuitsOnlyFromTheTitle) {
+  const ScreenId screens[] = {ScreenId::splash,      ScreenId::home,        ScreenId::selectgame,
+                              ScreenId::selectparty, ScreenId::selectfocus, ScreenId::selectmanager,
+                              ScreenId::peralihan};
+  for (ScreenId screen : screens) {
+    HeadlessGame game(test::startingAt(screen));
+    ASSERT_EQ(game.run("2 key back\n4 end\n"), 0);
+    const bool title = screen == ScreenId::home;
+    EXPECT_EQ(game.app().quitRequested(), title) << static_cast<int>(screen);
+    if (!title) {
+      EXPECT_EQ(game.screen(), screen) << static_cast<int>(screen);
+    }
+  }
+}
+
+// Every entry of the text table in the given language.
+void expectWholeTable(const TextTable& text, int language) {
+  for (int group = 0; group <= 6; ++group)
+    for (int index = 0; index <= 90; ++index)
+      if (isTextDefined(group, index)) {
+        ASSERT_EQ(text.at(group, index), textIn(language, group, index))
+            << "text[" << group << ", " << index << "]";
+      }
+}
+
+TEST(TitleSettings, TogglesWriteTheFileAndSwitchEveryTextAtOnce) {
+  HeadlessGame game(test::startingAt(ScreenId::home));
+  const std::string dir = game.dataDir();
+  ASSERT_EQ(game.run(wait(2)), 0);
+  expectWholeTable(game.context().text, kEnglish);  // first start: English, sound and tutorial on
+  EXPECT_EQ(storedSettings(dir).language, 1);
+
+  ASSERT_EQ(game.run(kSettingsTap), 0);
+  ASSERT_EQ(game.run(tapThenWait(kLanguageX, kLanguageY, 1)), 0);
+  EXPECT_EQ(game.settings().language, kIndonesian);
+  expectWholeTable(game.context().text, kIndonesian);
+  EXPECT_EQ(storedSettings(dir).language, kIndonesian) << "written at the tap";
+
+  ASSERT_EQ(game.run(tapThenWait(kSoundX, kSoundY, 1)), 0);
+  EXPECT_EQ(game.settings().sound, 0);
+  EXPECT_TRUE(game.context().audio.paused());
+  EXPECT_EQ(storedSettings(dir).sound, 0);
+  const long clicks = starts(game, synth::Sound::Click17C);
+  ASSERT_EQ(game.run(tapThenWait(kSoundX, kSoundY, 1)), 0);
+  EXPECT_EQ(game.settings().sound, 1);
+  EXPECT_FALSE(game.context().audio.paused());
+  EXPECT_EQ(starts(game, synth::Sound::Click17C), clicks + 1) << "only switching on clicks";
+  EXPECT_EQ(storedSettings(dir).sound, 1);
+
+  ASSERT_EQ(game.run(tapThenWait(kTutorialX, kTutorialY, 1)), 0);
+  EXPECT_EQ(game.settings().tutorial, 0);
+  EXPECT_EQ(storedSettings(dir).tutorial, 0);
+
+  ASSERT_EQ(game.run(tapThenWait(kLanguageX, kLanguageY, 1)), 0);
+  expectWholeTable(game.context().text, kEnglish);
+  EXPECT_EQ(storedSettings(dir).language, kEnglish);
+}
+
+TEST(TitleSettings, ClusterSlidesAwayAndWritesTheSettings) {
+  HeadlessGame game(test::startingAt(ScreenId::home));
+  const std::string dir = game.dataDir();
+  auto home = [&] { return dynamic_cast<HomeScreen*>(game.app().screen()); };
+  ASSERT_EQ(game.run(kSettingsTap), 0);
+  ASSERT_EQ(home()->clusterState(), 1);
+  // Change the settings behind the controls' back, so only the closing write shows.
+  game.settings().tutorial = 0;
+  ASSERT_EQ(game.run("0 tap 110 520\n10 end\n"), 0);
+  EXPECT_EQ(home()->clusterState(), 1) << "still sliding";
+  EXPECT_EQ(storedSettings(dir).tutorial, 1);
+  ASSERT_EQ(game.run(wait(6)), 0);
+  EXPECT_EQ(home()->clusterState(), 0);
+  EXPECT_EQ(storedSettings(dir).tutorial, 0) << "written when the cluster closed";
+  // Closed, the sound control takes no touch.
+  ASSERT_EQ(game.run(tapThenWait(kSoundX, kSoundY)), 0);
+  EXPECT_EQ(game.settings().sound, 1);
+}
+
+TEST(TitleCredits, PanelFreezesTheOtherControlsUntilClosed) {
+  HeadlessGame game(test::startingAt(ScreenId::home));
+  auto home = [&] { return dynamic_cast<HomeScreen*>(game.app().screen()); };
+  ASSERT_EQ(game.run(tapThenWait(kCreditsX, kCreditsY, 12)), 0);
+  ASSERT_TRUE(home()->creditsOpen());
+  ASSERT_EQ(game.run(tapThenWait(110, 520)), 0);  // settings, behind the panel's freeze
+  EXPECT_EQ(home()->clusterState(), 0);
+  ASSERT_EQ(game.run(tapThenWait(kLeaderboardX, kLeaderboardY, 120)), 0);
+  EXPECT_FALSE(game.context().services.isSignedIn()) << "leaderboard control frozen";
+  const long closes = starts(game, synth::Sound::Click9A);
+  ASSERT_EQ(game.run(tapThenWait(480, 320)), 0);  // the panel itself
+  EXPECT_FALSE(home()->creditsOpen());
+  EXPECT_EQ(starts(game, synth::Sound::Click9A), closes + 1);
+  ASSERT_EQ(game.run(tapThenWait(110, 520)), 0);
+  EXPECT_EQ(home()->clusterState(), 1) << "controls back to life";
+  // The credits control also closes it.
+  ASSERT_EQ(game.run(tapThenWait(kCreditsX, kCreditsY, 12)), 0);
+  ASSERT_EQ(game.run(tapThenWait(kCreditsX, kCreditsY)), 0);
+  EXPECT_FALSE(home()->creditsOpen());
+}
+
+TEST(TitleLeaderboard, OpensTheOverlayOnceSignedInAndATapClosesIt) {
+  HeadlessGame game(test::startingAt(ScreenId::home));
+  GameServices& services = game.context().services;
+  ASSERT_FALSE(services.isSignedIn());
+  ASSERT_EQ(game.run(tapThenWait(kLeaderboardX, kLeaderboardY, 1)), 0);
+  EXPECT_FALSE(services.leaderboardsShown()) << "the first tap only signs in";
+  ASSERT_EQ(game.run(wait(120)), 0);
+  ASSERT_TRUE(services.isAvailable());
+  const std::size_t scores = services.best(100).size();
+  ASSERT_EQ(game.run(tapThenWait(kLeaderboardX, kLeaderboardY, 1)), 0);
+  EXPECT_TRUE(services.leaderboardsShown());
+  EXPECT_EQ(services.best(100).size(), scores) << "outside the count nothing is submitted";
+  // The overlay takes the next tap, even over the play control.
+  ASSERT_EQ(game.run(tapThenWait(480, 408, 20)), 0);
+  EXPECT_FALSE(services.leaderboardsShown());
+  EXPECT_EQ(game.screen(), ScreenId::home);
+}
+
+TEST(TitlePlay, SpinsFifteenFramesThenGameSelection) {
+  HeadlessGame game(test::startingAt(ScreenId::home));
+  ASSERT_EQ(game.run("0 press 480 408\n5 release 480 408\n19 end\n"), 0);
+  EXPECT_EQ(game.screen(), ScreenId::home) << "15 frames of spin after the release";
+  EXPECT_EQ(starts(game, synth::Sound::Click21B), 1);
+  ASSERT_EQ(game.run(wait(1)), 0);
+  EXPECT_EQ(game.screen(), ScreenId::selectgame);
+}
+
+}  // namespace
+}  // namespace tw
