@@ -1,0 +1,115 @@
+#include "platform/synth/clicks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "platform/synth/dsp.h"
+#include "platform/synth/stereo.h"
+
+namespace tw::synth {
+namespace {
+
+enum class Tone { Bell, SoftSquare };
+
+// One short tone of a one-shot: a raised-cosine attack (no click of its own),
+// an exponential fade, and a short fade to silence at its end.
+struct Blip {
+  double startMs;
+  double lengthMs;
+  double fromHz;
+  double toHz;  // glides from fromHz over the first glideMs
+  double glideMs;
+  double attackMs;
+  double decayMs;  // time constant; 0 holds the level
+  float level;
+  Tone tone = Tone::Bell;
+  float fmIndex = 0.0f;  // bell: brightness of the strike
+  double fmRatio = 2.76;
+};
+
+struct OneShot {
+  double lengthMs;
+  std::span<const Blip> blips;
+};
+
+// Each kind of control has its own pitch and shape, so the ear tells them apart.
+// Tap anywhere, open a panel: a warm wooden tok.
+constexpr Blip kClick6A[] = {{0, 90, 640, 620, 10, 3, 22, 1.0f, Tone::Bell, 0.9f}};
+// Pick from a list or a grid (the most frequent): a light, high tick.
+constexpr Blip kClick8C[] = {{0, 60, 1180, 1180, 0, 2.5, 11, 0.8f, Tone::Bell, 0.3f, 2.0}};
+// Close: a small fall.
+constexpr Blip kClick9A[] = {{0, 100, 760, 470, 55, 3, 30, 1.0f, Tone::Bell, 0.5f, 1.0}};
+// Next and back: a round note that lifts.
+constexpr Blip kClick17C[] = {{0, 100, 430, 525, 30, 3.5, 32, 1.0f, Tone::Bell, 0.7f, 2.0}};
+// Play and the special buttons: two bright bell strokes, rising.
+constexpr Blip kClick21B[] = {{0, 60, 880, 880, 0, 2.5, 20, 0.8f, Tone::Bell, 1.2f},
+                              {32, 78, 1318, 1318, 0, 2.5, 26, 0.9f, Tone::Bell, 1.0f}};
+// Warning: high then low, twice as long as a click but still soft.
+constexpr Blip kWarning[] = {{0, 160, 660, 660, 0, 8, 0, 0.9f, Tone::SoftSquare},
+                             {170, 200, 495, 495, 0, 8, 0, 0.9f, Tone::SoftSquare}};
+
+OneShot oneShotOf(Sound sound) {
+  switch (sound) {
+    case Sound::Click6A:
+      return {90, kClick6A};
+    case Sound::Click8C:
+      return {60, kClick8C};
+    case Sound::Click9A:
+      return {100, kClick9A};
+    case Sound::Click17C:
+      return {100, kClick17C};
+    case Sound::Click21B:
+      return {110, kClick21B};
+    default:
+      return {370, kWarning};
+  }
+}
+
+void renderBlip(const Blip& blip, int sampleRate, std::vector<float>& out) {
+  const SineTable& sine = sineTable();
+  const int start = static_cast<int>(blip.startMs * sampleRate / 1000.0);
+  const int frames = static_cast<int>(blip.lengthMs * sampleRate / 1000.0);
+  const int attack = std::max(1, static_cast<int>(blip.attackMs * sampleRate / 1000.0));
+  const int glide = static_cast<int>(blip.glideMs * sampleRate / 1000.0);
+  const int fadeOut = std::max(1, sampleRate / 200);  // 5 ms
+  const float decay =
+      blip.decayMs > 0 ? static_cast<float>(std::exp(-1000.0 / (blip.decayMs * sampleRate))) : 1.0f;
+  const float strikeFade = static_cast<float>(std::exp(-1000.0 / (8.0 * sampleRate)));
+  OnePole soften;
+  const float softenA = lowPassCoefficient(blip.fromHz * 3.0, sampleRate);
+  Phase carrier = 0, modulator = 0;
+  float level = 1.0f, strike = blip.fmIndex;
+  for (int i = 0; i < frames && start + i < static_cast<int>(out.size()); ++i) {
+    const double hz = i < glide ? blip.fromHz + (blip.toHz - blip.fromHz) * i / glide : blip.toHz;
+    const Phase step = phaseStep(hz, sampleRate);
+    float v;
+    if (blip.tone == Tone::Bell) {
+      const double cycles = sine(modulator) * strike * (1.0 / kTwoPi);
+      v = sine(carrier + phaseOffset(cycles));
+      modulator += phaseStep(hz * blip.fmRatio, sampleRate);
+      strike *= strikeFade;
+    } else {
+      v = 0.6f * soften.lowPass(pulse(carrier, step, 0.5f), softenA) + 0.4f * sine(carrier);
+    }
+    carrier += step;
+    float shape = level;
+    if (i < attack) shape *= 0.5f - 0.5f * std::cos(static_cast<float>(kTwoPi / 2) * i / attack);
+    if (frames - i < fadeOut) shape *= static_cast<float>(frames - i) / fadeOut;
+    out[static_cast<std::size_t>(start + i)] += blip.level * shape * v;
+    level *= decay;
+  }
+}
+
+}  // namespace
+
+Pcm renderOneShot(Sound sound, int sampleRate) {
+  const OneShot shot = oneShotOf(sound);
+  std::vector<float> mono(static_cast<std::size_t>(shot.lengthMs * sampleRate / 1000.0));
+  for (const Blip& blip : shot.blips) renderBlip(blip, sampleRate, mono);
+  Bus bus(mono.size());
+  bus.add(mono.data(), static_cast<int>(mono.size()), 0, 1.0f, 0.0f);
+  return toPcm(bus, sound == Sound::Warning ? 0.5f : 0.42f, sampleRate);
+}
+
+}  // namespace tw::synth

@@ -1,0 +1,23 @@
+#include "platform/synth/clicks.h"
+#include "platform/synth/music.h"
+#include "platform/synth/score.h"
+#include "platform/synth/synth.h"
+
+namespace tw::synth {
+
+Pcm render(Sound sound, int sampleRate) {
+  switch (sound) {
+    case Sound::Intro:
+      return renderPiece(introPiece(), sampleRate);
+    case Sound::Snd61:
+      return renderPiece(fanfarePiece(), sampleRate);
+    case Sound::Working:
+      return renderPiece(workingPiece(), sampleRate);
+    case Sound::Loop21:
+      return renderPiece(countPiece(), sampleRate);
+    default:
+      return renderOneShot(sound, sampleRate);
+  }
+}
+
+}  // namespace tw::synth
