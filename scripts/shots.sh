@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
 # Builds the game and walks every screen before the campaign headless,
-# writing a shot of each into ./shots/ (PNG files to look at).
+# writing a shot of each into ./shots/ (PNG files to look at). Extra
+# arguments go to the game, e.g. --size 1920x1080.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/shots
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build "$build" -j 4 --target tenweeks
+cmake --build "$build" -j 4 --target tenweeks screens_ui_tests
 rm -rf shots "$build/shots-data"
 mkdir -p shots
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The committed walk: splash, title and its panels, game, party, focus and
+# manager selection, the week opening.
 for script in tests/ui/scripts/*.txt; do
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/tenweeks" --headless \
-    --script "$script" --shots shots --data "$build/shots-data" --seed 1 "$@"
+  "$build/tenweeks" --headless --script "$script" --shots shots --data "$build/shots-data" \
+    --seed 1 "$@"
 done
+# The states that need a saved campaign or scores first: the continue label
+# in both languages, the week opening of a continued week, the data error
+# message, the leaderboard with scores.
+TENWEEKS_SHOTS_DIR="$(pwd)/shots" "$build/tests/ui/screens_ui_tests" \
+  --gtest_filter='Walk.SavedCampaignScreens:Walk.LeaderboardWithScores' > /dev/null
 echo "Shots written to $(pwd)/shots:"
 ls shots

@@ -28,8 +28,11 @@ void LeaderboardOverlay::onRelease(Point) {
 void LeaderboardOverlay::draw(Canvas& canvas) const {
   canvas.fillWindow(withOpacity(kInk, 0.55));
   paperCard(canvas, kCard, 28);
-  canvas.fillRoundedRect({kCard.x + 3, kCard.y + 3, kCard.w - 6, 64}, 25,
-                         Colour{36, 87, 123, 255});
+  // The header band: rounded at the card's corners, square below.
+  constexpr Colour kBand{36, 87, 123, 255};
+  canvas.fillRoundedRect({kCard.x + 3, kCard.y + 3, kCard.w - 6, 64}, 25, kBand);
+  canvas.fillRect({kCard.x + 3, kCard.y + 40, kCard.w - 6, 27}, kBand);
+  canvas.line({kCard.x + 3, kCard.y + 67}, {kCard.x + kCard.w - 3, kCard.y + 67}, 3, kInk);
   canvas.picture("btn_close", {kCard.x + kCard.w - 34, kCard.y + 34}, {.width = 48, .height = 48});
 
   TextStyle head;

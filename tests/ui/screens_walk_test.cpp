@@ -1,0 +1,98 @@
+// Every screen before the campaign walked headless with a shot of each: the
+// committed walk script, and the states that need a saved campaign or scores
+// first. Shots go to $TENWEEKS_SHOTS_DIR when set (scripts/shots.sh), else
+// into the test's own storage folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "screens_support.h"
+
+namespace tw {
+namespace {
+
+std::string shotsDir() {
+  const char* dir = std::getenv("TENWEEKS_SHOTS_DIR");
+  return dir && *dir ? dir : "";
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+TEST(Walk, TheCommittedScriptVisitsEveryScreenAndEndsOnTheTitle) {
+  HeadlessGameOptions o;
+  o.shotsDir = shotsDir();
+  HeadlessGame game(o);
+  const std::string script = readFile(std::string(TENWEEKS_UI_TEST_DIR) + "/scripts/walk_all_screens.txt");
+  ASSERT_FALSE(script.empty());
+  ASSERT_EQ(game.run(script), 0) << game.error();
+  EXPECT_EQ(game.screen(), ScreenId::home);
+  EXPECT_EQ(game.campaign().selparty, 2);
+  EXPECT_GE(game.campaign().selmanager[2], 1);
+  EXPECT_TRUE(test::exists(o.shotsDir.empty() ? game.dataDir() : o.shotsDir, "21_week_opening_prompt.png"));
+}
+
+// A saved campaign of the flower party in week 4; `tamper` spoils it.
+HeadlessGameOptions savedWeekFour(bool tamper, int language) {
+  HeadlessGameOptions o;
+  o.shotsDir = shotsDir();
+  o.start = ScreenId::selectgame;
+  o.prepare = [=](GameContext& g) {
+    Campaign saved;
+    initVar(saved);
+    newgame(saved, g.random);
+    agendaVar(saved);
+    saved.selparty = 2;
+    saved.cw = 4;
+    for (int p = 1; p <= kParties; ++p) saved.selfocus[p] = saved.selmanager[p] = p;
+    if (tamper) saved.voter0[3][4] += 5000000;
+    ASSERT_TRUE(scSavegame(saved, g.storageDir));
+    g.settings.language = language;
+    scText(g.text, language);
+  };
+  return o;
+}
+
+TEST(Walk, SavedCampaignScreens) {
+  {
+    HeadlessGame game(savedWeekFour(false, kEnglish));
+    ASSERT_EQ(game.run("5 shot 23_selectgame_continue\n6 tap 480 492\n40 shot 24_week4_opening\n"), 0);
+    EXPECT_EQ(game.screen(), ScreenId::peralihan);
+  }
+  {
+    HeadlessGame game(savedWeekFour(false, kIndonesian));
+    ASSERT_EQ(game.run("5 shot 25_selectgame_continue_indonesian\n"), 0);
+  }
+  {
+    HeadlessGame game(savedWeekFour(true, kEnglish));
+    ASSERT_EQ(game.run("6 tap 480 492\n10 shot 26_data_error\n"), 0);
+    EXPECT_EQ(game.screen(), ScreenId::home);
+    EXPECT_FALSE(game.app().message().empty());
+  }
+}
+
+TEST(Walk, LeaderboardWithScores) {
+  HeadlessGameOptions o;
+  o.shotsDir = shotsDir();
+  o.start = ScreenId::home;
+  HeadlessGame game(o);
+  GameServices& services = game.context().services;
+  services.signIn();
+  ASSERT_EQ(game.run(test::wait(120)), 0);
+  ASSERT_TRUE(services.isAvailable());
+  const double today = 46379.5;  // 2026-12-23, noon
+  ASSERT_TRUE(services.submitScore(48213507.4, 2, today));
+  ASSERT_TRUE(services.submitScore(39770118, 1, today - 3));
+  ASSERT_TRUE(services.submitScore(52004913, 3, today - 12));
+  ASSERT_EQ(game.run("0 tap 850 520\n3 shot 27_leaderboard_scores\n"), 0);
+  EXPECT_TRUE(services.leaderboardsShown());
+}
+
+}  // namespace
+}  // namespace tw
