@@ -126,14 +126,14 @@ SDL_Texture* Assets::texture(std::string_view name, int w, int h, bool inactive)
   if (rw) SDL_RWclose(rw);
   SDL_Texture* texture = nullptr;
   if (surface) {
-    if (inactive) {
-      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-      if (rgba) {
-        makeInactive(rgba);
-        SDL_FreeSurface(surface);
-        surface = rgba;
-      }
+    // ARGB8888 is what the software renderer blends fastest (its own
+    // layout); the loader gives RGBA.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb) {
+      SDL_FreeSurface(surface);
+      surface = argb;
     }
+    if (inactive) makeInactive(surface);
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
   }

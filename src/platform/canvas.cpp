@@ -33,8 +33,8 @@ struct Backdrop {
   SDL_Texture* texture = nullptr;
   Colour base, tint;
   std::string pattern;
-  double tileScale = 0;
   int w = 0, h = 0;
+  long lastUsed = 0;
 };
 
 bool sameColour(Colour a, Colour b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
@@ -80,7 +80,7 @@ std::vector<std::string> layoutLines(TTF_Font* font, std::string_view text, int 
 struct Canvas::Impl {
   std::vector<Transform> stack{Transform{}};
   std::map<std::tuple<int, int, std::string>, TextLine> lines;
-  Backdrop backdrop;
+  std::vector<Backdrop> backdrops;
   long frame = 0;
   std::vector<SDL_Vertex> vertices;
 };
@@ -92,7 +92,7 @@ Canvas::Canvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
 
 Canvas::~Canvas() {
   for (auto& [key, line] : impl_->lines) SDL_DestroyTexture(line.texture);
-  if (impl_->backdrop.texture) SDL_DestroyTexture(impl_->backdrop.texture);
+  for (auto& b : impl_->backdrops) SDL_DestroyTexture(b.texture);
 }
 
 void Canvas::fit(int pixelWidth, int pixelHeight) {
@@ -154,9 +154,17 @@ void Canvas::triangles(std::span<const Vertex> vertices) {
   const Mapper map{window_, impl_->stack.back()};
   auto& out = impl_->vertices;
   out.clear();
-  for (const Vertex& v : vertices) out.push_back({map(v.at), map.colour(v.colour), {0, 0}});
+  bool opaque = true;
+  for (const Vertex& v : vertices) {
+    out.push_back({map(v.at), map.colour(v.colour), {0, 0}});
+    opaque = opaque && out.back().color.a == 255;
+  }
   const int n = static_cast<int>(out.size() / 3 * 3);
-  if (n > 0) SDL_RenderGeometry(renderer_, nullptr, out.data(), n, nullptr, 0);
+  if (n <= 0) return;
+  // Blending costs the software renderer several times a plain fill.
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(renderer_, nullptr, out.data(), n, nullptr, 0);
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Canvas::fillPolygon(std::span<const Point> convexPolygon, Colour c) {
@@ -258,7 +266,9 @@ void Canvas::fillWindow(Colour c) {
   // Outside any push, so the whole display is covered whatever the zoom.
   const SDL_Color f = Mapper{window_, impl_->stack.back()}.colour(c);
   SDL_SetRenderDrawColor(renderer_, f.r, f.g, f.b, f.a);
+  if (f.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(renderer_, nullptr);
+  if (f.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 namespace {
@@ -346,38 +356,60 @@ void Canvas::tiled(std::string_view name, Rect area, Colour tint, double tileSca
 }
 
 void Canvas::backdrop(Colour base, std::string_view pattern, Colour tint, double tileScale) {
-  Backdrop& b = impl_->backdrop;
-  const bool same = b.texture && b.w == pixelWidth_ && b.h == pixelHeight_ &&
-                    sameColour(b.base, base) && sameColour(b.tint, tint) && b.pattern == pattern &&
-                    b.tileScale == tileScale;
-  if (!same) {
-    if (b.texture) SDL_DestroyTexture(b.texture);
-    b = Backdrop{};
-    b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  pixelWidth_, pixelHeight_);
-    if (!b.texture) {
-      // No render targets: draw it directly every frame.
-      fillWindow({base.r, base.g, base.b, 255});
+  const Point own = assets_.designSize(pattern);
+  base.a = 255;
+  if (own.x <= 0 || tileScale <= 0) return fillWindow(base);
+  const Mapper map{window_, Transform{}};
+  const int pw = std::max(1, static_cast<int>(std::lround(own.x * tileScale * map.scale())));
+  const int ph = std::max(1, static_cast<int>(std::lround(own.y * tileScale * map.scale())));
+  // One opaque tile of the pattern over the base colour, kept for a few
+  // colours (a screen may cycle its shade): tiling it is a plain copy.
+  auto& tiles = impl_->backdrops;
+  auto found = std::find_if(tiles.begin(), tiles.end(), [&](const Backdrop& b) {
+    return b.w == pw && b.h == ph && sameColour(b.base, base) && sameColour(b.tint, tint) &&
+           b.pattern == pattern;
+  });
+  if (found == tiles.end()) {
+    SDL_Texture* patternTexture = assets_.texture(pattern, pw, ph, false);
+    SDL_Texture* tile = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, pw, ph);
+    if (!tile || !patternTexture) {
+      if (tile) SDL_DestroyTexture(tile);
+      fillWindow(base);
       tiled(pattern, {window_.left, window_.top, window_.width, window_.height}, tint, tileScale);
       return;
     }
-    b.base = base;
-    b.tint = tint;
-    b.pattern = std::string(pattern);
-    b.tileScale = tileScale;
-    b.w = pixelWidth_;
-    b.h = pixelHeight_;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, b.texture);
-    impl_->stack.push_back(Transform{});
+    SDL_SetRenderTarget(renderer_, tile);
     SDL_SetRenderDrawColor(renderer_, base.r, base.g, base.b, 255);
     SDL_RenderClear(renderer_);
-    tiled(pattern, {window_.left, window_.top, window_.width, window_.height}, tint, tileScale);
-    impl_->stack.pop_back();
+    SDL_SetTextureColorMod(patternTexture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(patternTexture, tint.a);
+    SDL_RenderCopy(renderer_, patternTexture, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, previous);
-    SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_NONE);
+    if (tiles.size() >= 8) {
+      auto oldest = std::min_element(tiles.begin(), tiles.end(), [](auto& a, auto& b) {
+        return a.lastUsed < b.lastUsed;
+      });
+      SDL_DestroyTexture(oldest->texture);
+      tiles.erase(oldest);
+    }
+    tiles.push_back(Backdrop{tile, base, tint, std::string(pattern), pw, ph, 0});
+    found = tiles.end() - 1;
   }
-  SDL_RenderCopy(renderer_, b.texture, nullptr, nullptr);
+  found->lastUsed = impl_->frame;
+  // Tiles start at the design's origin, so the pattern stays put when the
+  // window's shape changes.
+  const SDL_FPoint origin = map({0, 0});
+  const double x0 = origin.x - std::ceil(origin.x / pw) * pw;
+  const double y0 = origin.y - std::ceil(origin.y / ph) * ph;
+  for (double y = y0; y < pixelHeight_; y += ph) {
+    for (double x = x0; x < pixelWidth_; x += pw) {
+      const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), pw, ph};
+      SDL_RenderCopy(renderer_, found->texture, nullptr, &dst);
+    }
+  }
 }
 
 namespace {

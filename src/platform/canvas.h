@@ -50,6 +50,14 @@ struct Vertex {
   Colour colour;
 };
 
+// The design point shown at a pixel of the output, and back.
+inline Point toDesign(const VisibleWindow& w, double pixelX, double pixelY) {
+  return {w.left + pixelX / w.scale, w.top + pixelY / w.scale};
+}
+inline Point toPixels(const VisibleWindow& w, Point design) {
+  return {(design.x - w.left) * w.scale, (design.y - w.top) * w.scale};
+}
+
 class Canvas {
  public:
   Canvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts);
@@ -79,8 +87,8 @@ class Canvas {
   // Covers the whole visible window (a veil or a dimming layer).
   void fillWindow(Colour c);
   // A screen background: the window filled with `base` and a pattern tiled
-  // over it in `tint`, composed once per size into an opaque picture, so it
-  // costs one plain copy per frame.
+  // over it in `tint`, from the design's origin. One tile is composed once
+  // per colour and size into an opaque picture, so a frame costs plain copies.
   void backdrop(Colour base, std::string_view pattern, Colour tint, double tileScale = 1);
 
   // Pictures by asset name ("title", "btn_play", "manager_01"), anchored at
