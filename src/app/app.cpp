@@ -160,8 +160,7 @@ void App::switchScreen(ScreenId id) {
 }
 
 Point App::toDesign(double pixelX, double pixelY) const {
-  const VisibleWindow& w = canvas_->window();
-  return {w.left + pixelX / w.scale, w.top + pixelY / w.scale};
+  return tw::toDesign(canvas_->window(), pixelX, pixelY);
 }
 
 void App::press(Point p) {
