@@ -116,7 +116,9 @@ HomeScreen::HomeScreen(GameContext& context) : GameScreen(context) {
 
   // Tutorial, credits and leaderboard, bottom right.
   auto& tutorial = add<Button>(Point{650, 520}, Point{kIcon, kIcon});
-  tutorial.look = [this] { return ctx.settings.tutorial == 1 ? "btn_tutorial_on" : "btn_tutorial_off"; };
+  tutorial.look = [this] {
+    return ctx.settings.tutorial == 1 ? "btn_tutorial_on" : "btn_tutorial_off";
+  };
   tutorial.tapped = [this] { tapTutorial(); };
   auto& credits = add<Button>(Point{750, 520}, Point{kIcon, kIcon});
   credits.look = [] { return "btn_credits"; };
@@ -149,8 +151,10 @@ void HomeScreen::update() {
   overlay_->follow();
   // The frame of the tap shows the spin's first step; the switch comes after the 15th.
   if (!spin_.running()) return;
-  if (spinFresh_) spinFresh_ = false;
-  else if (spin_.step()) leaveTo(ScreenId::selectgame);
+  if (spinFresh_)
+    spinFresh_ = false;
+  else if (spin_.step())
+    leaveTo(ScreenId::selectgame);
 }
 
 void HomeScreen::drawBackground(Canvas& canvas) const {
@@ -258,6 +262,8 @@ void HomeScreen::freezeAllBut(const Object* keep, bool frozen) {
   }
 }
 
-void HomeScreen::saveSettings() { scSavesetting(ctx.settings, ctx.storageDir); }
+void HomeScreen::saveSettings() {
+  scSavesetting(ctx.settings, ctx.storageDir);
+}
 
 }  // namespace tw

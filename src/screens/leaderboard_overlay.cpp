@@ -17,7 +17,9 @@ LeaderboardOverlay::LeaderboardOverlay(GameContext& context) : ctx_(context) {
   visible = false;
 }
 
-void LeaderboardOverlay::follow() { visible = ctx_.services.leaderboardsShown(); }
+void LeaderboardOverlay::follow() {
+  visible = ctx_.services.leaderboardsShown();
+}
 
 void LeaderboardOverlay::onRelease(Point) {
   ctx_.audio.play(synth::Sound::Click9A);

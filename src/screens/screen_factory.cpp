@@ -10,19 +10,27 @@ namespace tw {
 
 std::unique_ptr<Screen> makeScreen(ScreenId id, GameContext& context) {
   switch (id) {
-    case ScreenId::splash: return std::make_unique<SplashScreen>(context);
-    case ScreenId::home: return std::make_unique<HomeScreen>(context);
-    case ScreenId::selectgame: return std::make_unique<SelectGameScreen>(context);
-    case ScreenId::selectparty: return std::make_unique<SelectPartyScreen>(context);
-    case ScreenId::selectfocus: return std::make_unique<SelectFocusScreen>(context);
-    case ScreenId::selectmanager: return std::make_unique<SelectManagerScreen>(context);
-    case ScreenId::peralihan: return std::make_unique<WeekOpeningScreen>(context);
+    case ScreenId::splash:
+      return std::make_unique<SplashScreen>(context);
+    case ScreenId::home:
+      return std::make_unique<HomeScreen>(context);
+    case ScreenId::selectgame:
+      return std::make_unique<SelectGameScreen>(context);
+    case ScreenId::selectparty:
+      return std::make_unique<SelectPartyScreen>(context);
+    case ScreenId::selectfocus:
+      return std::make_unique<SelectFocusScreen>(context);
+    case ScreenId::selectmanager:
+      return std::make_unique<SelectManagerScreen>(context);
+    case ScreenId::peralihan:
+      return std::make_unique<WeekOpeningScreen>(context);
     // The campaign's own screens come with the workroom; nothing leads to
     // them yet.
     case ScreenId::workroom:
     case ScreenId::result:
     case ScreenId::voting:
-    case ScreenId::count: return nullptr;
+    case ScreenId::count:
+      return nullptr;
   }
   return nullptr;
 }

@@ -20,7 +20,9 @@ int focusAtPoint(double x, double y) {
   return 5 * row + column + 1;
 }
 
-int splashLengthFrames(int framesPerSecond) { return 4 * framesPerSecond; }
+int splashLengthFrames(int framesPerSecond) {
+  return 4 * framesPerSecond;
+}
 
 double splashOpacity(int elapsed, int framesPerSecond) {
   const int f = framesPerSecond;

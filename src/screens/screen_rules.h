@@ -43,10 +43,10 @@ std::string focusEffectText(double focusValue);
 
 // Party info panel figures from the starting table.
 struct PartyFigures {
-  double leader = 0, elite = 0, cadre = 0;  // per mille
+  double leader = 0, elite = 0, cadre = 0;       // per mille
   std::string leaderText, eliteText, cadreText;  // "60%"
-  std::string members;  // "1,100 K"
-  std::string funds;    // "30,000 M"
+  std::string members;                           // "1,100 K"
+  std::string funds;                             // "30,000 M"
 };
 PartyFigures partyFigures(const Campaign& c, int party);
 

@@ -47,9 +47,13 @@ void SelectFocusScreen::enter() {
   grow_.start(10);
 }
 
-bool SelectFocusScreen::nextShown() const { return next_->visible; }
+bool SelectFocusScreen::nextShown() const {
+  return next_->visible;
+}
 
-void SelectFocusScreen::update() { grow_.step(); }
+void SelectFocusScreen::update() {
+  grow_.step();
+}
 
 void SelectFocusScreen::onTouchAnywhere(TouchPhase phase, Point p) {
   if (phase != TouchPhase::Release) return;
@@ -65,9 +69,9 @@ void SelectFocusScreen::drawBackground(Canvas& canvas) const {
   themeBackdrop(canvas, colour(theme.c_theme[0]));
   const double grown = 1.0 - grow_.left() / 10.0;
   canvas.pushTransform(kPanel.centre(), grown, grown);
-  canvas.picture("panel_focus", {kPanel.x, kPanel.y},
-                 {.width = kPanel.w, .height = kPanel.h, .tint = colour(theme.c_theme[1]),
-                  .centred = false});
+  canvas.picture(
+      "panel_focus", {kPanel.x, kPanel.y},
+      {.width = kPanel.w, .height = kPanel.h, .tint = colour(theme.c_theme[1]), .centred = false});
   canvas.popTransform();
 
   TextStyle name;
@@ -100,7 +104,8 @@ void SelectFocusScreen::drawForeground(Canvas& canvas) const {
   effect.align = Align::Centre;
   effect.valign = VAlign::Middle;
   for (int s = 1; s <= 3; ++s) {
-    const std::string line = ctx.text.at(0, 55 + s) + " " + focusEffectText(ctx.campaign.focus[f][s]);
+    const std::string line =
+        ctx.text.at(0, 55 + s) + " " + focusEffectText(ctx.campaign.focus[f][s]);
     canvas.text(line, {320.0 + 160 * (s - 1), 482}, effect);
   }
 }

@@ -12,7 +12,9 @@ constexpr double kLogoSize = 200;
 constexpr Point kPanelCentre{592, 320};
 constexpr double kPanelW = 440, kPanelH = 400;
 
-std::string logoName(int party) { return "logo_party" + std::to_string(party); }
+std::string logoName(int party) {
+  return "logo_party" + std::to_string(party);
+}
 }  // namespace
 
 // One party's logo, with the party's name above it until a party is chosen.
@@ -164,10 +166,16 @@ SelectPartyScreen::SelectPartyScreen(GameContext& context) : GameScreen(context)
   next_ = &next;
 }
 
-void SelectPartyScreen::enter() { ctx.campaign.selparty = 0; }
+void SelectPartyScreen::enter() {
+  ctx.campaign.selparty = 0;
+}
 
-bool SelectPartyScreen::panelOpen() const { return panel_->visible; }
-bool SelectPartyScreen::nextShown() const { return next_->visible; }
+bool SelectPartyScreen::panelOpen() const {
+  return panel_->visible;
+}
+bool SelectPartyScreen::nextShown() const {
+  return next_->visible;
+}
 
 void SelectPartyScreen::choose(int party) {
   if (ctx.campaign.selparty != 0) return;  // a choice is moving or shown
@@ -204,8 +212,9 @@ void SelectPartyScreen::drawBackground(Canvas& canvas) const {
   const double t = 1.0 - move_.left() / static_cast<double>(kMoveFrames);
   for (int p = 1; p <= kParties; ++p) {
     if (p == ctx.campaign.selparty) continue;
-    canvas.picture(logoName(p), kLogoPlace[p],
-                   {.width = kLogoSize, .height = kLogoSize, .scale = 1 - 0.5 * t, .opacity = 1 - t});
+    canvas.picture(
+        logoName(p), kLogoPlace[p],
+        {.width = kLogoSize, .height = kLogoSize, .scale = 1 - 0.5 * t, .opacity = 1 - t});
   }
 }
 

@@ -4,7 +4,9 @@
 
 namespace tw {
 
-void SplashScreen::enter() { startMusic(synth::Sound::Intro); }
+void SplashScreen::enter() {
+  startMusic(synth::Sound::Intro);
+}
 
 void SplashScreen::update() {
   if (frames() >= splashLengthFrames(ctx.frameRate)) leaveTo(ScreenId::home);

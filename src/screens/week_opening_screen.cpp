@@ -20,7 +20,9 @@ void WeekOpeningScreen::update() {
   prompt_.step();
 }
 
-int WeekOpeningScreen::shade() const { return weekOpeningShade(cycle_.left()); }
+int WeekOpeningScreen::shade() const {
+  return weekOpeningShade(cycle_.left());
+}
 
 void WeekOpeningScreen::onTouchAnywhere(TouchPhase phase, Point) {
   if (phase != TouchPhase::Release || leaving()) return;

@@ -69,7 +69,8 @@ void radialRoundedRect(Canvas& canvas, Rect r, double radius, Colour centreColou
   for (int q = 0; q < 4; ++q) {
     for (int i = 0; i <= kSteps; ++i) {
       const double angle = (q - 1 + static_cast<double>(i) / kSteps) * std::numbers::pi / 2;
-      rim.push_back({corners[q].x + radius * std::cos(angle), corners[q].y + radius * std::sin(angle)});
+      rim.push_back(
+          {corners[q].x + radius * std::cos(angle), corners[q].y + radius * std::sin(angle)});
     }
   }
   const Point mid = r.centre();

@@ -31,7 +31,7 @@ class Button : public Object {
 
   Point centre;
   Point size;
-  Point offset;          // a slide away from the centre, drawn and hit-tested
+  Point offset;              // a slide away from the centre, drawn and hit-tested
   double pressScale = 1.05;  // drawn this much larger while held
 };
 

@@ -17,7 +17,9 @@ using test::starts;
 using test::tapThenWait;
 using test::wait;
 
-std::string nextTap() { return tapThenWait(kNextX, kNextY); }
+std::string nextTap() {
+  return tapThenWait(kNextX, kNextY);
+}
 
 // ---- Party ----
 
@@ -27,7 +29,8 @@ class PartyScreen : public ::testing::Test {
   SelectPartyScreen* party() { return dynamic_cast<SelectPartyScreen*>(game.app().screen()); }
   bool themeIs(int p) {
     for (int i = 0; i < 5; ++i)
-      if (!sameRgb(game.context().theme.c_theme[i], paletteColour(game.campaign(), 5 * (p - 1) + i)))
+      if (!sameRgb(game.context().theme.c_theme[i],
+                   paletteColour(game.campaign(), 5 * (p - 1) + i)))
         return false;
     return true;
   }
@@ -84,13 +87,13 @@ TEST_F(FocusScreen, HitsCellsAndGapsButNotTheGridEdge) {
     int focus;  // 0: the choice before stays
   };
   const Case cases[] = {
-      {160, 152, 1},   {800, 416, 20},  {480, 328, 13},  // cell centres
-      {239, 152, 1},   {241, 152, 2},                    // the gap between cells 1 and 2
-      {160, 195, 1},   {160, 197, 6},                    // the gap between rows 1 and 2
-      {97, 121, 1},    {863, 447, 20},                   // just inside the grid's corners
-      {96, 152, 0},    {160, 120, 0},                    // x = 96 and y = 120 exactly
-      {864, 416, 0},   {800, 448, 0},                    // the far edges
-      {60, 300, 0},    {480, 560, 0},                    // well outside
+      {160, 152, 1}, {800, 416, 20}, {480, 328, 13},  // cell centres
+      {239, 152, 1}, {241, 152, 2},                   // the gap between cells 1 and 2
+      {160, 195, 1}, {160, 197, 6},                   // the gap between rows 1 and 2
+      {97, 121, 1},  {863, 447, 20},                  // just inside the grid's corners
+      {96, 152, 0},  {160, 120, 0},                   // x = 96 and y = 120 exactly
+      {864, 416, 0}, {800, 448, 0},                   // the far edges
+      {60, 300, 0},  {480, 560, 0},                   // well outside
   };
   const int before = 8;
   for (const Case& c : cases) {
@@ -120,7 +123,8 @@ TEST_F(FocusScreen, NextHiddenUntilTheFirstChoiceThenRunsTheOpeningStep) {
   // The opening step: the rivals drew a focus and the player's focus moved voters.
   EXPECT_GE(game.campaign().selfocus[1], 1);
   EXPECT_GE(game.campaign().selfocus[3], 1);
-  EXPECT_DOUBLE_EQ(game.campaign().voterB[2][1], swingBefore + game.campaign().focus[7][2] * 200000);
+  EXPECT_DOUBLE_EQ(game.campaign().voterB[2][1],
+                   swingBefore + game.campaign().focus[7][2] * 200000);
 }
 
 // ---- Manager ----
@@ -163,8 +167,8 @@ TEST(BackControls, LeadThroughTheChainAndEachScreenClearsItsChoice) {
   struct Step {
     ScreenId after;
   };
-  const Step steps[] = {{ScreenId::selectfocus}, {ScreenId::selectparty}, {ScreenId::selectgame},
-                        {ScreenId::home}};
+  const Step steps[] = {
+      {ScreenId::selectfocus}, {ScreenId::selectparty}, {ScreenId::selectgame}, {ScreenId::home}};
   for (const Step& s : steps) {
     const long clicks = starts(game, synth::Sound::Click17C);
     ASSERT_EQ(game.run(test::kBackTap), 0);

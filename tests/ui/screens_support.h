@@ -34,7 +34,8 @@ inline HeadlessGameOptions startingAt(ScreenId screen, int party = 2) {
 // How often a sound was started so far.
 inline long starts(HeadlessGame& game, synth::Sound sound) {
   const auto& all = game.context().audio.started();
-  return std::count_if(all.begin(), all.end(), [sound](const Audio::Started& s) { return s.sound == sound; });
+  return std::count_if(all.begin(), all.end(),
+                       [sound](const Audio::Started& s) { return s.sound == sound; });
 }
 
 // A tap at (x, y) now and `frames` quiet frames after it.
@@ -42,13 +43,17 @@ inline std::string tapThenWait(double x, double y, int frames = 2) {
   return "0 tap " + std::to_string(x) + " " + std::to_string(y) + "\n" + std::to_string(frames) +
          " end\n";
 }
-inline std::string wait(int frames) { return std::to_string(frames - 1) + " end\n"; }
+inline std::string wait(int frames) {
+  return std::to_string(frames - 1) + " end\n";
+}
 
 inline bool exists(const std::string& dir, const char* file) {
   return std::filesystem::exists(std::filesystem::path(dir) / file);
 }
 
-inline bool sameRgb(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+inline bool sameRgb(Rgb a, Rgb b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b;
+}
 
 // The places of the shared controls.
 inline constexpr const char* kBackTap = "0 tap 100 82\n";

@@ -29,13 +29,15 @@ TEST(Walk, TheCommittedScriptVisitsEveryScreenAndEndsOnTheTitle) {
   HeadlessGameOptions o;
   o.shotsDir = shotsDir();
   HeadlessGame game(o);
-  const std::string script = readFile(std::string(TENWEEKS_UI_TEST_DIR) + "/scripts/walk_all_screens.txt");
+  const std::string script =
+      readFile(std::string(TENWEEKS_UI_TEST_DIR) + "/scripts/walk_all_screens.txt");
   ASSERT_FALSE(script.empty());
   ASSERT_EQ(game.run(script), 0) << game.error();
   EXPECT_EQ(game.screen(), ScreenId::home);
   EXPECT_EQ(game.campaign().selparty, 2);
   EXPECT_GE(game.campaign().selmanager[2], 1);
-  EXPECT_TRUE(test::exists(o.shotsDir.empty() ? game.dataDir() : o.shotsDir, "21_week_opening_prompt.png"));
+  EXPECT_TRUE(
+      test::exists(o.shotsDir.empty() ? game.dataDir() : o.shotsDir, "21_week_opening_prompt.png"));
 }
 
 // A saved campaign of the flower party in week 4; `tamper` spoils it.
@@ -62,7 +64,8 @@ HeadlessGameOptions savedWeekFour(bool tamper, int language) {
 TEST(Walk, SavedCampaignScreens) {
   {
     HeadlessGame game(savedWeekFour(false, kEnglish));
-    ASSERT_EQ(game.run("5 shot 23_selectgame_continue\n6 tap 480 492\n40 shot 24_week4_opening\n"), 0);
+    ASSERT_EQ(game.run("5 shot 23_selectgame_continue\n6 tap 480 492\n40 shot 24_week4_opening\n"),
+              0);
     EXPECT_EQ(game.screen(), ScreenId::peralihan);
   }
   {
