@@ -57,7 +57,9 @@ bool isBackKey(const SDL_Keysym& k) {
 
 }  // namespace
 
-void App::markProcessStart() { gProcessStart = Clock::now(); }
+void App::markProcessStart() {
+  gProcessStart = Clock::now();
+}
 
 App::App(const AppOptions& options) : options_(options) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -87,7 +89,8 @@ App::App(const AppOptions& options) : options_(options) {
   if (options_.headless) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   } else {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer_) {
@@ -116,14 +119,14 @@ App::App(const AppOptions& options) : options_(options) {
   removeLeftoverTemporaries(storageDir_);
   scText(text_, settings_.language);
 
-  context_ = std::unique_ptr<GameContext>(new GameContext{
-      campaign_, settings_, text_, theme_, *audio_, *canvas_, *services_, *random_, storageDir_,
-      [this](ScreenId id) { pending_ = id; }, [this] { quit_ = true; },
-      [this](const std::string& m) {
-        message_ = m;
-        messagePressed_ = false;
-      },
-      [this] { return current_; }});
+  context_ = std::unique_ptr<GameContext>(
+      new GameContext{campaign_, settings_, text_, theme_, *audio_, *canvas_, *services_, *random_,
+                      storageDir_, [this](ScreenId id) { pending_ = id; }, [this] { quit_ = true; },
+                      [this](const std::string& m) {
+                        message_ = m;
+                        messagePressed_ = false;
+                      },
+                      [this] { return current_; }});
   factory_ = [](ScreenId id, GameContext& c) { return makeScreen(id, c); };
   refit();
 }
@@ -147,7 +150,9 @@ void App::refit() {
   canvas_->fit(w, h);
 }
 
-void App::start(ScreenId first) { switchScreen(first); }
+void App::start(ScreenId first) {
+  switchScreen(first);
+}
 
 void App::switchScreen(ScreenId id) {
   // The old screen goes first: its objects may hold on to shared things.
@@ -230,8 +235,7 @@ void App::present() {
   SDL_RenderPresent(renderer_);
   canvas_->endFrame();
   if (firstFrameMs_ == 0) {
-    firstFrameMs_ =
-        std::chrono::duration<double, std::milli>(Clock::now() - gProcessStart).count();
+    firstFrameMs_ = std::chrono::duration<double, std::milli>(Clock::now() - gProcessStart).count();
     audio_->openDevice();  // opening a device can take a while: not before the first frame
   }
 }
@@ -241,7 +245,8 @@ bool App::saveShot(const std::string& path) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+  bool ok =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
   ok = ok && IMG_SavePNG(s, path.c_str()) == 0;
   SDL_FreeSurface(s);
   return ok;
@@ -279,14 +284,17 @@ void App::handleEvent(const SDL_Event& e) {
       const double sx = static_cast<double>(canvas_->pixelWidth()) / std::max(1, ww);
       const double sy = static_cast<double>(canvas_->pixelHeight()) / std::max(1, wh);
       const Point p = toDesign(e.button.x * sx, e.button.y * sy);
-      if (e.type == SDL_MOUSEBUTTONDOWN) press(p); else release(p);
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        press(p);
+      else
+        release(p);
       break;
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERUP: {
       const long id = static_cast<long>(e.tfinger.fingerId);
-      const Point p = toDesign(e.tfinger.x * canvas_->pixelWidth(),
-                               e.tfinger.y * canvas_->pixelHeight());
+      const Point p =
+          toDesign(e.tfinger.x * canvas_->pixelWidth(), e.tfinger.y * canvas_->pixelHeight());
       if (e.type == SDL_FINGERDOWN) {
         if (fingerDown_ != -1) break;  // one touch at a time
         fingerDown_ = id;
@@ -355,11 +363,21 @@ int App::runScript(const std::vector<ScriptEvent>& events, const std::string& sh
     for (; next < events.size() && events[next].frame == f; ++next) {
       const ScriptEvent& ev = events[next];
       switch (ev.kind) {
-        case ScriptEvent::Kind::Press: press(ev.at); break;
-        case ScriptEvent::Kind::Release: release(ev.at); break;
-        case ScriptEvent::Kind::Back: back(); break;
-        case ScriptEvent::Kind::Shot: shots.push_back(&ev); break;
-        case ScriptEvent::Kind::End: ending = true; break;
+        case ScriptEvent::Kind::Press:
+          press(ev.at);
+          break;
+        case ScriptEvent::Kind::Release:
+          release(ev.at);
+          break;
+        case ScriptEvent::Kind::Back:
+          back();
+          break;
+        case ScriptEvent::Kind::Shot:
+          shots.push_back(&ev);
+          break;
+        case ScriptEvent::Kind::End:
+          ending = true;
+          break;
       }
     }
     tick();

@@ -69,7 +69,8 @@ int runBenchFrames(const AppOptions& given) {
   std::error_code ec;
   std::string tempDir;
   if (o.dataDir.empty()) {
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "tenweeks-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path(ec) / "tenweeks-bench-XXXXXX").string();
     if (mkdtemp(pattern.data())) tempDir = o.dataDir = pattern;
   }
   int status = 0;
@@ -93,7 +94,8 @@ int runBenchFrames(const AppOptions& given) {
       if (id == ScreenId::peralihan) prepareCampaign(app.context());
       app.start(id);
       std::vector<double> samples;
-      for (int f = 0; f < kFramesPerScreen * 2 && static_cast<int>(samples.size()) < kFramesPerScreen; ++f) {
+      for (int f = 0;
+           f < kFramesPerScreen * 2 && static_cast<int>(samples.size()) < kFramesPerScreen; ++f) {
         const double t0 = threadCpuMs();
         app.tick();
         app.render();
@@ -115,9 +117,10 @@ int runBenchFrames(const AppOptions& given) {
       }
     }
     const bool met = first <= kFirstFrameGoalMs && worst < kFrameGoalMs;
-    std::printf("summary: first frame %.1f ms (goal %.0f), worst p99 frame %.2f ms on %s (goal %.0f): %s\n",
-                first, kFirstFrameGoalMs, worst, worstName, kFrameGoalMs,
-                met ? "goals met" : "goals missed");
+    std::printf(
+        "summary: first frame %.1f ms (goal %.0f), worst p99 frame %.2f ms on %s (goal %.0f): %s\n",
+        first, kFirstFrameGoalMs, worst, worstName, kFrameGoalMs,
+        met ? "goals met" : "goals missed");
     status = met ? 0 : 1;
   }
   if (!tempDir.empty()) std::filesystem::remove_all(tempDir, ec);

@@ -4,6 +4,8 @@
 
 namespace tw {
 
-std::unique_ptr<Screen> makeScreen(ScreenId, GameContext&) { return std::make_unique<Screen>(); }
+std::unique_ptr<Screen> makeScreen(ScreenId, GameContext&) {
+  return std::make_unique<Screen>();
+}
 
 }  // namespace tw

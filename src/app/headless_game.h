@@ -18,8 +18,8 @@ namespace tw {
 
 struct HeadlessGameOptions {
   std::uint64_t seed = 1;
-  std::string dataDir;    // empty: a fresh temporary folder, removed afterwards
-  std::string shotsDir;   // empty: the storage folder
+  std::string dataDir;   // empty: a fresh temporary folder, removed afterwards
+  std::string shotsDir;  // empty: the storage folder
   int width = 960, height = 640;
   ScreenId start = ScreenId::splash;
   // Runs before the first screen is entered (set up a campaign, settings).

@@ -8,7 +8,7 @@
 namespace tw {
 
 struct AppOptions {
-  std::string dataDir;     // --data DIR; empty = the per-user preference path
+  std::string dataDir;                // --data DIR; empty = the per-user preference path
   std::optional<std::uint64_t> seed;  // --seed S; none = the clock
   std::string leaderboardId;          // --leaderboard ID; empty = the default
   std::string assetsDir;              // --assets DIR; empty = found beside the game

@@ -24,7 +24,8 @@ std::string rootAttribute(std::string_view svg, std::string_view attr) {
   const auto start = svg.find("<svg");
   if (start == std::string_view::npos) return {};
   const auto end = svg.find('>', start);
-  const std::string_view tag = svg.substr(start, end == std::string_view::npos ? svg.npos : end - start);
+  const std::string_view tag =
+      svg.substr(start, end == std::string_view::npos ? svg.npos : end - start);
   std::size_t at = 0;
   while ((at = tag.find(attr, at)) != std::string_view::npos) {
     const bool wordStart = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' ||

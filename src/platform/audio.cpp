@@ -15,7 +15,9 @@ namespace {
 constexpr int kMusicPieces = 4;
 constexpr int kChannels = 16;
 
-int index(synth::Sound s) { return static_cast<int>(s); }
+int index(synth::Sound s) {
+  return static_cast<int>(s);
+}
 
 // The order the worker renders in: the short effects first, then the title
 // music, which the splash asks for at once.
@@ -46,7 +48,9 @@ struct Audio::Impl {
   int musicChannel(synth::Sound s) const { return index(s) - index(synth::Sound::Intro); }
 };
 
-Audio::Audio(bool withDevice) : impl_(std::make_unique<Impl>()) { impl_->wanted = withDevice; }
+Audio::Audio(bool withDevice) : impl_(std::make_unique<Impl>()) {
+  impl_->wanted = withDevice;
+}
 
 void Audio::openDevice() {
   if (!impl_->wanted || impl_->opened) return;
@@ -87,7 +91,9 @@ Audio::~Audio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool Audio::audible() const { return impl_->device; }
+bool Audio::audible() const {
+  return impl_->device;
+}
 
 void Audio::update() {
   if (!impl_->device) return;

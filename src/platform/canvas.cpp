@@ -37,7 +37,9 @@ struct Backdrop {
   long lastUsed = 0;
 };
 
-bool sameColour(Colour a, Colour b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool sameColour(Colour a, Colour b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 // Splits UTF-8 text into lines at '\n' and, when wrapPixels > 0, at spaces
 // so that no line is wider than wrapPixels (a single long word stays whole).
@@ -46,7 +48,8 @@ std::vector<std::string> layoutLines(TTF_Font* font, std::string_view text, int 
   std::size_t start = 0;
   while (true) {
     const std::size_t nl = text.find('\n', start);
-    std::string_view para = text.substr(start, nl == std::string_view::npos ? text.npos : nl - start);
+    std::string_view para =
+        text.substr(start, nl == std::string_view::npos ? text.npos : nl - start);
     if (wrapPixels <= 0) {
       lines.emplace_back(para);
     } else {
@@ -257,8 +260,8 @@ void Canvas::line(Point a, Point b, double thickness, Colour c) {
   if (len <= 0 || thickness <= 0) return;
   // Thick lines are quads: long geometry lines are unreliable in this SDL.
   const double nx = -dy / len * thickness / 2, ny = dx / len * thickness / 2;
-  const Point q[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny},
-                      {a.x - nx, a.y - ny}};
+  const Point q[4] = {
+      {a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
   fillPolygon(q, c);
 }
 
@@ -319,7 +322,9 @@ void Canvas::picture(std::string_view name, Point at, const PictureStyle& style)
   copyAbout(renderer_, tex, map, at, ox, oy, w, h, style.scale, style.rotation);
 }
 
-Point Canvas::pictureSize(std::string_view name) { return assets_.designSize(name); }
+Point Canvas::pictureSize(std::string_view name) {
+  return assets_.designSize(name);
+}
 
 void Canvas::tiled(std::string_view name, Rect area, Colour tint, double tileScale) {
   const Point own = assets_.designSize(name);
@@ -347,8 +352,8 @@ void Canvas::tiled(std::string_view name, Rect area, Colour tint, double tileSca
   const double y0 = a.y + std::floor((visible.y - a.y) / stepY) * stepY;
   for (double y = y0; y < visible.y + visible.h; y += stepY) {
     for (double x = x0; x < visible.x + visible.w; x += step) {
-      const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y),
-                          static_cast<float>(step), static_cast<float>(stepY)};
+      const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(step),
+                          static_cast<float>(stepY)};
       SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     }
   }
@@ -371,8 +376,8 @@ void Canvas::backdrop(Colour base, std::string_view pattern, Colour tint, double
   });
   if (found == tiles.end()) {
     SDL_Texture* patternTexture = assets_.texture(pattern, pw, ph, false);
-    SDL_Texture* tile = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, pw, ph);
+    SDL_Texture* tile =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
     if (!tile || !patternTexture) {
       if (tile) SDL_DestroyTexture(tile);
       fillWindow(base);
@@ -389,9 +394,8 @@ void Canvas::backdrop(Colour base, std::string_view pattern, Colour tint, double
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_NONE);
     if (tiles.size() >= 8) {
-      auto oldest = std::min_element(tiles.begin(), tiles.end(), [](auto& a, auto& b) {
-        return a.lastUsed < b.lastUsed;
-      });
+      auto oldest = std::min_element(tiles.begin(), tiles.end(),
+                                     [](auto& a, auto& b) { return a.lastUsed < b.lastUsed; });
       SDL_DestroyTexture(oldest->texture);
       tiles.erase(oldest);
     }
@@ -406,7 +410,8 @@ void Canvas::backdrop(Colour base, std::string_view pattern, Colour tint, double
   const double y0 = origin.y - std::ceil(origin.y / ph) * ph;
   for (double y = y0; y < pixelHeight_; y += ph) {
     for (double x = x0; x < pixelWidth_; x += pw) {
-      const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), pw, ph};
+      const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), pw,
+                         ph};
       SDL_RenderCopy(renderer_, found->texture, nullptr, &dst);
     }
   }

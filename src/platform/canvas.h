@@ -39,8 +39,8 @@ struct PictureStyle {
   double scale = 1;              // about the anchor (animations; not re-rasterised)
   double rotation = 0;           // degrees about the anchor; positive turns clockwise
   double opacity = 1;
-  Colour tint = kWhite;  // colour modulation (a white-on-transparent pattern takes this colour)
-  bool centred = true;   // the anchor is the centre; otherwise the top-left corner
+  Colour tint = kWhite;   // colour modulation (a white-on-transparent pattern takes this colour)
+  bool centred = true;    // the anchor is the centre; otherwise the top-left corner
   bool inactive = false;  // the desaturated, dimmed look
 };
 

@@ -29,7 +29,9 @@ inline constexpr Colour kBlack{0, 0, 0, 255};
 inline constexpr Colour kInk{0x1E, 0x1E, 0x2A, 255};
 inline constexpr Colour kPaper{0xFF, 0xF6, 0xE0, 255};
 
-inline constexpr Colour colour(Rgb c, std::uint8_t a = 255) { return {c.r, c.g, c.b, a}; }
+inline constexpr Colour colour(Rgb c, std::uint8_t a = 255) {
+  return {c.r, c.g, c.b, a};
+}
 // The colour with its alpha multiplied by an opacity in [0, 1].
 inline Colour withOpacity(Colour c, double opacity) {
   opacity = std::clamp(opacity, 0.0, 1.0);

@@ -30,11 +30,11 @@ TEST(Display, DesignUnitsLandWhereTheFitPutsThem) {
     double left, top, scale;
   };
   const Case cases[] = {
-      {960, 640, 0, 0, 1},            // the design's own shape
-      {1920, 1280, 0, 0, 2},          // the same shape at twice the pixels
-      {1024, 768, 53.333, 0, 1.2},    // 4:3 cuts the sides
-      {1920, 1080, 0, 50, 2},         // 16:9 cuts top and bottom
-      {640, 640, 160, 0, 1},          // square
+      {960, 640, 0, 0, 1},          // the design's own shape
+      {1920, 1280, 0, 0, 2},        // the same shape at twice the pixels
+      {1024, 768, 53.333, 0, 1.2},  // 4:3 cuts the sides
+      {1920, 1080, 0, 50, 2},       // 16:9 cuts top and bottom
+      {640, 640, 160, 0, 1},        // square
   };
   for (const Case& c : cases) {
     HeadlessGameOptions o;
@@ -53,7 +53,8 @@ TEST(Display, DesignUnitsLandWhereTheFitPutsThem) {
     SDL_Renderer* r = game.app().canvas().renderer();
     const Point corner = toPixels(win, {480, 300});
     const int inside = static_cast<int>(10 * c.scale / 2);
-    EXPECT_EQ(redAt(r, static_cast<int>(corner.x) + inside, static_cast<int>(corner.y) + inside), 255u)
+    EXPECT_EQ(redAt(r, static_cast<int>(corner.x) + inside, static_cast<int>(corner.y) + inside),
+              255u)
         << c.w << "x" << c.h;
     EXPECT_EQ(redAt(r, static_cast<int>(corner.x) - 2, static_cast<int>(corner.y) - 2), 0u)
         << c.w << "x" << c.h;

@@ -38,7 +38,12 @@ class Gallery : public Screen {
     c.fillRect({20, 20, 200, 100}, corners);
     c.fillRoundedRect({240, 20, 200, 100}, 20, kPaper);
     c.strokeRoundedRect({240, 20, 200, 100}, 20, 3, kInk);
-    c.fillCircle({540, 70, }, 50, {0, 160, 0, 255});
+    c.fillCircle(
+        {
+            540,
+            70,
+        },
+        50, {0, 160, 0, 255});
     c.strokeCircle({540, 70}, 50, 4, kInk);
     c.line({620, 20}, {900, 120}, 6, kWhite);
     // The game's own art, when it is there (for a look at the shot).
@@ -48,10 +53,10 @@ class Gallery : public Screen {
     c.picture("no_such_picture", {400, 250});
     TextStyle big{.font = Font::Large, .size = 48, .colour = kWhite, .align = Align::Centre};
     c.text("TEN WEEKS ±", {480, 320}, big);
-    TextStyle small{.font = Font::Small, .size = 20, .colour = kPaper, .wrapWidth = 300,
-                    .lineSpacing = 6};
-    c.text("A readable paragraph that wraps at three hundred units and keeps going.",
-           {40, 420}, small);
+    TextStyle small{
+        .font = Font::Small, .size = 20, .colour = kPaper, .wrapWidth = 300, .lineSpacing = 6};
+    c.text("A readable paragraph that wraps at three hundred units and keeps going.", {40, 420},
+           small);
     TextStyle turned = big;
     turned.size = 28;
     turned.rotation = -20;

@@ -26,16 +26,9 @@ TEST(Options, ReadsEveryOption) {
 
 TEST(Options, ABadLineIsAnError) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--frobnicate"},
-      {"--data"},
-      {"--seed", "-1"},
-      {"--seed", "12x"},
-      {"--size", "1024"},
-      {"--size", "0x0"},
-      {"--size", "10x768"},
-      {"--headless"},
-      {"--script", "s.txt"},
-      {"--data", ""},
+      {"--frobnicate"},      {"--data"},        {"--seed", "-1"},     {"--seed", "12x"},
+      {"--size", "1024"},    {"--size", "0x0"}, {"--size", "10x768"}, {"--headless"},
+      {"--script", "s.txt"}, {"--data", ""},
   };
   for (const auto& args : bad) {
     EXPECT_FALSE(parseOptions(args).error.empty()) << args[0];

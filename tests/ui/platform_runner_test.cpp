@@ -30,7 +30,8 @@ class Probe : public Object {
     log_.add(name_ + " release " + std::to_string(screen().frames()));
   }
   void onTouchAnywhere(TouchPhase phase, Point) override {
-    if (listens) log_.add(name_ + (phase == TouchPhase::Press ? " anywhere-press" : " anywhere-release"));
+    if (listens)
+      log_.add(name_ + (phase == TouchPhase::Press ? " anywhere-press" : " anywhere-release"));
   }
   void draw(Canvas& canvas) const override { canvas.fillRect(hitArea, {200, 30, 30, 255}); }
   FrameTimer timer;
@@ -53,8 +54,10 @@ class ProbeScreen : public Screen {
   }
   void onBack() override {
     log_.add("back");
-    if (id_ == ScreenId::splash) g_.requestScreen(ScreenId::home);
-    else g_.quit();
+    if (id_ == ScreenId::splash)
+      g_.requestScreen(ScreenId::home);
+    else
+      g_.quit();
   }
   void drawBackground(Canvas& canvas) const override { canvas.fillWindow({10, 20, 30, 255}); }
   Probe* low = nullptr;

@@ -50,11 +50,11 @@ TEST(Script, AMalformedLineIsReportedWithItsNumber) {
     const char* line;
   };
   const Case cases[] = {
-      {"tap 1 2"},           {"-1 tap 1 2"},      {"1.5 tap 1 2"},    {"3"},
-      {"3 tap 1"},           {"3 tap 1 2 3"},     {"3 tap x 2"},      {"3 tap 1 nan"},
-      {"3 press"},           {"3 release 1"},     {"3 key"},          {"3 key escape"},
-      {"3 shot"},            {"3 shot ../up"},    {"3 shot a/b"},     {"3 shot .hidden"},
-      {"3 shot a b"},        {"3 end now"},       {"3 jump 1 2"},     {"3tap 1 2"},
+      {"tap 1 2"},    {"-1 tap 1 2"},   {"1.5 tap 1 2"}, {"3"},
+      {"3 tap 1"},    {"3 tap 1 2 3"},  {"3 tap x 2"},   {"3 tap 1 nan"},
+      {"3 press"},    {"3 release 1"},  {"3 key"},       {"3 key escape"},
+      {"3 shot"},     {"3 shot ../up"}, {"3 shot a/b"},  {"3 shot .hidden"},
+      {"3 shot a b"}, {"3 end now"},    {"3 jump 1 2"},  {"3tap 1 2"},
   };
   for (const Case& c : cases) {
     const std::string text = std::string("# header\n0 shot ok\n\n") + c.line + "\n9 end\n";
