@@ -118,7 +118,18 @@ void SelectManagerScreen::drawForeground(Canvas& canvas) const {
                  {.width = kPanelW, .height = kPanelH, .tint = colour(ctx.theme.c_theme[4])});
   canvas.popTransform();
   const int m = chosen();
-  if (grow_.running() || m < 1 || m > kManagers) return;
+  if (grow_.running()) return;
+  if (m < 1 || m > kManagers) {
+    // Waiting for a choice: a big faint question mark.
+    TextStyle hint;
+    hint.font = Font::Large;
+    hint.size = 150;
+    hint.colour = withOpacity(kWhite, 0.25);
+    hint.align = Align::Centre;
+    hint.valign = VAlign::Middle;
+    canvas.text("?", {kPanelCentre.x, kPanelCentre.y + 10}, hint);
+    return;
+  }
   TextStyle name;
   name.font = Font::Large;
   name.size = kTitleSize * 0.75;
