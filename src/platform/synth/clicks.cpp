@@ -67,7 +67,6 @@ OneShot oneShotOf(Sound sound) {
 }
 
 void renderBlip(const Blip& blip, int sampleRate, std::vector<float>& out) {
-  const SineTable& sine = sineTable();
   const int start = static_cast<int>(blip.startMs * sampleRate / 1000.0);
   const int frames = static_cast<int>(blip.lengthMs * sampleRate / 1000.0);
   const int attack = std::max(1, static_cast<int>(blip.attackMs * sampleRate / 1000.0));
@@ -85,12 +84,14 @@ void renderBlip(const Blip& blip, int sampleRate, std::vector<float>& out) {
     const Phase step = phaseStep(hz, sampleRate);
     float v;
     if (blip.tone == Tone::Bell) {
-      const double cycles = sine(modulator) * strike * (1.0 / kTwoPi);
-      v = sine(carrier + phaseOffset(cycles));
+      const float cycles =
+          sinCycle(phaseFraction(modulator)) * strike * static_cast<float>(1.0 / kTwoPi);
+      v = sinCycle(phaseFraction(carrier + phaseOffset(cycles)));
       modulator += phaseStep(hz * blip.fmRatio, sampleRate);
       strike *= strikeFade;
     } else {
-      v = 0.6f * soften.lowPass(pulse(carrier, step, 0.5f), softenA) + 0.4f * sine(carrier);
+      v = 0.6f * soften.lowPass(pulse(carrier, step, 0.5f), softenA) +
+          0.4f * sinCycle(phaseFraction(carrier));
     }
     carrier += step;
     float shape = level;

@@ -1,5 +1,5 @@
 #pragma once
-// Small building blocks of the synthesiser: phase, a sine table, noise, a
+// Small building blocks of the synthesiser: phase, oscillators, noise, a
 // one-pole filter and an ADSR envelope. Everything here is plain values, so
 // each render owns its own state and renders never share anything mutable.
 #include <algorithm>
@@ -18,8 +18,8 @@ inline Phase phaseStep(double hz, int sampleRate) {
 }
 
 // A phase offset of `cycles` (any sign), for phase modulation.
-inline Phase phaseOffset(double cycles) {
-  return static_cast<Phase>(static_cast<std::int64_t>(cycles * 4294967296.0));
+inline Phase phaseOffset(float cycles) {
+  return static_cast<Phase>(static_cast<std::int64_t>(cycles * 4294967296.0f));
 }
 
 // Position in the cycle as 0..1.
@@ -27,27 +27,66 @@ inline float phaseFraction(Phase p) {
   return static_cast<float>(p) * (1.0f / 4294967296.0f);
 }
 
-// One cycle of sine, read with linear interpolation (far cheaper than std::sin).
-class SineTable {
- public:
-  static constexpr int kBits = 11;
-  static constexpr int kSize = 1 << kBits;
+// Voices render in blocks of this many samples: the inner loops then have no
+// sample-to-sample dependency and the compiler can run them four or eight
+// samples at a time.
+inline constexpr int kBlock = 64;
 
-  SineTable();
-  float operator()(Phase p) const {
-    constexpr int kFracBits = 32 - kBits;
-    const std::uint32_t i = p >> kFracBits;
-    const float frac = static_cast<float>(p & ((1u << kFracBits) - 1)) *
-                       (1.0f / static_cast<float>(1u << kFracBits));
-    return values_[i] + (values_[i + 1] - values_[i]) * frac;
+// sin(2 pi x) for x in [0, 1): folded to a quarter cycle and an odd
+// polynomial there (error about 4e-6). No table and no branch, so it vectorises.
+inline float sinCycle(float x) {
+  const float t = x - 0.5f;                                 // sin(2 pi x) = -sin(2 pi t)
+  const float u = 0.25f - std::fabs(0.25f - std::fabs(t));  // 0..0.25, same |sine|
+  const float u2 = u * u;
+  const float s =
+      u *
+      (6.2831853f + u2 * (-41.341702f + u2 * (81.605249f + u2 * (-76.705860f + u2 * 42.058694f))));
+  return std::copysign(s, -t);
+}
+
+// The fractional part of a non-negative x.
+inline float wrapCycle(float x) {
+  return x - static_cast<float>(static_cast<int>(x));
+}
+
+// An oscillator's phase, handed out a block at a time as positions 0..1 in
+// the cycle. The running phase is an exact 32-bit count, so it never drifts.
+class Osc {
+ public:
+  Osc(double hz, int sampleRate) { setHz(hz, sampleRate); }
+  void setHz(double hz, int sampleRate) {
+    step_ = phaseStep(hz, sampleRate);
+    stepFraction_ = phaseFraction(step_);
+  }
+  void fill(float* x, int n) {
+    const float base = phaseFraction(phase_);
+    for (int k = 0; k < n; ++k) x[k] = wrapCycle(base + static_cast<float>(k) * stepFraction_);
+    phase_ += step_ * static_cast<Phase>(n);
   }
 
  private:
-  float values_[kSize + 1];
+  Phase phase_ = 0;
+  Phase step_ = 0;
+  float stepFraction_ = 0.0f;
 };
 
-// The one table, built once (thread-safe static initialisation) and read-only after.
-const SineTable& sineTable();
+// level * e^(-t / seconds), handed out a block at a time.
+class ExpFall {
+ public:
+  ExpFall(double seconds, int sampleRate, float start = 1.0f) : level_(start) {
+    const double factor = std::exp(-1.0 / (seconds * sampleRate));
+    double power = 1.0;
+    for (int k = 0; k <= kBlock; ++k, power *= factor) powers_[k] = static_cast<float>(power);
+  }
+  void fill(float* out, int n) {
+    for (int k = 0; k < n; ++k) out[k] = level_ * powers_[k];
+    level_ *= powers_[n];
+  }
+
+ private:
+  float level_;
+  float powers_[kBlock + 1];
+};
 
 // Naive triangle: its harmonics fall fast enough for the low notes we use it on.
 inline float triangle(Phase p) {
@@ -109,7 +148,9 @@ inline float lowPassCoefficient(double hz, int sampleRate) {
 
 class OnePole {
  public:
-  float lowPass(float x, float a) { return y_ += a * (x - y_); }
+  // Written as y*(1-a) + a*x: the chain from one sample to the next is a
+  // multiply and an add, which keeps long renders quick.
+  float lowPass(float x, float a) { return y_ = y_ * (1.0f - a) + a * x; }
   float highPass(float x, float a) { return x - lowPass(x, a); }
 
  private:
@@ -147,40 +188,43 @@ struct Adsr {
   }
 };
 
+// The envelope as attack ramp x decay x release, filled a block at a time.
 class AdsrRun {
  public:
   AdsrRun(const Adsr& shape, double gate, int sampleRate)
       : attackFrames_(std::max(1, static_cast<int>(shape.attack * sampleRate))),
         gateFrames_(static_cast<int>(gate * sampleRate)),
         sustain_(static_cast<float>(shape.sustain)),
-        decayFactor_(static_cast<float>(std::exp(-1.0 / (shape.decay * sampleRate)))),
-        releaseFactor_(static_cast<float>(std::exp(-1.0 / (shape.release * sampleRate)))) {}
+        decay_(shape.decay, sampleRate),
+        release_(shape.release, sampleRate) {}
 
-  float next() {
-    float level;
-    if (frame_ < attackFrames_) {
-      level = static_cast<float>(frame_) / static_cast<float>(attackFrames_);
-      // The decay starts from wherever the attack would have ended.
-    } else {
-      level = sustain_ + (1.0f - sustain_) * decay_;
-      decay_ *= decayFactor_;
+  void fill(float* out, int n) {
+    const float perFrame = 1.0f / static_cast<float>(attackFrames_);
+    for (int k = 0; k < n; ++k) {
+      const float f = static_cast<float>(frame_ + k) * perFrame;
+      out[k] = f < 1.0f ? f : 1.0f;
     }
-    if (frame_ >= gateFrames_) {
-      level *= release_;
-      release_ *= releaseFactor_;
+    float fall[kBlock];
+    // The decay starts where the attack ends, the release where the gate closes.
+    const int decayFrom = std::clamp(attackFrames_ - frame_, 0, n);
+    if (decayFrom < n) {
+      decay_.fill(fall + decayFrom, n - decayFrom);
+      for (int k = decayFrom; k < n; ++k) out[k] *= sustain_ + (1.0f - sustain_) * fall[k];
     }
-    ++frame_;
-    return level;
+    const int releaseFrom = std::clamp(gateFrames_ - frame_, 0, n);
+    if (releaseFrom < n) {
+      release_.fill(fall + releaseFrom, n - releaseFrom);
+      for (int k = releaseFrom; k < n; ++k) out[k] *= fall[k];
+    }
+    frame_ += n;
   }
 
  private:
   int attackFrames_;
   int gateFrames_;
   float sustain_;
-  float decayFactor_;
-  float releaseFactor_;
-  float decay_ = 1.0f;
-  float release_ = 1.0f;
+  ExpFall decay_;
+  ExpFall release_;
   int frame_ = 0;
 };
 

@@ -87,7 +87,8 @@ int cycleFrames(const Piece& piece, int sampleRate) {
 Pcm renderPiece(const Piece& piece, int sampleRate) {
   const std::size_t cycle = static_cast<std::size_t>(cycleFrames(piece, sampleRate));
   const std::size_t longest = static_cast<std::size_t>(std::ceil(kTailSeconds * sampleRate));
-  Bus dry(cycle), send(cycle);
+  Bus dry(cycle);
+  std::vector<float> send(cycle);
   std::vector<float> scratch;
   for (std::size_t t = 0; t < piece.tracks.size(); ++t) {
     const Track& track = piece.tracks[t];
@@ -96,13 +97,7 @@ Pcm renderPiece(const Piece& piece, int sampleRate) {
           static_cast<int>(std::min<double>(longest, std::ceil(noteLength(p.note) * sampleRate)));
       scratch.resize(static_cast<std::size_t>(frames));
       renderNote(p.note, sampleRate, scratch.data(), frames);
-      // The echo sends from the other side, so repeats answer across the stereo field.
-      if (track.echo > 0.0f) {
-        Bus::addTo(dry, 1.0f, track.pan, send, track.echo, -track.pan, scratch.data(), frames,
-                   p.start);
-      } else {
-        dry.add(scratch.data(), frames, p.start, 1.0f, track.pan);
-      }
+      dry.addWithSend(scratch.data(), frames, p.start, 1.0f, track.pan, send, track.echo);
     }
   }
   const double framesPerBeat = 60.0 / piece.bpm * sampleRate;

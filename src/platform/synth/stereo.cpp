@@ -51,43 +51,42 @@ void Bus::add(const float* mono, int frames, std::size_t start, float gain, floa
                  });
 }
 
-void Bus::addTo(Bus& a, float gainA, float panA, Bus& b, float gainB, float panB, const float* mono,
-                int frames, std::size_t start) {
-  float al, ar, bl, br;
-  panGains(gainA, panA, al, ar);
-  panGains(gainB, panB, bl, br);
-  forEachStretch(a.frames(), frames, start, [&](std::size_t at, std::size_t from, std::size_t n) {
-    float* l1 = a.left.data() + at;
-    float* r1 = a.right.data() + at;
-    float* l2 = b.left.data() + at;
-    float* r2 = b.right.data() + at;
-    const float* m = mono + from;
-    for (std::size_t i = 0; i < n; ++i) {
-      l1[i] += al * m[i];
-      r1[i] += ar * m[i];
-      l2[i] += bl * m[i];
-      r2[i] += br * m[i];
-    }
-  });
+void Bus::addWithSend(const float* mono, int frames, std::size_t start, float gain, float pan,
+                      std::vector<float>& send, float sendGain) {
+  float gl, gr;
+  panGains(gain, pan, gl, gr);
+  forEachStretch(this->frames(), frames, start,
+                 [&](std::size_t at, std::size_t from, std::size_t n) {
+                   float* l = left.data() + at;
+                   float* r = right.data() + at;
+                   float* e = send.data() + at;
+                   const float* m = mono + from;
+                   for (std::size_t i = 0; i < n; ++i) {
+                     l[i] += gl * m[i];
+                     r[i] += gr * m[i];
+                     e[i] += sendGain * m[i];
+                   }
+                 });
 }
 
-void addLoopedEcho(const Bus& send, const Echo& echo, int delayLeft, int delayRight, int sampleRate,
-                   Bus& out) {
+void addLoopedEcho(const std::vector<float>& send, const Echo& echo, int delayLeft, int delayRight,
+                   int sampleRate, Bus& out) {
   std::vector<float> lineLeft(static_cast<std::size_t>(std::max(1, delayLeft)));
   std::vector<float> lineRight(static_cast<std::size_t>(std::max(1, delayRight)));
   std::size_t posLeft = 0, posRight = 0;
   OnePole toneLeft, toneRight;
   const float toneA = lowPassCoefficient(echo.toneHz, sampleRate);
-  const std::size_t frames = send.frames();
+  const std::size_t frames = send.size();
   // The lines are filled from the cycle's last stretch first; after a dozen
   // seconds of bouncing anything older is far below one step of 16 bits.
   const std::size_t warm = std::min(frames, static_cast<std::size_t>(12 * sampleRate));
   auto step = [&](std::size_t i, bool write) {
     const float fromLeft = lineLeft[posLeft];
     const float fromRight = lineRight[posRight];
-    // Each side feeds the other: the repeats bounce between the speakers.
-    lineLeft[posLeft] = send.left[i] + echo.feedback * toneRight.lowPass(fromRight, toneA);
-    lineRight[posRight] = send.right[i] + echo.feedback * toneLeft.lowPass(fromLeft, toneA);
+    // The send enters on the left and each side feeds the other: the repeats
+    // bounce between the speakers.
+    lineLeft[posLeft] = send[i] + echo.feedback * toneRight.lowPass(fromRight, toneA);
+    lineRight[posRight] = echo.feedback * toneLeft.lowPass(fromLeft, toneA);
     if (++posLeft == lineLeft.size()) posLeft = 0;
     if (++posRight == lineRight.size()) posRight = 0;
     if (write) {
@@ -103,18 +102,24 @@ void loopedLowPass(Bus& bus, double hz, int sampleRate) {
   const float a = lowPassCoefficient(hz, sampleRate);
   const std::size_t frames = bus.frames();
   const std::size_t warm = std::min<std::size_t>(frames, static_cast<std::size_t>(sampleRate));
-  for (std::vector<float>* channel : {&bus.left, &bus.right}) {
-    std::vector<float>& x = *channel;
-    OnePole filter;
-    for (std::size_t i = frames - warm; i < frames; ++i) filter.lowPass(x[i], a);
-    for (std::size_t i = 0; i < frames; ++i) x[i] = filter.lowPass(x[i], a);
+  float* l = bus.left.data();
+  float* r = bus.right.data();
+  // Both channels in one loop: two independent chains run side by side.
+  OnePole left, right;
+  for (std::size_t i = frames - warm; i < frames; ++i) {
+    left.lowPass(l[i], a);
+    right.lowPass(r[i], a);
+  }
+  for (std::size_t i = 0; i < frames; ++i) {
+    l[i] = left.lowPass(l[i], a);
+    r[i] = right.lowPass(r[i], a);
   }
 }
 
 Pcm toPcm(const Bus& bus, float peak, int sampleRate) {
   float highest = 0.0f;
-  for (std::size_t i = 0; i < bus.frames(); ++i) {
-    highest = std::max({highest, std::fabs(bus.left[i]), std::fabs(bus.right[i])});
+  for (const std::vector<float>* channel : {&bus.left, &bus.right}) {
+    for (float x : *channel) highest = std::max(highest, std::fabs(x));
   }
   const float gain = highest > 0.0f ? peak * 32767.0f / highest : 0.0f;
   Pcm pcm;

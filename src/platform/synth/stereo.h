@@ -15,15 +15,15 @@ struct Bus {
   // The bus is one cycle of a loop: a sound running past its end goes on at
   // its start, so the tails of the cycle's last notes sound over its first.
   void add(const float* mono, int frames, std::size_t start, float gain, float pan);
-  // The same into two buses at once (the dry mix and the echo send).
-  static void addTo(Bus& a, float gainA, float panA, Bus& b, float gainB, float panB,
-                    const float* mono, int frames, std::size_t start);
+  // The same, and `sendGain` of it into the mono `send` line of the echo.
+  void addWithSend(const float* mono, int frames, std::size_t start, float gain, float pan,
+                   std::vector<float>& send, float sendGain);
 };
 
-// Adds the echo of `send` to `out`, as it sounds once the cycle has been
+// Adds the ping-pong echo of the mono `send` to `out`, as it sounds once the cycle has been
 // playing for a while: a first pass fills the delay lines, the second writes.
-void addLoopedEcho(const Bus& send, const Echo& echo, int delayLeft, int delayRight, int sampleRate,
-                   Bus& out);
+void addLoopedEcho(const std::vector<float>& send, const Echo& echo, int delayLeft, int delayRight,
+                   int sampleRate, Bus& out);
 
 // A gentle master low-pass, run over the cycle's end first so its start
 // continues from there.

@@ -5,6 +5,15 @@
 
 #include "platform/synth/dsp.h"
 
+// Where the loader can choose, the note renderers also come in an AVX2 build
+// (eight samples a step instead of four). No fused multiply-add is allowed
+// in it, so both builds give the very same samples.
+#if defined(__x86_64__) && defined(__linux__) && !defined(__ANDROID__) && defined(__GNUC__)
+#define TW_SYNTH_WIDE __attribute__((target_clones("avx2", "default")))
+#else
+#define TW_SYNTH_WIDE
+#endif
+
 namespace tw::synth {
 namespace {
 
@@ -57,218 +66,242 @@ Adsr shapeOf(const Note& note) {
   return {};
 }
 
-// A level that falls by e every `seconds`, stepped per sample.
-class Decay {
- public:
-  Decay(double seconds, int sampleRate, float start = 1.0f)
-      : level_(start), factor_(static_cast<float>(std::exp(-1.0 / (seconds * sampleRate)))) {}
-  float next() {
-    const float v = level_;
-    level_ *= factor_;
-    return v;
-  }
-
- private:
-  float level_;
-  float factor_;
-};
-
 // Everything one note needs while it renders.
 struct Context {
   const Note& note;
   int sampleRate;
   float* out;
   int frames;
-  AdsrRun env;
-  const SineTable& sine = sineTable();
 };
 
-// Struck bronze key: frequency modulation at an inharmonic ratio gives the
+// Runs `block(out, n)` over the note a block at a time.
+template <typename Block>
+void forEachBlock(Context& c, Block block) {
+  for (int at = 0; at < c.frames; at += kBlock) block(c.out + at, std::min(kBlock, c.frames - at));
+}
+
+// Struck bronze key: phase modulation at an inharmonic ratio gives the
 // metallic strike; the index dies away fast, leaving a near-pure ring.
-void renderBell(Context& c, double ratio, float startIndex, double indexTime, float restIndex,
-                float pureShare) {
-  Phase carrier = 0, modulator = 0;
-  const Phase carrierStep = phaseStep(c.note.hz, c.sampleRate);
-  const Phase modulatorStep = phaseStep(c.note.hz * ratio, c.sampleRate);
-  Decay strike(indexTime, c.sampleRate, startIndex);
+TW_SYNTH_WIDE void renderBell(Context& c, double ratio, float startIndex, double indexTime,
+                              float restIndex, float pureShare) {
+  Osc carrier(c.note.hz, c.sampleRate), modulator(c.note.hz * ratio, c.sampleRate);
+  ExpFall strike(indexTime, c.sampleRate, startIndex);
   const float fmShare = 1.0f - pureShare;
-  for (int i = 0; i < c.frames; ++i) {
-    const float index = restIndex + strike.next();
-    const double cycles = c.sine(modulator) * index * (1.0 / kTwoPi);
-    const float fm = c.sine(carrier + phaseOffset(cycles));
-    c.out[i] = (fmShare * fm + pureShare * c.sine(carrier)) * c.env.next();
-    carrier += carrierStep;
-    modulator += modulatorStep;
-  }
+  const float perRadian = static_cast<float>(1.0 / kTwoPi);
+  forEachBlock(c, [&](float* out, int n) {
+    float xc[kBlock], xm[kBlock], index[kBlock];
+    carrier.fill(xc, n);
+    modulator.fill(xm, n);
+    strike.fill(index, n);
+    for (int k = 0; k < n; ++k) {
+      const float shift = sinCycle(xm[k]) * (restIndex + index[k]) * perRadian;
+      const float fm = sinCycle(wrapCycle(xc[k] + shift + 4.0f));
+      out[k] = fmShare * fm + pureShare * sinCycle(xc[k]);
+    }
+  });
 }
 
 // Kettle gong: a fundamental and a slightly sharp twin beat slowly; a high
 // partial gives the first instant its edge.
-void renderBonang(Context& c) {
-  Phase a = 0, b = 0, high = 0;
-  const Phase aStep = phaseStep(c.note.hz, c.sampleRate);
-  const Phase bStep = phaseStep(c.note.hz * 1.0035, c.sampleRate);
-  const Phase highStep = phaseStep(c.note.hz * 2.74, c.sampleRate);
-  Decay highFade(0.12, c.sampleRate, 0.22f);
-  for (int i = 0; i < c.frames; ++i) {
-    const float v = 0.6f * c.sine(a) + 0.35f * c.sine(b) + highFade.next() * c.sine(high);
-    c.out[i] = v * c.env.next();
-    a += aStep;
-    b += bStep;
-    high += highStep;
-  }
+TW_SYNTH_WIDE void renderBonang(Context& c) {
+  Osc a(c.note.hz, c.sampleRate), b(c.note.hz * 1.0035, c.sampleRate);
+  Osc high(c.note.hz * 2.74, c.sampleRate);
+  ExpFall highFade(0.12, c.sampleRate, 0.22f);
+  forEachBlock(c, [&](float* out, int n) {
+    float xa[kBlock], xb[kBlock], xh[kBlock], fade[kBlock];
+    a.fill(xa, n);
+    b.fill(xb, n);
+    high.fill(xh, n);
+    highFade.fill(fade, n);
+    for (int k = 0; k < n; ++k) {
+      out[k] = 0.6f * sinCycle(xa[k]) + 0.35f * sinCycle(xb[k]) + fade[k] * sinCycle(xh[k]);
+    }
+  });
 }
 
 // Hanging gong: the hum and its twin a few hertz apart make the slow "wave".
-void renderGong(Context& c) {
-  Phase a = 0, b = 0, second = 0, third = 0;
-  const Phase aStep = phaseStep(c.note.hz, c.sampleRate);
-  const Phase bStep = phaseStep(c.note.hz + 2.3, c.sampleRate);
-  const Phase secondStep = phaseStep(c.note.hz * 2.03, c.sampleRate);
-  const Phase thirdStep = phaseStep(c.note.hz * 2.9, c.sampleRate);
-  Decay secondFade(0.6, c.sampleRate, 0.2f);
-  Decay thirdFade(0.25, c.sampleRate, 0.1f);
-  for (int i = 0; i < c.frames; ++i) {
-    const float v = 0.6f * c.sine(a) + 0.45f * c.sine(b) + secondFade.next() * c.sine(second) +
-                    thirdFade.next() * c.sine(third);
-    c.out[i] = v * c.env.next();
-    a += aStep;
-    b += bStep;
-    second += secondStep;
-    third += thirdStep;
-  }
+TW_SYNTH_WIDE void renderGong(Context& c) {
+  Osc a(c.note.hz, c.sampleRate), b(c.note.hz + 2.3, c.sampleRate);
+  Osc second(c.note.hz * 2.03, c.sampleRate), third(c.note.hz * 2.9, c.sampleRate);
+  ExpFall secondFade(0.6, c.sampleRate, 0.2f), thirdFade(0.25, c.sampleRate, 0.1f);
+  forEachBlock(c, [&](float* out, int n) {
+    float xa[kBlock], xb[kBlock], x2[kBlock], x3[kBlock], f2[kBlock], f3[kBlock];
+    a.fill(xa, n);
+    b.fill(xb, n);
+    second.fill(x2, n);
+    third.fill(x3, n);
+    secondFade.fill(f2, n);
+    thirdFade.fill(f3, n);
+    for (int k = 0; k < n; ++k) {
+      out[k] = 0.6f * sinCycle(xa[k]) + 0.45f * sinCycle(xb[k]) + f2[k] * sinCycle(x2[k]) +
+               f3[k] * sinCycle(x3[k]);
+    }
+  });
 }
 
-// Bamboo flute: a few harmonics, vibrato that creeps in, a breath of noise.
-void renderSuling(Context& c) {
-  Phase p = 0, lfo = 0;
-  const double step = c.note.hz / c.sampleRate * 4294967296.0;
-  const Phase lfoStep = phaseStep(5.2, c.sampleRate);
+// Bamboo flute: two harmonics, vibrato that creeps in, a breath of noise.
+TW_SYNTH_WIDE void renderSuling(Context& c) {
+  Osc tone(c.note.hz, c.sampleRate);
+  Phase lfo = 0;
+  const Phase lfoBlockStep = phaseStep(5.2, c.sampleRate) * static_cast<Phase>(kBlock);
   const int vibratoStart = c.sampleRate / 6;
   const float vibratoRamp = 1.0f / static_cast<float>(c.sampleRate / 3);
   Noise noise(c.note.seed);
   OnePole breathFilter;
   const float breathA = lowPassCoefficient(2200.0, c.sampleRate);
-  Decay breath(0.08, c.sampleRate, 0.10f);
-  for (int i = 0; i < c.frames; ++i) {
-    const float depth = i < vibratoStart ? 0.0f : std::min(1.0f, (i - vibratoStart) * vibratoRamp);
-    const float tone = c.sine(p) + 0.12f * c.sine(2 * p) + 0.04f * c.sine(3 * p);
-    const float air = breathFilter.lowPass(noise.next(), breathA) * (0.03f + breath.next());
-    c.out[i] = (tone + air) * c.env.next();
-    p += static_cast<Phase>(static_cast<std::int64_t>(step * (1.0 + 0.006 * depth * c.sine(lfo))));
-    lfo += lfoStep;
-  }
+  ExpFall breath(0.08, c.sampleRate, 0.10f);
+  int at = 0;
+  forEachBlock(c, [&](float* out, int n) {
+    // The vibrato moves slowly: one pitch a block is smooth enough.
+    const float depth = at < vibratoStart
+                            ? 0.0f
+                            : std::min(1.0f, static_cast<float>(at - vibratoStart) * vibratoRamp);
+    tone.setHz(c.note.hz * (1.0 + 0.006 * depth * sinCycle(phaseFraction(lfo))), c.sampleRate);
+    lfo += lfoBlockStep;
+    at += n;
+    float x[kBlock], puff[kBlock];
+    tone.fill(x, n);
+    breath.fill(puff, n);
+    for (int k = 0; k < n; ++k) {
+      out[k] = sinCycle(x[k]) + 0.12f * sinCycle(wrapCycle(2.0f * x[k]));
+    }
+    for (int k = 0; k < n; ++k) {
+      out[k] += breathFilter.lowPass(noise.next(), breathA) * (0.03f + puff[k]);
+    }
+  });
 }
 
-// Soft brass: two slightly detuned saws through a low-pass that opens on the
-// attack and settles back; never brighter than a few harmonics.
-void renderHorn(Context& c) {
-  Phase a = 0, b = 0;
-  const Phase aStep = phaseStep(c.note.hz, c.sampleRate);
-  const Phase bStep = phaseStep(c.note.hz * 1.003, c.sampleRate);
+// Soft brass: a saw through a low-pass that opens on the attack and settles
+// back; never brighter than a few harmonics.
+TW_SYNTH_WIDE void renderHorn(Context& c) {
+  Phase p = 0;
+  const Phase step = phaseStep(c.note.hz, c.sampleRate);
   OnePole first, second;
   const int openFrames = std::max(1, static_cast<int>(0.04 * c.sampleRate));
-  Decay settle(0.3, c.sampleRate);
+  ExpFall settle(0.3, c.sampleRate);
   const double limit = 0.2 * c.sampleRate;
-  for (int i = 0; i < c.frames; ++i) {
+  int at = 0;
+  forEachBlock(c, [&](float* out, int n) {
+    float settled[kBlock];
+    settle.fill(settled, n);
+    // The sweep is slow: one cutoff a block.
     const float open =
-        i < openFrames ? static_cast<float>(i) / openFrames : 0.5f + 0.5f * settle.next();
+        at < openFrames ? static_cast<float>(at) / openFrames : 0.5f + 0.5f * settled[0];
     const float cutoff =
         lowPassCoefficient(std::min(limit, c.note.hz * (1.2 + 3.5 * open)), c.sampleRate);
-    const float raw = 0.5f * (saw(a, aStep) + saw(b, bStep));
-    c.out[i] = second.lowPass(first.lowPass(raw, cutoff), cutoff) * c.env.next();
-    a += aStep;
-    b += bStep;
-  }
+    at += n;
+    for (int k = 0; k < n; ++k) {
+      out[k] = second.lowPass(first.lowPass(saw(p, step), cutoff), cutoff);
+      p += step;
+    }
+  });
 }
 
 // Soft square pulse for ticking figures; the filter closes right after the tick.
-void renderPulse(Context& c) {
+TW_SYNTH_WIDE void renderPulse(Context& c) {
   Phase p = 0;
   const Phase step = phaseStep(c.note.hz, c.sampleRate);
   OnePole filter;
-  Decay tick(0.06, c.sampleRate);
+  ExpFall tick(0.06, c.sampleRate);
   const double limit = 0.2 * c.sampleRate;
-  for (int i = 0; i < c.frames; ++i) {
+  forEachBlock(c, [&](float* out, int n) {
+    float closing[kBlock];
+    tick.fill(closing, n);
     const float cutoff =
-        lowPassCoefficient(std::min(limit, c.note.hz * (1.5 + 5.0 * tick.next())), c.sampleRate);
-    c.out[i] = filter.lowPass(pulse(p, step, 0.35f), cutoff) * c.env.next();
-    p += step;
-  }
+        lowPassCoefficient(std::min(limit, c.note.hz * (1.5 + 5.0 * closing[0])), c.sampleRate);
+    for (int k = 0; k < n; ++k) {
+      out[k] = filter.lowPass(pulse(p, step, 0.35f), cutoff);
+      p += step;
+    }
+  });
 }
 
-void renderPad(Context& c) {
-  Phase a = 0, b = 0;
-  const Phase aStep = phaseStep(c.note.hz * 0.9975, c.sampleRate);
-  const Phase bStep = phaseStep(c.note.hz * 1.0025, c.sampleRate);
-  OnePole filter;
-  const float cutoff = lowPassCoefficient(1800.0, c.sampleRate);
-  for (int i = 0; i < c.frames; ++i) {
-    const float v = 0.5f * (triangle(a) + triangle(b));
-    c.out[i] = filter.lowPass(v, cutoff) * c.env.next();
-    a += aStep;
-    b += bStep;
-  }
+inline float triangleAt(float x) {
+  return 4.0f * std::fabs(x - 0.5f) - 1.0f;
 }
 
-void renderBass(Context& c) {
-  Phase p = 0;
-  const Phase step = phaseStep(c.note.hz, c.sampleRate);
-  OnePole filter;
-  const float cutoff = lowPassCoefficient(900.0, c.sampleRate);
-  for (int i = 0; i < c.frames; ++i) {
-    const float v = c.sine(p) + 0.3f * triangle(p);
-    c.out[i] = filter.lowPass(v, cutoff) * c.env.next();
-    p += step;
-  }
+// Two detuned triangles: soft on their own, no filter needed.
+TW_SYNTH_WIDE void renderPad(Context& c) {
+  Osc a(c.note.hz * 0.9975, c.sampleRate), b(c.note.hz * 1.0025, c.sampleRate);
+  forEachBlock(c, [&](float* out, int n) {
+    float xa[kBlock], xb[kBlock];
+    a.fill(xa, n);
+    b.fill(xb, n);
+    for (int k = 0; k < n; ++k) out[k] = 0.5f * (triangleAt(xa[k]) + triangleAt(xb[k]));
+  });
 }
 
-// A skin tone that drops from `fromHz` to `toHz` with a puff of filtered noise.
-void renderSkin(Context& c, double fromHz, double toHz, double dropTime, float noiseLevel,
-                double noiseHz) {
-  Phase p = 0;
-  Decay drop(dropTime, c.sampleRate);
+TW_SYNTH_WIDE void renderBass(Context& c) {
+  Osc tone(c.note.hz, c.sampleRate);
+  forEachBlock(c, [&](float* out, int n) {
+    float x[kBlock];
+    tone.fill(x, n);
+    for (int k = 0; k < n; ++k) out[k] = sinCycle(x[k]) + 0.25f * triangleAt(x[k]);
+  });
+}
+
+// A skin tone that drops from `fromHz` to `toHz` with a puff of filtered
+// noise. The falling pitch has a closed-form phase, so no running sum is needed.
+TW_SYNTH_WIDE void renderSkin(Context& c, double fromHz, double toHz, double dropTime,
+                              float noiseLevel, double noiseHz) {
+  ExpFall drop(dropTime, c.sampleRate);
+  const float dropCycles = static_cast<float>((fromHz - toHz) * dropTime);
+  const float toStep = static_cast<float>(toHz / c.sampleRate);
   Noise noise(c.note.seed);
   OnePole filter;
   const float noiseA = lowPassCoefficient(noiseHz, c.sampleRate);
-  Decay puff(0.012, c.sampleRate, noiseLevel);
-  const double scale = 4294967296.0 / c.sampleRate;
-  for (int i = 0; i < c.frames; ++i) {
-    const float tone = c.sine(p);
-    const float air = filter.lowPass(noise.next(), noiseA) * puff.next();
-    c.out[i] = (tone + air) * c.env.next();
-    p += static_cast<Phase>(
-        static_cast<std::int64_t>((toHz + (fromHz - toHz) * drop.next()) * scale));
-  }
+  ExpFall puff(0.012, c.sampleRate, noiseLevel);
+  const int puffFrames = static_cast<int>(0.08 * c.sampleRate);
+  int at = 0;
+  forEachBlock(c, [&](float* out, int n) {
+    float dropped[kBlock];
+    drop.fill(dropped, n);
+    const double cycles = toHz * at / c.sampleRate;
+    const float base = static_cast<float>(cycles - std::floor(cycles));
+    for (int k = 0; k < n; ++k) {
+      const float x = base + static_cast<float>(k) * toStep + dropCycles * (1.0f - dropped[k]);
+      out[k] = sinCycle(wrapCycle(x));
+    }
+    if (at < puffFrames) {
+      float air[kBlock];
+      puff.fill(air, n);
+      for (int k = 0; k < n; ++k) out[k] += filter.lowPass(noise.next(), noiseA) * air[k];
+    }
+    at += n;
+  });
 }
 
 // Slap: band-passed noise over a short wooden tone.
-void renderSlap(Context& c, double toneHz, float toneLevel, double lowHz, double highHz) {
-  Phase p = 0;
-  const Phase step = phaseStep(toneHz, c.sampleRate);
+TW_SYNTH_WIDE void renderSlap(Context& c, double toneHz, float toneLevel, double lowHz,
+                              double highHz) {
+  Osc tone(toneHz, c.sampleRate);
   Noise noise(c.note.seed);
   OnePole low, high;
   const float lowA = lowPassCoefficient(lowHz, c.sampleRate);
   const float highA = lowPassCoefficient(highHz, c.sampleRate);
-  Decay tone(0.02, c.sampleRate, toneLevel);
-  for (int i = 0; i < c.frames; ++i) {
-    const float band = high.highPass(low.lowPass(noise.next(), highA), lowA);
-    c.out[i] = (2.0f * band + tone.next() * c.sine(p)) * c.env.next();
-    p += step;
-  }
+  ExpFall toneFade(0.02, c.sampleRate, toneLevel);
+  forEachBlock(c, [&](float* out, int n) {
+    float x[kBlock], fade[kBlock];
+    tone.fill(x, n);
+    toneFade.fill(fade, n);
+    for (int k = 0; k < n; ++k) {
+      const float band = high.highPass(low.lowPass(noise.next(), highA), lowA);
+      out[k] = 2.0f * band + fade[k] * sinCycle(x[k]);
+    }
+  });
 }
 
-void renderShaker(Context& c) {
+TW_SYNTH_WIDE void renderShaker(Context& c) {
   Noise noise(c.note.seed);
   OnePole low, high;
   const float lowA = lowPassCoefficient(2500.0, c.sampleRate);
   const float highA = lowPassCoefficient(7500.0, c.sampleRate);
   for (int i = 0; i < c.frames; ++i) {
-    c.out[i] = 0.8f * high.lowPass(low.highPass(noise.next(), lowA), highA) * c.env.next();
+    c.out[i] = 0.8f * high.lowPass(low.highPass(noise.next(), lowA), highA);
   }
 }
 
-void renderDrum(Context& c) {
+TW_SYNTH_WIDE void renderDrum(Context& c) {
   switch (c.note.drum) {
     case Drum::Dang:
       return renderSkin(c, 150.0, 72.0, 0.045, 0.3f, 700.0);
@@ -291,8 +324,8 @@ double noteLength(const Note& note) {
   return std::min(kMaxNoteSeconds, shapeOf(note).length(note.gate));
 }
 
-void renderNote(const Note& note, int sampleRate, float* out, int frames) {
-  Context c{note, sampleRate, out, frames, AdsrRun(shapeOf(note), note.gate, sampleRate)};
+TW_SYNTH_WIDE void renderNote(const Note& note, int sampleRate, float* out, int frames) {
+  Context c{note, sampleRate, out, frames};
   switch (note.voice) {
     case Voice::Saron:
       renderBell(c, 2.76, 1.8f, 0.07, 0.25f, 0.35f);
@@ -328,9 +361,16 @@ void renderNote(const Note& note, int sampleRate, float* out, int frames) {
       renderDrum(c);
       break;
   }
-  // Fade the last few milliseconds to silence, so cutting the ring never clicks.
+  // The envelope and the velocity, then a few milliseconds' fade to silence
+  // so that cutting the ring never clicks.
+  AdsrRun envelope(shapeOf(note), note.gate, sampleRate);
+  float level[kBlock];
+  for (int at = 0; at < frames; at += kBlock) {
+    const int n = std::min(kBlock, frames - at);
+    envelope.fill(level, n);
+    for (int k = 0; k < n; ++k) out[at + k] *= level[k] * note.velocity;
+  }
   const int fade = std::min(frames, std::max(1, sampleRate / 100));
-  for (int i = 0; i < frames; ++i) out[i] *= note.velocity;
   for (int i = 0; i < fade; ++i) out[frames - 1 - i] *= static_cast<float>(i) / fade;
 }
 
