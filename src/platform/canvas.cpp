@@ -310,8 +310,9 @@ void Canvas::picture(std::string_view name, Point at, const PictureStyle& style)
     h = w * own.y / own.x;
   }
   // Rasterised at its drawn size on this display; animation scales stretch it.
-  const int pw = std::max(1, static_cast<int>(std::lround(w * window_.scale)));
-  const int ph = std::max(1, static_cast<int>(std::lround(h * window_.scale)));
+  constexpr double kLargest = 4096;  // pixels a side; larger art is stretched
+  const int pw = static_cast<int>(std::clamp(std::round(w * window_.scale), 1.0, kLargest));
+  const int ph = static_cast<int>(std::clamp(std::round(h * window_.scale), 1.0, kLargest));
   SDL_Texture* tex = assets_.texture(name, pw, ph, style.inactive);
   if (!tex) return;
   const Mapper map{window_, impl_->stack.back()};
@@ -331,8 +332,8 @@ void Canvas::tiled(std::string_view name, Rect area, Colour tint, double tileSca
   if (own.x <= 0 || area.empty() || tileScale <= 0) return;
   const double tw = own.x * tileScale, th = own.y * tileScale;
   const Mapper map{window_, impl_->stack.back()};
-  const int pw = std::max(1, static_cast<int>(std::lround(tw * map.scale())));
-  const int ph = std::max(1, static_cast<int>(std::lround(th * map.scale())));
+  const int pw = static_cast<int>(std::clamp(std::round(tw * map.scale()), 1.0, 4096.0));
+  const int ph = static_cast<int>(std::clamp(std::round(th * map.scale()), 1.0, 4096.0));
   SDL_Texture* tex = assets_.texture(name, pw, ph, false);
   if (!tex) return;
   const Colour t = withOpacity(tint, impl_->stack.back().opacity);

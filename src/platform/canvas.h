@@ -82,7 +82,10 @@ class Canvas {
   void strokeCircle(Point centre, double radius, double thickness, Colour c);
   void line(Point a, Point b, double thickness, Colour c);
   void fillPolygon(std::span<const Point> convexPolygon, Colour c);
-  // Triangles: every three vertices make one.
+  // Triangles: every three vertices make one. Cost in the software renderer
+  // (the slowest a player can have): opaque shapes are cheap; blended ones
+  // with colours that differ between corners run about 13 ns a pixel, so a
+  // full-screen gradient takes half a frame. Keep those small.
   void triangles(std::span<const Vertex> vertices);
   // Covers the whole visible window (a veil or a dimming layer).
   void fillWindow(Colour c);
