@@ -466,13 +466,25 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
   if (style.valign == VAlign::Bottom) top = -blockHeight;
   const Mapper map{window_, impl_->stack.back()};
   const Colour c = withOpacity(style.colour, impl_->stack.back().opacity);
+  // Enlarged text is drawn from glyphs of its shown size, so it stays sharp;
+  // the layout keeps the metrics of the unscaled size.
+  const double enlarge = style.scale * impl_->stack.back().scale;
+  int renderPx = px;
+  TTF_Font* renderFont = f;
+  if (enlarge > 1) {
+    renderPx = rasterSize(style.size * enlarge, s);
+    renderFont = fonts_.at(style.font, renderPx);
+    if (!renderFont) return;
+  }
+  const double shrink = static_cast<double>(px) / renderPx;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    auto key = std::make_tuple(fontIndex, px, lines[i]);
+    auto key = std::make_tuple(fontIndex, renderPx, lines[i]);
     auto found = impl_->lines.find(key);
     if (found == impl_->lines.end()) {
       TextLine line;
-      SDL_Surface* surface = TTF_RenderUTF8_Blended(f, lines[i].c_str(), {255, 255, 255, 255});
+      SDL_Surface* surface =
+          TTF_RenderUTF8_Blended(renderFont, lines[i].c_str(), {255, 255, 255, 255});
       if (surface) {
         line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         line.w = surface->w;
@@ -487,7 +499,7 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
     if (!line.texture) continue;
     SDL_SetTextureColorMod(line.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(line.texture, c.a);
-    const double w = line.w / s, h = line.h / s;
+    const double w = line.w * shrink / s, h = line.h * shrink / s;
     double ox = 0;
     if (style.align == Align::Centre) ox = -w / 2;
     if (style.align == Align::Right) ox = -w;
@@ -536,6 +548,7 @@ void Canvas::beginFrame() {
 void Canvas::endFrame() {
   ++impl_->frame;
   assets_.endFrame();
+  fonts_.endFrame();
   if (impl_->frame % 60 != 0) return;
   for (auto it = impl_->lines.begin(); it != impl_->lines.end();) {
     if (impl_->frame - it->second.lastUsed > kKeepFrames) {

@@ -25,7 +25,8 @@ Fonts::Fonts(const std::string& largePath, const std::string& smallPath) {
 }
 
 Fonts::~Fonts() {
-  for (auto& [key, font] : open_) TTF_CloseFont(font);
+  for (auto& [key, open] : open_)
+    if (open.font) TTF_CloseFont(open.font);
 }
 
 TTF_Font* Fonts::at(Font font, int pixelSize) {
@@ -34,12 +35,28 @@ TTF_Font* Fonts::at(Font font, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 1, 2000);
   auto key = std::make_pair(i, pixelSize);
   auto found = open_.find(key);
-  if (found != open_.end()) return found->second;
+  if (found != open_.end()) {
+    found->second.lastUsed = frame_;
+    return found->second.font;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(data_[i].data(), static_cast<int>(data_[i].size()));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  open_[key] = f;
+  open_[key] = Open{f, frame_};
   return f;
+}
+
+void Fonts::endFrame() {
+  constexpr long kKeepFrames = 600;  // sizes an animation passed through go after ten seconds
+  if (++frame_ % 60 != 0) return;
+  for (auto it = open_.begin(); it != open_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      if (it->second.font) TTF_CloseFont(it->second.font);
+      it = open_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 bool Fonts::provides(Font font, char32_t ch) {

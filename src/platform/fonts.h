@@ -24,11 +24,18 @@ class Fonts {
   TTF_Font* at(Font font, int pixelSize);
   // Whether the face has a glyph for the character.
   bool provides(Font font, char32_t ch);
+  // Closes sizes not used for a while; called once per frame.
+  void endFrame();
 
  private:
   static int index(Font font) { return font == Font::Large ? 0 : 1; }
   std::vector<unsigned char> data_[2];
-  std::map<std::pair<int, int>, TTF_Font*> open_;
+  struct Open {
+    TTF_Font* font = nullptr;
+    long lastUsed = 0;
+  };
+  std::map<std::pair<int, int>, Open> open_;
+  long frame_ = 0;
 };
 
 // The font files beside the game: "<dir>/LeagueSpartan-Bold.otf" and
