@@ -1,0 +1,34 @@
+// How long each sound takes to render (one core). The music is rendered
+// when a screen first needs it, so each piece should take well under 150 ms.
+#include <benchmark/benchmark.h>
+
+#include "platform/synth/synth.h"
+
+namespace tw::synth {
+namespace {
+
+void BM_Render(benchmark::State& state, Sound sound) {
+  std::size_t frames = 0;
+  for (auto _ : state) {
+    Pcm pcm = render(sound);
+    frames = pcm.samples.size() / 2;
+    benchmark::DoNotOptimize(pcm.samples.data());
+  }
+  state.counters["seconds_of_audio"] = static_cast<double>(frames) / 44100.0;
+}
+
+BENCHMARK_CAPTURE(BM_Render, sndIntro, Sound::Intro)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Render, snd61, Sound::Snd61)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Render, sndWorking, Sound::Working)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Render, sndLoop21, Sound::Loop21)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Render, sndClick17C, Sound::Click17C)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Render, sndWarning, Sound::Warning)->Unit(benchmark::kMicrosecond);
+
+void BM_ToWav(benchmark::State& state) {
+  const Pcm pcm = render(Sound::Intro);
+  for (auto _ : state) benchmark::DoNotOptimize(toWav(pcm).data());
+}
+BENCHMARK(BM_ToWav)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tw::synth
