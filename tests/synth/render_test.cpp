@@ -32,6 +32,14 @@ TEST(SynthRender, EverySoundIsStereoAtTheAskedRate) {
   }
 }
 
+TEST(SynthRender, ARateTheDeviceCannotHaveRendersAt44100) {
+  for (int rate : {0, -1, 100, 10'000'000}) {
+    const Pcm pcm = render(Sound::Click8C, rate);
+    EXPECT_EQ(pcm.sampleRate, 44100) << rate;
+    EXPECT_EQ(pcm.samples, rendered(Sound::Click8C).samples) << rate;
+  }
+}
+
 TEST(SynthRender, MusicRunsHalfAMinuteAndOneShotsAreShort) {
   for (int rate : {22050, 44100, 48000}) {
     for (Sound sound : test::kAllSounds) {

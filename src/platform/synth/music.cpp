@@ -84,7 +84,7 @@ int cycleFrames(const Piece& piece, int sampleRate) {
   return static_cast<int>(std::lround(piece.beats * 60.0 / piece.bpm * sampleRate));
 }
 
-Pcm renderPiece(const Piece& piece, int sampleRate) {
+Bus mixPiece(const Piece& piece, int sampleRate) {
   const std::size_t cycle = static_cast<std::size_t>(cycleFrames(piece, sampleRate));
   const std::size_t longest = static_cast<std::size_t>(std::ceil(kTailSeconds * sampleRate));
   Bus dry(cycle);
@@ -105,7 +105,11 @@ Pcm renderPiece(const Piece& piece, int sampleRate) {
       send, piece.echo, static_cast<int>(std::lround(piece.echo.leftBeats * framesPerBeat)),
       static_cast<int>(std::lround(piece.echo.rightBeats * framesPerBeat)), sampleRate, dry);
   loopedLowPass(dry, piece.brightnessHz, sampleRate);
-  return toPcm(dry, piece.peak, sampleRate);
+  return dry;
+}
+
+Pcm renderPiece(const Piece& piece, int sampleRate) {
+  return toPcm(mixPiece(piece, sampleRate), piece.peak, sampleRate);
 }
 
 }  // namespace tw::synth

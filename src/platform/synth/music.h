@@ -1,12 +1,17 @@
 #pragma once
 // Renders a piece into one seamless cycle of stereo PCM.
 #include "platform/synth/score.h"
+#include "platform/synth/stereo.h"
 #include "platform/synth/synth.h"
 
 namespace tw::synth {
 
 // Frames in one cycle of the piece at `sampleRate`.
 int cycleFrames(const Piece& piece, int sampleRate);
+
+// The finished cycle before it is scaled and rounded (for renderPiece, and
+// for weighing one track against the others).
+Bus mixPiece(const Piece& piece, int sampleRate);
 
 Pcm renderPiece(const Piece& piece, int sampleRate);
 

@@ -47,7 +47,7 @@ constexpr Track kTracks[] = {
     {Voice::Pulse, kPulse, 0.5, -1, 0.5f, 0.2f, 0.3f, Ring::Hold},
     {Voice::Drum, kHeart, 0.25, 0, 0.9f, 0.0f, 0.0f, Ring::Free},
     {Voice::Drum, kToms, 0.25, 0, 0.6f, -0.2f, 0.1f, Ring::Free},
-    {Voice::Drum, kShaker, 0.25, 0, 0.16f, 0.45f, 0.0f, Ring::Free},
+    {Voice::Drum, kShaker, 0.25, 0, 0.3f, 0.45f, 0.0f, Ring::Free},
     {Voice::Bonang, kBonang, 0.5, 1, 0.35f, -0.4f, 0.45f, Ring::Damp},
     {Voice::Pad, kDroneRoot, 1.0, -1, 0.28f, -0.25f, 0.2f, Ring::Hold},
     {Voice::Pad, kDroneFourth, 1.0, 0, 0.18f, 0.25f, 0.2f, Ring::Hold},

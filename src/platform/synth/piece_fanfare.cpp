@@ -46,7 +46,7 @@ constexpr Track kTracks[] = {
     {Voice::Peking, kPeking, 0.5, 1, 0.3f, 0.4f, 0.35f, Ring::Damp},
     {Voice::Pad, kPadRoot, 1.0, -1, 0.32f, -0.3f, 0.2f, Ring::Hold},
     {Voice::Pad, kPadFifth, 1.0, -1, 0.25f, 0.3f, 0.2f, Ring::Hold},
-    {Voice::Gong, kGong, 1.0, -3, 0.9f, 0.0f, 0.0f, Ring::Free},
+    {Voice::Gong, kGong, 1.0, -3, 0.6f, 0.0f, 0.0f, Ring::Free},
     {Voice::Drum, kKendang, 0.25, 0, 0.55f, 0.1f, 0.05f, Ring::Free},
 };
 

@@ -44,14 +44,14 @@ constexpr Track kTracks[] = {
     {Voice::Pad, kPadFifth, 1.0, -1, 0.24f, 0.35f, 0.25f, Ring::Hold},
     {Voice::Bass, kBass, 1.0, -2, 0.35f, 0.0f, 0.0f, Ring::Hold},
     {Voice::Gong, kGong, 1.0, -3, 0.7f, 0.0f, 0.0f, Ring::Free},
-    {Voice::Drum, kShaker, 0.5, 0, 0.12f, 0.5f, 0.1f, Ring::Free},
+    {Voice::Drum, kShaker, 0.5, 0, 0.22f, 0.5f, 0.1f, Ring::Free},
 };
 
 }  // namespace
 
 const Piece& workingPiece() {
-  static const Piece piece{72.0,   40,  kSlendro, 262.0, kTracks, {1.5, 1.0, 0.35f, 0.5f, 2200.0},
-                           5000.0, 0.5f};
+  static const Piece piece{72.0,   40,   kSlendro, 262.0, kTracks, {1.5, 1.0, 0.35f, 0.5f, 2200.0},
+                           5000.0, 0.45f};
   return piece;
 }
 

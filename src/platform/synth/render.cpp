@@ -6,6 +6,8 @@
 namespace tw::synth {
 
 Pcm render(Sound sound, int sampleRate) {
+  // A device that reports no sensible rate still gets sound (and no division by zero).
+  if (sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate) sampleRate = 44100;
   switch (sound) {
     case Sound::Intro:
       return renderPiece(introPiece(), sampleRate);

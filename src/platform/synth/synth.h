@@ -33,7 +33,10 @@ struct Pcm {
 };
 
 // Renders a sound; the same sound always renders the same samples. Music
-// loops seamlessly from its last sample to its first.
+// loops seamlessly from its last sample to its first. Safe to call from any
+// thread. A rate outside kMinSampleRate..kMaxSampleRate renders at 44100.
+inline constexpr int kMinSampleRate = 8000;
+inline constexpr int kMaxSampleRate = 192000;
 Pcm render(Sound sound, int sampleRate = 44100);
 
 // A RIFF/WAVE file image of the samples, for loading from memory.

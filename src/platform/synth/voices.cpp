@@ -297,7 +297,7 @@ TW_SYNTH_WIDE void renderShaker(Context& c) {
   const float lowA = lowPassCoefficient(2500.0, c.sampleRate);
   const float highA = lowPassCoefficient(7500.0, c.sampleRate);
   for (int i = 0; i < c.frames; ++i) {
-    c.out[i] = 0.8f * high.lowPass(low.highPass(noise.next(), lowA), highA);
+    c.out[i] = 2.5f * high.lowPass(low.highPass(noise.next(), lowA), highA);
   }
 }
 
