@@ -76,6 +76,8 @@ App::App(const AppOptions& options) : options_(options) {
     return;
   }
   sdlStarted_ = true;
+  // A turn-based game leaves the display's power saving alone.
+  SDL_EnableScreenSaver();
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.headless) flags |= SDL_WINDOW_HIDDEN;

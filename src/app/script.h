@@ -6,7 +6,9 @@
 //   <frame> key back
 //   <frame> shot <name>      writes <name>.png of the whole window
 //   <frame> end
-// Blank lines and lines starting with '#' are ignored.
+// Blank lines and lines starting with '#' are ignored. Frames count from the
+// start of the run (the first screen's first frame is 0); without an "end"
+// the run stops after the frame of the last event.
 #include <string>
 #include <string_view>
 #include <vector>
