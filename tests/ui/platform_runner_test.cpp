@@ -189,3 +189,63 @@ TEST_F(Runner, StartUpWritesTheSettingsIntoTheStorageFolder) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// The window's own input: mouse and finger positions in pixels become design
+// units through the fitted window, touch arrives once, Escape is back.
+TEST_F(Runner, WindowInputArrivesInDesignUnitsOnce) {
+  HeadlessGameOptions o = options();
+  o.width = 1920;  // scale 2, 50 units cut off the top
+  o.height = 1080;
+  HeadlessGame game(o);
+  auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); };
+  SDL_Event e{};
+  // A mouse click at pixel (300, 300): design (150, 200), on the low probe.
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 300;
+  e.button.y = 300;
+  push(e);
+  e.type = SDL_MOUSEBUTTONUP;
+  push(e);
+  // The mouse events SDL makes from a touch are dropped (this one would land
+  // on the low probe): the finger events carry the touch.
+  e = {};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.which = SDL_TOUCH_MOUSEID;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 300;
+  e.button.y = 300;
+  push(e);
+  // A finger at pixel (700, 600) is design (350, 350): on the high probe.
+  e = {};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.fingerId = 7;
+  e.tfinger.x = 700.0f / 1920;
+  e.tfinger.y = 600.0f / 1080;
+  push(e);
+  // A second finger while the first is down is ignored.
+  SDL_Event second = e;
+  second.tfinger.fingerId = 8;
+  second.tfinger.x = 300.0f / 1920;
+  second.tfinger.y = 300.0f / 1080;
+  push(second);
+  e.type = SDL_FINGERUP;
+  push(e);
+  e = {};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  push(e);
+  e = {};
+  e.type = SDL_QUIT;
+  push(e);
+  EXPECT_EQ(game.app().runInteractive(), 0);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"enter 0", "low press 0", "low release 0",
+                                                 "high press 0", "high release 0", "back"}));
+}
+
+}  // namespace
+}  // namespace tw
