@@ -110,7 +110,7 @@ Pcm renderOneShot(Sound sound, int sampleRate) {
   for (const Blip& blip : shot.blips) renderBlip(blip, sampleRate, mono);
   Bus bus(mono.size());
   bus.add(mono.data(), static_cast<int>(mono.size()), 0, 1.0f, 0.0f);
-  return toPcm(bus, sound == Sound::Warning ? 0.5f : 0.42f, sampleRate);
+  return toPcm(bus, sound == Sound::Warning ? 0.28f : 0.42f, sampleRate);
 }
 
 }  // namespace tw::synth

@@ -361,8 +361,8 @@ TW_SYNTH_WIDE void renderNote(const Note& note, int sampleRate, float* out, int 
       renderDrum(c);
       break;
   }
-  // The envelope and the velocity, then a few milliseconds' fade to silence
-  // so that cutting the ring never clicks.
+  // The envelope and the velocity, then a fade to silence so that cutting
+  // the ring never clicks.
   AdsrRun envelope(shapeOf(note), note.gate, sampleRate);
   float level[kBlock];
   for (int at = 0; at < frames; at += kBlock) {
@@ -370,7 +370,10 @@ TW_SYNTH_WIDE void renderNote(const Note& note, int sampleRate, float* out, int 
     envelope.fill(level, n);
     for (int k = 0; k < n; ++k) out[at + k] *= level[k] * note.velocity;
   }
-  const int fade = std::min(frames, std::max(1, sampleRate / 100));
+  // An eighth of the note, at least 10 ms and at most half a second: a gong
+  // cut while it still hums fades out slowly enough not to thump.
+  const int fade =
+      std::min(frames, std::max(sampleRate / 100, std::min(frames / 8, sampleRate / 2)));
   for (int i = 0; i < fade; ++i) out[frames - 1 - i] *= static_cast<float>(i) / fade;
 }
 
