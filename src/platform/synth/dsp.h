@@ -88,9 +88,9 @@ class ExpFall {
   float powers_[kBlock + 1];
 };
 
-// Naive triangle: its harmonics fall fast enough for the low notes we use it on.
-inline float triangle(Phase p) {
-  const float x = phaseFraction(p);
+// Triangle at position x (0..1) in the cycle: its harmonics fall fast enough
+// for the low notes it plays, so it needs no band-limiting.
+inline float triangleCycle(float x) {
   return 4.0f * std::fabs(x - 0.5f) - 1.0f;
 }
 

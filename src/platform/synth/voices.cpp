@@ -47,9 +47,9 @@ Adsr shapeOf(const Note& note) {
     case Voice::Bonang:
       return {0.003, 0.45, 0.0, 0.06};
     case Voice::Gender:
-      return {0.006, 0.90, 0.0, 0.25};
+      return {0.006, 0.90, 0.0, 0.18};
     case Voice::Gong:
-      return {0.012, std::min(2.6, 170.0 / note.hz), 0.0, 0.4};
+      return {0.012, std::min(2.4, 140.0 / note.hz), 0.0, 0.4};  // low gongs ring longest
     case Voice::Suling:
       return {0.06, 0.30, 0.8, 0.12};
     case Voice::Horn:
@@ -216,10 +216,6 @@ TW_SYNTH_WIDE void renderPulse(Context& c) {
   });
 }
 
-inline float triangleAt(float x) {
-  return 4.0f * std::fabs(x - 0.5f) - 1.0f;
-}
-
 // Two detuned triangles: soft on their own, no filter needed.
 TW_SYNTH_WIDE void renderPad(Context& c) {
   Osc a(c.note.hz * 0.9975, c.sampleRate), b(c.note.hz * 1.0025, c.sampleRate);
@@ -227,7 +223,7 @@ TW_SYNTH_WIDE void renderPad(Context& c) {
     float xa[kBlock], xb[kBlock];
     a.fill(xa, n);
     b.fill(xb, n);
-    for (int k = 0; k < n; ++k) out[k] = 0.5f * (triangleAt(xa[k]) + triangleAt(xb[k]));
+    for (int k = 0; k < n; ++k) out[k] = 0.5f * (triangleCycle(xa[k]) + triangleCycle(xb[k]));
   });
 }
 
@@ -236,7 +232,7 @@ TW_SYNTH_WIDE void renderBass(Context& c) {
   forEachBlock(c, [&](float* out, int n) {
     float x[kBlock];
     tone.fill(x, n);
-    for (int k = 0; k < n; ++k) out[k] = sinCycle(x[k]) + 0.25f * triangleAt(x[k]);
+    for (int k = 0; k < n; ++k) out[k] = sinCycle(x[k]) + 0.25f * triangleCycle(x[k]);
   });
 }
 
@@ -361,8 +357,7 @@ TW_SYNTH_WIDE void renderNote(const Note& note, int sampleRate, float* out, int 
       renderDrum(c);
       break;
   }
-  // The envelope and the velocity, then a fade to silence so that cutting
-  // the ring never clicks.
+  // The envelope and the velocity.
   AdsrRun envelope(shapeOf(note), note.gate, sampleRate);
   float level[kBlock];
   for (int at = 0; at < frames; at += kBlock) {
@@ -370,8 +365,9 @@ TW_SYNTH_WIDE void renderNote(const Note& note, int sampleRate, float* out, int 
     envelope.fill(level, n);
     for (int k = 0; k < n; ++k) out[at + k] *= level[k] * note.velocity;
   }
-  // An eighth of the note, at least 10 ms and at most half a second: a gong
-  // cut while it still hums fades out slowly enough not to thump.
+  // Then a fade to silence, so that cutting the ring never clicks: an eighth
+  // of the note, at least 10 ms and at most half a second, so a gong cut
+  // while it still hums fades slowly enough not to thump.
   const int fade =
       std::min(frames, std::max(sampleRate / 100, std::min(frames / 8, sampleRate / 2)));
   for (int i = 0; i < fade; ++i) out[frames - 1 - i] *= static_cast<float>(i) / fade;
