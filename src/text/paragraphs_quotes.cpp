@@ -1,6 +1,6 @@
 // The quotation under each party on the party selection screen: ARROW a sense of
-// direction, FLOWER a flower, LOVE love and togetherness. The two languages carry
-// different sayings on the same theme rather than translations of one another.
+// direction, FLOWER a flower, LOVE love. The two languages carry different sayings on
+// the same theme rather than translations of one another.
 #include <iterator>
 
 #include "text/paragraphs.h"
@@ -25,8 +25,8 @@ constexpr Quote kQuotes[] = {
      "— Wiji Thukul",
      "“Earth laughs in flowers.” — Ralph Waldo Emerson"},
     // 3: LOVE
-    {"“Negara Indonesia yang kita dirikan haruslah negara gotong royong!” "
-     "— Soekarno",
+    {"“Aku ingin mencintaimu dengan sederhana: dengan kata yang tak sempat diucapkan kayu "
+     "kepada api yang menjadikannya abu.” — Sapardi Djoko Damono",
      "“Darkness cannot drive out darkness; only light can do that. Hate cannot drive out "
      "hate; only love can do that.” — Martin Luther King Jr."},
 };

@@ -124,6 +124,27 @@ TEST(TextTable, QuotedEntriesKeepTheirExactWording) {
   }
 }
 
+TEST(TextTable, PartyQuotationsSpeakOfTheirPartysThemeAndNameTheirAuthor) {
+  // The flower and the love party quote sayings about their own emblem; the arrow's sense
+  // of direction is told in images (a port, guiding from the front), so no one word shows it.
+  struct Case {
+    int party;
+    const char* indonesianWord;
+    const char* englishWord;
+  };
+  const Case cases[] = {{1, "", ""}, {2, "bunga", "flower"}, {3, "cinta", "love"}};
+  for (const Case& c : cases) {
+    const std::string indonesian = textIn(kIndonesian, 3, 1 + c.party);
+    const std::string english = textIn(kEnglish, 3, 1 + c.party);
+    SCOPED_TRACE(testing::Message() << "party " << c.party);
+    EXPECT_NE(indonesian.find(c.indonesianWord), std::string::npos) << indonesian;
+    EXPECT_NE(english.find(c.englishWord), std::string::npos) << english;
+    // A quotation, then a dash and the person quoted.
+    for (const std::string& quote : {indonesian, english})
+      EXPECT_NE(quote.find("\u201d \u2014 "), std::string::npos) << quote;
+  }
+}
+
 // Every entry the table shows equals that language's entry.
 void expectWholeTableIn(const TextTable& table, int language) {
   EXPECT_EQ(table.language(), language);
