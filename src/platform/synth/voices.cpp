@@ -198,6 +198,9 @@ TW_SYNTH_WIDE void renderHorn(Context& c) {
 }
 
 // Soft square pulse for ticking figures; the filter closes right after the tick.
+// The pulse's mean is 2 * duty - 1; taking it away keeps the tick free of DC thumps.
+constexpr float kDuty = 0.35f;
+constexpr float kDutyOffset = 1.0f - 2.0f * kDuty;
 TW_SYNTH_WIDE void renderPulse(Context& c) {
   Phase p = 0;
   const Phase step = phaseStep(c.note.hz, c.sampleRate);
@@ -210,7 +213,7 @@ TW_SYNTH_WIDE void renderPulse(Context& c) {
     const float cutoff =
         lowPassCoefficient(std::min(limit, c.note.hz * (1.5 + 5.0 * closing[0])), c.sampleRate);
     for (int k = 0; k < n; ++k) {
-      out[k] = filter.lowPass(pulse(p, step, 0.35f), cutoff);
+      out[k] = filter.lowPass(pulse(p, step, kDuty) + kDutyOffset, cutoff);
       p += step;
     }
   });
