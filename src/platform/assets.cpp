@@ -63,6 +63,23 @@ void makeInactive(SDL_Surface* s) {
   if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
 }
 
+// Multiplies the colours of an ARGB8888 surface by a tint, as colour
+// modulation would.
+void tintPixels(SDL_Surface* s, Colour tint) {
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      const Uint32 p = row[x];
+      const Uint32 r = ((p >> 16) & 255) * tint.r / 255;
+      const Uint32 g = ((p >> 8) & 255) * tint.g / 255;
+      const Uint32 b = (p & 255) * tint.b / 255;
+      row[x] = (p & 0xFF000000u) | r << 16 | g << 8 | b;
+    }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
 }  // namespace
 
 Point svgDesignSize(std::string_view svg) {
@@ -86,7 +103,10 @@ Assets::Assets(SDL_Renderer* renderer, std::string artDir)
     : renderer_(renderer), dir_(std::move(artDir)) {}
 
 Assets::~Assets() {
-  for (auto& [key, raster] : rasters_) SDL_DestroyTexture(raster.texture);
+  for (auto& [key, raster] : rasters_) {
+    if (raster.texture) SDL_DestroyTexture(raster.texture);
+    if (raster.surface) SDL_FreeSurface(raster.surface);
+  }
 }
 
 Assets::Source& Assets::source(std::string_view name) {
@@ -112,29 +132,55 @@ Point Assets::designSize(std::string_view name) {
   return s.missing ? Point{0, 0} : s.size;
 }
 
-SDL_Texture* Assets::texture(std::string_view name, int w, int h, bool inactive) {
-  if (w <= 0 || h <= 0) return nullptr;
-  Source& s = source(name);
-  if (s.missing) return nullptr;
-  auto key = std::make_tuple(baseName(name), w, h, inactive);
-  auto found = rasters_.find(key);
-  if (found != rasters_.end()) {
-    found->second.lastUsed = frame_;
-    return found->second.texture;
-  }
+SDL_Surface* Assets::rasterise(const Source& s, int w, int h, bool inactive) {
   SDL_RWops* rw = SDL_RWFromConstMem(s.svg.data(), static_cast<int>(s.svg.size()));
   SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
   if (rw) SDL_RWclose(rw);
+  if (!surface) return nullptr;
+  // ARGB8888 is what the software renderer blends fastest (its own layout);
+  // the loader gives RGBA.
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (argb && inactive) makeInactive(argb);
+  return argb;
+}
+
+SDL_Texture* Assets::texture(std::string_view name, int w, int h, bool inactive, Colour tint) {
+  if (w <= 0 || h <= 0) return nullptr;
+  Source& s = source(name);
+  if (s.missing) return nullptr;
+  const int tintKey = tint.r << 16 | tint.g << 8 | tint.b;
+  auto key = std::make_tuple(baseName(name), w, h, inactive, tintKey);
+  auto found = rasters_.find(key);
+  if (found != rasters_.end()) {
+    Raster& r = found->second;
+    r.lastUsed = frame_;
+    // Plain pixels kept for tinting, not yet shown plainly.
+    if (!r.texture && r.surface) {
+      r.texture = SDL_CreateTextureFromSurface(renderer_, r.surface);
+      if (r.texture) {
+        SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
+      }
+    }
+    return r.texture;
+  }
+  SDL_Surface* surface = nullptr;
+  if (tintKey == 0xFFFFFF) {
+    surface = rasterise(s, w, h, inactive);
+  } else {
+    // A tint is baked into its own copy: a picture drawn with colour
+    // modulation costs the software renderer half as much again. The plain
+    // raster is kept, so another tint does not rasterise the art again.
+    auto plainKey = std::make_tuple(baseName(name), w, h, inactive, 0xFFFFFF);
+    Raster& plain = rasters_[plainKey];
+    if (!plain.surface) plain.surface = rasterise(s, w, h, inactive);
+    plain.lastUsed = frame_;
+    if (plain.surface) surface = SDL_DuplicateSurface(plain.surface);
+    if (surface) tintPixels(surface, tint);
+  }
   SDL_Texture* texture = nullptr;
   if (surface) {
-    // ARGB8888 is what the software renderer blends fastest (its own
-    // layout); the loader gives RGBA.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb) {
-      SDL_FreeSurface(surface);
-      surface = argb;
-    }
-    if (inactive) makeInactive(surface);
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
   }
@@ -142,7 +188,9 @@ SDL_Texture* Assets::texture(std::string_view name, int w, int h, bool inactive)
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
-  rasters_[key] = Raster{texture, frame_};
+  Raster& r = rasters_[key];
+  r.texture = texture;
+  r.lastUsed = frame_;
   return texture;
 }
 
@@ -151,7 +199,8 @@ void Assets::endFrame() {
   if (frame_ % 60 != 0) return;
   for (auto it = rasters_.begin(); it != rasters_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      if (it->second.surface) SDL_FreeSurface(it->second.surface);
       it = rasters_.erase(it);
     } else {
       ++it;

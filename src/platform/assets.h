@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace tw {
 
@@ -23,8 +24,9 @@ class Assets {
   Assets& operator=(const Assets&) = delete;
 
   // The picture rasterised to fit w x h pixels (the aspect kept), or null
-  // when it is missing. `inactive` gives the desaturated, dimmed look.
-  SDL_Texture* texture(std::string_view name, int w, int h, bool inactive);
+  // when it is missing. `inactive` gives the desaturated, dimmed look; a
+  // tint other than white is multiplied into the colours.
+  SDL_Texture* texture(std::string_view name, int w, int h, bool inactive, Colour tint = kWhite);
   // The picture's own size in design units (its viewBox); 0 x 0 when missing.
   Point designSize(std::string_view name);
   // Frees sizes not drawn for a while; called once per frame.
@@ -40,14 +42,16 @@ class Assets {
   };
   struct Raster {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;  // the plain pixels, kept while tinted copies are made
     long lastUsed = 0;
   };
   Source& source(std::string_view name);
+  static SDL_Surface* rasterise(const Source& s, int w, int h, bool inactive);
 
   SDL_Renderer* renderer_;
   std::string dir_;
   std::unordered_map<std::string, Source> sources_;
-  std::map<std::tuple<std::string, int, int, bool>, Raster> rasters_;
+  std::map<std::tuple<std::string, int, int, bool, int>, Raster> rasters_;
   long frame_ = 0;
 };
 

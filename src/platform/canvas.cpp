@@ -313,11 +313,11 @@ void Canvas::picture(std::string_view name, Point at, const PictureStyle& style)
   constexpr double kLargest = 4096;  // pixels a side; larger art is stretched
   const int pw = static_cast<int>(std::clamp(std::round(w * window_.scale), 1.0, kLargest));
   const int ph = static_cast<int>(std::clamp(std::round(h * window_.scale), 1.0, kLargest));
-  SDL_Texture* tex = assets_.texture(name, pw, ph, style.inactive);
+  SDL_Texture* tex = assets_.texture(name, pw, ph, style.inactive, style.tint);
   if (!tex) return;
   const Mapper map{window_, impl_->stack.back()};
   const Colour tint = withOpacity(style.tint, style.opacity * impl_->stack.back().opacity);
-  SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);  // the tint is in the pixels
   SDL_SetTextureAlphaMod(tex, tint.a);
   const double ox = style.centred ? -w / 2 : 0, oy = style.centred ? -h / 2 : 0;
   copyAbout(renderer_, tex, map, at, ox, oy, w, h, style.scale, style.rotation);

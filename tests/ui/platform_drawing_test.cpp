@@ -136,5 +136,39 @@ TEST(Drawing, TheInactiveLookIsGreyAndDarker) {
   EXPECT_LT(std::abs(off.r - off.b), std::abs(on.r - on.b));
 }
 
+TEST(Drawing, ATintIsMultipliedIntoThePicture) {
+  HeadlessGame game;
+  const std::string art = game.dataDir() + "/art";
+  std::filesystem::create_directories(art);
+  std::ofstream(art + "/square.svg") << kSquareSvg;
+  Assets assets(game.app().canvas().renderer(), art);
+  // The tinted copy first: the plain one must still come whole afterwards.
+  SDL_Texture* tinted = assets.texture("square", 40, 40, false, {0, 255, 128, 255});
+  SDL_Texture* plain = assets.texture("square", 40, 40, false);
+  ASSERT_NE(tinted, nullptr);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_NE(tinted, plain);
+  SDL_Renderer* r = game.app().canvas().renderer();
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  SDL_Rect a{0, 0, 40, 40}, b{50, 0, 40, 40};
+  SDL_RenderCopy(r, plain, nullptr, &a);
+  SDL_RenderCopy(r, tinted, nullptr, &b);
+  auto read = [&](int x, int y) {
+    SDL_Rect px{x, y, 1, 1};
+    Uint32 v = 0;
+    SDL_RenderReadPixels(r, &px, SDL_PIXELFORMAT_RGBA8888, &v, 4);
+    return Rgba{static_cast<int>(v >> 24), static_cast<int>((v >> 16) & 255),
+                static_cast<int>((v >> 8) & 255), 255};
+  };
+  const Rgba p = read(20, 20), t = read(70, 20);
+  EXPECT_EQ(p.r, 255);
+  EXPECT_EQ(p.g, 128);
+  EXPECT_EQ(p.b, 0);
+  EXPECT_EQ(t.r, 0);
+  EXPECT_EQ(t.g, 128);
+  EXPECT_EQ(t.b, 0);
+}
+
 }  // namespace
 }  // namespace tw
