@@ -139,7 +139,7 @@ TW_SYNTH_WIDE void renderGong(Context& c) {
   });
 }
 
-// Bamboo flute: two harmonics, vibrato that creeps in, a breath of noise.
+// Bamboo flute: two harmonics, vibrato that creeps in, a breath of noise as it speaks.
 TW_SYNTH_WIDE void renderSuling(Context& c) {
   Osc tone(c.note.hz, c.sampleRate);
   Phase lfo = 0;
@@ -149,7 +149,8 @@ TW_SYNTH_WIDE void renderSuling(Context& c) {
   Noise noise(c.note.seed);
   OnePole breathFilter;
   const float breathA = lowPassCoefficient(2200.0, c.sampleRate);
-  ExpFall breath(0.08, c.sampleRate, 0.10f);
+  ExpFall breath(0.08, c.sampleRate, 0.12f);
+  const int chiffFrames = static_cast<int>(0.4 * c.sampleRate);
   int at = 0;
   forEachBlock(c, [&](float* out, int n) {
     // The vibrato moves slowly: one pitch a block is smooth enough.
@@ -165,8 +166,8 @@ TW_SYNTH_WIDE void renderSuling(Context& c) {
     for (int k = 0; k < n; ++k) {
       out[k] = sinCycle(x[k]) + 0.12f * sinCycle(wrapCycle(2.0f * x[k]));
     }
-    for (int k = 0; k < n; ++k) {
-      out[k] += breathFilter.lowPass(noise.next(), breathA) * (0.03f + puff[k]);
+    if (at <= chiffFrames) {  // the breath is heard as the note speaks, then only the tone
+      for (int k = 0; k < n; ++k) out[k] += breathFilter.lowPass(noise.next(), breathA) * puff[k];
     }
   });
 }
