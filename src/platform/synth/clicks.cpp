@@ -45,7 +45,7 @@ constexpr Blip kClick17C[] = {{0, 100, 430, 525, 30, 3.5, 32, 1.0f, Tone::Bell, 
 // Play and the special buttons: two bright bell strokes, rising.
 constexpr Blip kClick21B[] = {{0, 60, 880, 880, 0, 2.5, 20, 0.8f, Tone::Bell, 1.2f},
                               {32, 78, 1318, 1318, 0, 2.5, 26, 0.9f, Tone::Bell, 1.0f}};
-// Warning: high then low, twice as long as a click but still soft.
+// Warning: high then low, longer than a click but just as soft at its edges.
 constexpr Blip kWarning[] = {{0, 160, 660, 660, 0, 8, 0, 0.9f, Tone::SoftSquare},
                              {170, 200, 495, 495, 0, 8, 0, 0.9f, Tone::SoftSquare}};
 
