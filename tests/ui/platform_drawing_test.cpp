@@ -72,7 +72,7 @@ class Gallery : public Screen {
 TEST(Drawing, ShapesPicturesAndTextLandWhereAsked) {
   HeadlessGameOptions o;
   o.factory = [](ScreenId, GameContext&) { return std::make_unique<Gallery>(); };
-  o.shotsDir = ".";  // drawing-gallery.png stays in the test folder for a look
+  o.shotsDir = TENWEEKS_UI_OUTPUT_DIR;  // drawing-gallery.png stays there for a look
   HeadlessGame game(o);
   // The art of this test lives in its own folder.
   const std::string art = game.dataDir() + "/art";
