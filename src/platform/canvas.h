@@ -28,7 +28,8 @@ struct TextStyle {
   Colour colour = kWhite;
   Align align = Align::Left;    // x is the left edge, the centre or the right edge
   VAlign valign = VAlign::Top;  // y is the top, the middle or the bottom of the block
-  double wrapWidth = 0;         // wraps at this width in design units; 0 = one line
+  double wrapWidth = 0;         // wraps at this width in design units; 0 = no wrapping
+                                // (a '\n' always starts a new line)
   double lineSpacing = 0;       // extra design units between wrapped lines
   double scale = 1;             // about the anchor point
   double rotation = 0;          // degrees about the anchor; positive turns clockwise
@@ -39,7 +40,8 @@ struct PictureStyle {
   double scale = 1;              // about the anchor (animations; not re-rasterised)
   double rotation = 0;           // degrees about the anchor; positive turns clockwise
   double opacity = 1;
-  Colour tint = kWhite;   // colour modulation (a white-on-transparent pattern takes this colour)
+  Colour tint = kWhite;   // multiplies the colours (white-on-transparent art takes this colour);
+                          // its alpha multiplies the opacity
   bool centred = true;    // the anchor is the centre; otherwise the top-left corner
   bool inactive = false;  // the desaturated, dimmed look
 };
