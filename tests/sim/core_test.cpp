@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "campaign_fixture.h"
 #include "scripted_random.h"
 #include "sim/core/flow.h"
 #include "sim/core/tables.h"
 
 namespace tw {
 namespace {
-
-Campaign freshCampaign() {
-  test::ScriptedRandom rng;
-  Campaign c;
-  initVar(c);
-  newgame(c, rng);
-  agendaVar(c);
-  c.cw = 1;
-  return c;
-}
 
 double electorate(const Campaign& c, int w) {
   double total = 0;
@@ -25,7 +16,7 @@ double electorate(const Campaign& c, int w) {
 }
 
 TEST(NewCampaign, StartsWithTheStartingTableInEveryWeek) {
-  const Campaign c = freshCampaign();
+  const Campaign c = test::neutralCampaign();
   for (int w = 1; w <= kWeeks; ++w) {
     EXPECT_DOUBLE_EQ(electorate(c, w), 100000015) << "week " << w;
     EXPECT_EQ(c.fund[1][w], 30000000001.0);
@@ -100,7 +91,7 @@ TEST(ReferenceTables, PriceList) {
 }
 
 TEST(OpeningStep, DrawsRivalsAndMovesFocusVoters) {
-  Campaign c = freshCampaign();
+  Campaign c = test::neutralCampaign();
   managerVar(c);
   focusVar(c);
   c.selparty = 2;
@@ -121,7 +112,7 @@ TEST(OpeningStep, DrawsRivalsAndMovesFocusVoters) {
 }
 
 TEST(OpeningStep, RepeatedStepReplacesEarlierMoves) {
-  Campaign c = freshCampaign();
+  Campaign c = test::neutralCampaign();
   managerVar(c);
   focusVar(c);
   c.selparty = 1;

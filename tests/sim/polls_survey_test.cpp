@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "campaign_fixture.h"
 #include "scripted_random.h"
 #include "sim/core/tables.h"
 #include "sim/polls/polls.h"
@@ -9,12 +10,9 @@
 namespace tw {
 namespace {
 
+// A fresh campaign in week 1 led by party 1.
 Campaign freshCampaign() {
-  test::ScriptedRandom rng;
-  Campaign c;
-  initVar(c);
-  newgame(c, rng);
-  c.cw = 1;
+  Campaign c = test::neutralCampaign();
   c.selparty = 1;
   return c;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "campaign_fixture.h"
 #include "scripted_random.h"
 #include "sim/core/flow.h"
 #include "sim/core/tables.h"
@@ -7,26 +8,6 @@
 
 namespace tw {
 namespace {
-
-// A fresh campaign in week 1 with every manager neutral.
-Campaign freshCampaign() {
-  test::ScriptedRandom rng;
-  Campaign c;
-  initVar(c);
-  newgame(c, rng);
-  agendaVar(c);
-  managerVar(c);
-  scNourut(c);
-  c.cw = 1;
-  c.kpu[1] = 1;
-  c.kpk[1] = 1;
-  return c;
-}
-
-void useManager(Campaign& c, int p, int manager) {
-  c.selmanager[p] = manager;
-  commitManager(c, p);
-}
 
 struct EstimateCase {
   const char* what;
@@ -120,21 +101,21 @@ const EstimateCase kEstimates[] = {
     {"corruption 1 with the devil",
      63,
      1,
-     [](Campaign& c) { useManager(c, 1, 16); },
+     [](Campaign& c) { test::giveManager(c, 1, 16); },
      {0},
      79.78275,
      79.78275},
     {"corruption 2 with the devil",
      64,
      1,
-     [](Campaign& c) { useManager(c, 1, 16); },
+     [](Campaign& c) { test::giveManager(c, 1, 16); },
      {0},
      67.8153375,
      67.8153375},
     {"corruption 3 ignores the devil",
      65,
      1,
-     [](Campaign& c) { useManager(c, 1, 16); },
+     [](Campaign& c) { test::giveManager(c, 1, 16); },
      {0},
      27.9239625,
      27.9239625},
@@ -148,14 +129,14 @@ const EstimateCase kEstimates[] = {
     {"fake survey 3 cut, escape from the uncut chance",
      32,
      1,
-     [](Campaign& c) { c.elite[1] = 900, c.kpu[1] = 0.75, useManager(c, 1, 3); },
+     [](Campaign& c) { c.elite[1] = 900, c.kpu[1] = 0.75, test::giveManager(c, 1, 3); },
      {0},
      100,
      100},
     {"fake survey 3 escape taken before the cut",
      32,
      1,
-     [](Campaign& c) { c.elite[1] = 900, c.kpu[1] = 0.4, useManager(c, 1, 3); },
+     [](Campaign& c) { c.elite[1] = 900, c.kpu[1] = 0.4, test::giveManager(c, 1, 3); },
      {0},
      100,
      0.4 * 229.5},
@@ -169,7 +150,7 @@ const EstimateCase kEstimates[] = {
     {"hijack 2 with the religious leader",
      40,
      3,
-     [](Campaign& c) { useManager(c, 3, 7); },
+     [](Campaign& c) { test::giveManager(c, 3, 7); },
      {},
      100,
      100},
@@ -177,7 +158,7 @@ const EstimateCase kEstimates[] = {
     {"take from companies 3 with the businessman",
      62,
      1,
-     [](Campaign& c) { useManager(c, 1, 12); },
+     [](Campaign& c) { test::giveManager(c, 1, 12); },
      {-15},
      0.319131 * 1.5 * 100 - 15,
      100},
@@ -195,7 +176,7 @@ const EstimateCase kEstimates[] = {
 TEST(SuccessChance, WorkedEstimates) {
   for (const EstimateCase& e : kEstimates) {
     SCOPED_TRACE(e.what);
-    Campaign c = freshCampaign();
+    Campaign c = test::neutralCampaign();
     e.setup(c);
     int r1 = 0, r2 = 0;
     rivalsOf(e.party, r1, r2);
@@ -218,7 +199,7 @@ TEST(SuccessChance, RandomTermsDrawnFromTheirRanges) {
                {35, -5, 5},   {60, -5, 5},   {61, -10, 5}, {62, -15, 5},  {65, -5, 5}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.code);
-    Campaign c = freshCampaign();
+    Campaign c = test::neutralCampaign();
     c.targetparty[1][4] = 2;
     test::ScriptedRandom rng;
     scChance(c, rng, k.code, 4, 1);
@@ -235,7 +216,7 @@ TEST(SuccessChance, SlotWithoutTargetDrawsOneFirstForEveryCode) {
   } cases[] = {{1, 12, 0, 2}, {1, 99, 1, 3}, {2, 30, 0, 1}, {2, 27, 1, 3}, {3, 57, 1, 2}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.code);
-    Campaign c = freshCampaign();
+    Campaign c = test::neutralCampaign();
     test::ScriptedRandom rng{static_cast<double>(k.pick)};
     scChance(c, rng, k.code, 20, k.party);
     EXPECT_EQ(c.targetparty[k.party][20], k.target);
@@ -248,7 +229,7 @@ TEST(SuccessChance, SlotWithoutTargetDrawsOneFirstForEveryCode) {
 TEST(SuccessChance, TargetThatIsNoRivalIsDrawnAgain) {
   for (int stale : {1, 4, -1}) {
     SCOPED_TRACE(stale);
-    Campaign c = freshCampaign();
+    Campaign c = test::neutralCampaign();
     c.targetparty[1][6] = stale;
     test::ScriptedRandom rng{1};
     scChance(c, rng, 27, 6, 1);
@@ -257,7 +238,7 @@ TEST(SuccessChance, TargetThatIsNoRivalIsDrawnAgain) {
 }
 
 TEST(SuccessChance, LatestEstimateReplacesTheSlotsOldOne) {
-  Campaign c = freshCampaign();
+  Campaign c = test::neutralCampaign();
   c.targetparty[1][5] = 3;
   test::ScriptedRandom rng;
   scChance(c, rng, 36, 5, 1);

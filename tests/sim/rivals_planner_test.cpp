@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "campaign_fixture.h"
 #include "scripted_random.h"
 #include "sim/core/flow.h"
 #include "sim/core/tables.h"
@@ -14,17 +15,9 @@ namespace {
 // A fresh campaign in week `week`; the player leads party 1 and the
 // hundred survey shows every party at a third.
 Campaign campaignInWeek(int week) {
-  test::ScriptedRandom rng;
-  Campaign c;
-  initVar(c);
-  newgame(c, rng);
-  agendaVar(c);
-  managerVar(c);
-  scNourut(c);
-  c.cw = week;
+  Campaign c = test::neutralCampaign(week);
   c.selparty = 1;
   for (int w = 1; w <= kWeeks; ++w) {
-    c.kpu[w] = c.kpk[w] = 1;
     for (int q = 1; q <= kParties; ++q) c.survey3[q][w] = 1.0 / 3;
   }
   return c;
