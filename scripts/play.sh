@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh play
-cmake --preset release
-cmake --build --preset release -j "$(nproc)" --target tenweeks
-exec ./build/release/tenweeks "$@"
+# A build of its own with the game alone, so playing needs no test packages.
+cmake --preset release -B build/play -DBUILD_TESTING=OFF -DTENWEEKS_BENCH=OFF
+cmake --build build/play -j "$(nproc)" --target tenweeks
+exec ./build/play/tenweeks "$@"
