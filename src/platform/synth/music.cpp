@@ -1,6 +1,8 @@
 #include "platform/synth/music.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "platform/synth/dsp.h"
@@ -12,10 +14,22 @@ namespace {
 // Tails longer than this are cut; every voice stays well inside it.
 constexpr double kTailSeconds = 8.5;
 
+// A note at its place in the cycle; the note itself is rendered at full
+// velocity and `gain` scales it as it is mixed in.
 struct Placed {
   Note note;
+  float gain;
   std::size_t start;
 };
+
+// Noisy strokes come in a few takes, so repeated hits are not identical.
+constexpr std::uint32_t kNoiseTakes = 3;
+
+// What a note sounds like, velocity aside.
+using NoteKey = std::tuple<Voice, Drum, double, double, std::uint32_t>;
+NoteKey keyOf(const Note& note) {
+  return {note.voice, note.drum, note.hz, note.gate, note.seed};
+}
 
 // Every note of one track over the whole cycle, in time order.
 std::vector<Placed> placeTrack(const Piece& piece, const Track& track, int trackIndex,
@@ -71,9 +85,11 @@ std::vector<Placed> placeTrack(const Piece& piece, const Track& track, int track
     const std::uint32_t hash =
         mixHash(static_cast<std::uint32_t>(trackIndex), static_cast<std::uint32_t>(i));
     const float vary = 0.95f + 0.1f * static_cast<float>(hash & 0xFFFF) / 65535.0f;
-    note.velocity = (n.accent ? 1.0f : 0.7f) * vary * track.gain;
-    note.seed = hash | 1u;
-    placed.push_back({note, static_cast<std::size_t>(std::lround(onset * sampleRate))});
+    note.seed = 1 + (hash >> 16) % kNoiseTakes;
+    // Gates to the millisecond, so that repeated notes are the same note.
+    note.gate = std::round(note.gate * 1000.0) / 1000.0;
+    placed.push_back({note, (n.accent ? 1.0f : 0.7f) * vary * track.gain,
+                      static_cast<std::size_t>(std::lround(onset * sampleRate))});
   }
   return placed;
 }
@@ -89,16 +105,34 @@ Bus mixPiece(const Piece& piece, int sampleRate) {
   const std::size_t longest = static_cast<std::size_t>(std::ceil(kTailSeconds * sampleRate));
   Bus dry(cycle);
   std::vector<float> send(cycle);
-  std::vector<float> scratch;
+  // A piece repeats itself: notes are grouped by what they sound like, each
+  // distinct note is rendered once and mixed in wherever it sounds.
+  struct Use {
+    NoteKey key;
+    Placed placed;
+    const Track* track;
+  };
+  std::vector<Use> uses;
   for (std::size_t t = 0; t < piece.tracks.size(); ++t) {
-    const Track& track = piece.tracks[t];
-    for (const Placed& p : placeTrack(piece, track, static_cast<int>(t), sampleRate)) {
-      const int frames =
-          static_cast<int>(std::min<double>(longest, std::ceil(noteLength(p.note) * sampleRate)));
-      scratch.resize(static_cast<std::size_t>(frames));
-      renderNote(p.note, sampleRate, scratch.data(), frames);
-      dry.addWithSend(scratch.data(), frames, p.start, 1.0f, track.pan, send, track.echo);
+    for (const Placed& p : placeTrack(piece, piece.tracks[t], static_cast<int>(t), sampleRate)) {
+      uses.push_back({keyOf(p.note), p, &piece.tracks[t]});
     }
+  }
+  std::stable_sort(uses.begin(), uses.end(),
+                   [](const Use& a, const Use& b) { return a.key < b.key; });
+  std::vector<float> scratch;
+  for (std::size_t i = 0; i < uses.size(); ++i) {
+    const Note& note = uses[i].placed.note;
+    if (i == 0 || uses[i].key != uses[i - 1].key) {
+      const int frames =
+          static_cast<int>(std::min<double>(longest, std::ceil(noteLength(note) * sampleRate)));
+      scratch.resize(static_cast<std::size_t>(frames));
+      renderNote(note, sampleRate, scratch.data(), frames);
+    }
+    const Placed& p = uses[i].placed;
+    const Track& track = *uses[i].track;
+    dry.addWithSend(scratch.data(), static_cast<int>(scratch.size()), p.start, p.gain, track.pan,
+                    send, track.echo * p.gain);
   }
   const double framesPerBeat = 60.0 / piece.bpm * sampleRate;
   addLoopedEcho(

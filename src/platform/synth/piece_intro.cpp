@@ -59,7 +59,7 @@ constexpr Track kTracks[] = {
     {Voice::Gong, kKempul, 1.0, -1, 0.55f, 0.15f, 0.1f, Ring::Free},
     {Voice::Gong, kGong, 1.0, -3, 0.75f, 0.0f, 0.0f, Ring::Free},
     {Voice::Drum, kKendang, 0.25, 0, 0.7f, 0.1f, 0.0f, Ring::Free},
-    {Voice::Drum, kShaker, 0.25, 0, 0.4f, 0.4f, 0.0f, Ring::Free},
+    {Voice::Drum, kShaker, 0.25, 0, 0.35f, 0.4f, 0.0f, Ring::Free},
 };
 
 }  // namespace

@@ -27,9 +27,9 @@ Adsr drumShape(Drum drum) {
     case Drum::Dhung:
       return {0.0015, 0.12, 0.0, 0.04};
     case Drum::Tak:
-      return {0.0010, 0.035, 0.0, 0.02};
+      return {0.0020, 0.035, 0.0, 0.02};
     case Drum::Ket:
-      return {0.0010, 0.030, 0.0, 0.02};
+      return {0.0015, 0.030, 0.0, 0.02};
     case Drum::Shaker:
       return {0.0060, 0.030, 0.0, 0.02};
     case Drum::Tom:
@@ -295,7 +295,7 @@ TW_SYNTH_WIDE void renderShaker(Context& c) {
   Noise noise(c.note.seed);
   OnePole low, high;
   const float lowA = lowPassCoefficient(2500.0, c.sampleRate);
-  const float highA = lowPassCoefficient(7500.0, c.sampleRate);
+  const float highA = lowPassCoefficient(6000.0, c.sampleRate);
   for (int i = 0; i < c.frames; ++i) {
     c.out[i] = 2.5f * high.lowPass(low.highPass(noise.next(), lowA), highA);
   }
@@ -312,7 +312,7 @@ TW_SYNTH_WIDE void renderDrum(Context& c) {
     case Drum::Ket:
       return renderSkin(c, 560.0, 470.0, 0.02, 0.25f, 2500.0);
     case Drum::Tak:
-      return renderSlap(c, 390.0, 0.35f, 800.0, 3200.0);
+      return renderSlap(c, 390.0, 0.35f, 800.0, 2800.0);
     case Drum::Shaker:
       return renderShaker(c);
   }
