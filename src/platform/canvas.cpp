@@ -12,6 +12,7 @@
 
 #include "platform/assets.h"
 #include "platform/fonts.h"
+#include "platform/starburst_layer.h"
 
 namespace tw {
 namespace {
@@ -86,6 +87,7 @@ struct Canvas::Impl {
   std::vector<Backdrop> backdrops;
   long frame = 0;
   std::vector<SDL_Vertex> vertices;
+  std::unique_ptr<StarburstLayer> starburst;  // software renderer only
 };
 
 Canvas::Canvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
@@ -96,6 +98,11 @@ Canvas::Canvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
 Canvas::~Canvas() {
   for (auto& [key, line] : impl_->lines) SDL_DestroyTexture(line.texture);
   for (auto& b : impl_->backdrops) SDL_DestroyTexture(b.texture);
+}
+
+bool Canvas::softwareRenderer() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void Canvas::fit(int pixelWidth, int pixelHeight) {
@@ -537,6 +544,41 @@ void Canvas::pushTransform(Point pivot, double scale, double opacity) {
 
 void Canvas::popTransform() {
   if (impl_->stack.size() > 1) impl_->stack.pop_back();
+}
+
+void Canvas::starburstBackdrop(Colour base, std::string_view pattern, Colour tint,
+                               const Starburst& burst) {
+  const Mapper map{window_, Transform{}};
+  if (softwareRenderer()) {
+    if (!impl_->starburst) impl_->starburst = std::make_unique<StarburstLayer>(renderer_);
+    // The backdrop is read back whenever its colours change (a cycling shade).
+    std::uint64_t key = 1469598103934665603ull;
+    auto mix = [&key](std::uint64_t v) { key = (key ^ v) * 1099511628211ull; };
+    for (Colour c : {base, tint}) mix((c.r << 24) | (c.g << 16) | (c.b << 8) | c.a);
+    for (char ch : pattern) mix(static_cast<unsigned char>(ch));
+    const SDL_FPoint centre = map(burst.centre);
+    const PixelStarburst inPixels{centre.x,          centre.y,   burst.reach * map.scale(),
+                                  burst.rays,        burst.turn, burst.innerOpacity,
+                                  burst.outerOpacity};
+    if (impl_->starburst->draw(
+            pixelWidth_, pixelHeight_, key, [&] { backdrop(base, pattern, tint); }, inPixels))
+      return;
+  }
+  backdrop(base, pattern, tint);
+  std::vector<Vertex> rays;
+  const double half = std::numbers::pi / (2 * burst.rays);
+  const Colour inner = withOpacity(kWhite, burst.innerOpacity);
+  const Colour outer = withOpacity(kWhite, burst.outerOpacity);
+  for (int i = 0; i < burst.rays; ++i) {
+    const double a = burst.turn + i * 2 * std::numbers::pi / burst.rays;
+    const Point c = burst.centre;
+    rays.push_back({c, inner});
+    rays.push_back(
+        {{c.x + burst.reach * std::cos(a - half), c.y + burst.reach * std::sin(a - half)}, outer});
+    rays.push_back(
+        {{c.x + burst.reach * std::cos(a + half), c.y + burst.reach * std::sin(a + half)}, outer});
+  }
+  triangles(rays);
 }
 
 void Canvas::beginFrame() {

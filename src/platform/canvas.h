@@ -52,6 +52,15 @@ struct Vertex {
   Colour colour;
 };
 
+// Rays of white light from a centre, fading outwards, turned by `turn`.
+struct Starburst {
+  Point centre;
+  int rays = 16;       // evenly spaced; each as wide as the gap after it
+  double reach = 720;  // design units
+  double turn = 0;     // radians; positive turns clockwise
+  double innerOpacity = 0.45, outerOpacity = 0.05;  // the light at the centre and at the reach
+};
+
 // The design point shown at a pixel of the output, and back.
 inline Point toDesign(const VisibleWindow& w, double pixelX, double pixelY) {
   return {w.left + pixelX / w.scale, w.top + pixelY / w.scale};
@@ -95,6 +104,11 @@ class Canvas {
   // over it in `tint`, from the design's origin. One tile is composed once
   // per colour and size into an opaque picture, so a frame costs plain copies.
   void backdrop(Colour base, std::string_view pattern, Colour tint, double tileScale = 1);
+  // A backdrop lit by a starburst. On the software renderer the lit
+  // backdrop is composed on the CPU into one opaque picture (blended rays
+  // would take most of a frame); elsewhere the rays are blended triangles.
+  void starburstBackdrop(Colour base, std::string_view pattern, Colour tint,
+                         const Starburst& burst);
 
   // Pictures by asset name ("title", "btn_play", "manager_01"), anchored at
   // `at`. A missing picture draws nothing.
@@ -127,6 +141,7 @@ class Canvas {
 
  private:
   struct Impl;
+  bool softwareRenderer() const;
   SDL_Renderer* renderer_;
   Assets& assets_;
   Fonts& fonts_;

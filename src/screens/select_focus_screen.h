@@ -27,5 +27,7 @@ class SelectFocusScreen : public GameScreen {
 
 // The theme-tinted backdrop of the selection screens.
 void themeBackdrop(Canvas& canvas, Colour shade);
+// The same lit by a turning starburst (the week opening).
+void themeStarburst(Canvas& canvas, Colour shade, const Starburst& burst);
 
 }  // namespace tw

@@ -1,9 +1,5 @@
 #include "screens/week_opening_screen.h"
 
-#include <cmath>
-#include <numbers>
-#include <vector>
-
 #include "screens/screen_rules.h"
 #include "screens/select_focus_screen.h"
 #include "screens/widgets.h"
@@ -35,25 +31,11 @@ void WeekOpeningScreen::onTouchAnywhere(TouchPhase phase, Point) {
 }
 
 void WeekOpeningScreen::drawBackground(Canvas& canvas) const {
-  themeBackdrop(canvas, colour(ctx.theme.c_theme[shade()]));
   // A poster's starburst behind the emblem, turning slowly.
-  constexpr int kRays = 16;
-  constexpr double kReach = 720;
-  const Point centre{480, 300};
-  const double turn = frames() * 0.004;
-  std::vector<Vertex> rays;
-  for (int i = 0; i < kRays; ++i) {
-    const double a = turn + i * 2 * std::numbers::pi / kRays;
-    const double half = std::numbers::pi / (2 * kRays);
-    rays.push_back({centre, withOpacity(kWhite, 0.45)});
-    rays.push_back(
-        {{centre.x + kReach * std::cos(a - half), centre.y + kReach * std::sin(a - half)},
-         withOpacity(kWhite, 0.05)});
-    rays.push_back(
-        {{centre.x + kReach * std::cos(a + half), centre.y + kReach * std::sin(a + half)},
-         withOpacity(kWhite, 0.05)});
-  }
-  canvas.triangles(rays);
+  Starburst burst;
+  burst.centre = {480, 300};
+  burst.turn = frames() * 0.004;
+  themeStarburst(canvas, colour(ctx.theme.c_theme[shade()]), burst);
 }
 
 void WeekOpeningScreen::drawForeground(Canvas& canvas) const {

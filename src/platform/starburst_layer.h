@@ -1,0 +1,54 @@
+#pragma once
+// A full-output background lit by a turning starburst, composed on the CPU
+// for the software renderer. Blending the rays there costs about 6 ms a
+// frame at 960 x 640; here a frame is one pass choosing, pixel by pixel,
+// between the background and the background lit, plus one opaque copy.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tw {
+
+// The starburst in output pixels.
+struct PixelStarburst {
+  double cx = 0, cy = 0;                      // the centre
+  double reach = 0;                           // the rays' length
+  int rays = 16;                              // evenly spaced; each as wide as the gap after it
+  double turn = 0;                            // radians, clockwise on screen
+  double innerOpacity = 0, outerOpacity = 0;  // white light at the centre and at the reach
+};
+
+class StarburstLayer {
+ public:
+  explicit StarburstLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~StarburstLayer();
+  StarburstLayer(const StarburstLayer&) = delete;
+  StarburstLayer& operator=(const StarburstLayer&) = delete;
+
+  // Covers the w x h output with the background `paintBase` draws, lit by
+  // the burst. The background is read back once per `baseKey`, the burst's
+  // shape once per size. False when the renderer could not do it (nothing
+  // drawn).
+  bool draw(int w, int h, std::uint64_t baseKey, const std::function<void()>& paintBase,
+            const PixelStarburst& burst);
+
+ private:
+  bool readBase(const std::function<void()>& paintBase);
+  void shape(const PixelStarburst& burst);
+
+  SDL_Renderer* renderer_;
+  SDL_Texture* output_ = nullptr;
+  int w_ = 0, h_ = 0;
+  bool haveBase_ = false;
+  std::uint64_t baseKey_ = 0;
+  std::vector<std::uint32_t> base_;  // ARGB, opaque
+  // Per pixel: the direction from the centre (a full turn is 65536) and the
+  // light's strength there (0..256; 0 outside the reach).
+  std::vector<std::uint16_t> angle_;
+  std::vector<std::uint16_t> light_;
+  double shapedCx_ = -1, shapedCy_ = -1, shapedReach_ = -1, shapedInner_ = -1, shapedOuter_ = -1;
+};
+
+}  // namespace tw
