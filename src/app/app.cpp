@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "app/paths.h"
 #include "platform/assets.h"
 #include "platform/fonts.h"
+#include "platform/sdl_session.h"
 #include "storage/savegame.h"
 
 namespace tw {
@@ -71,11 +71,11 @@ App::App(const AppOptions& options) : options_(options) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    error_ = std::string("cannot start SDL: ") + SDL_GetError();
+  sdl_ = std::make_unique<SdlSession>();
+  if (!sdl_->ok()) {
+    error_ = sdl_->error();
     return;
   }
-  sdlStarted_ = true;
   // A turn-based game leaves the display's power saving alone.
   SDL_EnableScreenSaver();
 
@@ -142,8 +142,7 @@ App::~App() {
   audio_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  if (TTF_WasInit()) TTF_Quit();
-  if (sdlStarted_) SDL_Quit();
+  sdl_.reset();  // SDL itself stops with the last game in the process
 }
 
 void App::refit() {

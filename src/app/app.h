@@ -19,6 +19,7 @@ namespace tw {
 
 class Assets;
 class Fonts;
+class SdlSession;
 
 using ScreenFactory = std::function<std::unique_ptr<Screen>(ScreenId, GameContext&)>;
 
@@ -81,6 +82,7 @@ class App {
 
   AppOptions options_;
   std::string error_;
+  std::unique_ptr<SdlSession> sdl_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Assets> assets_;
@@ -105,7 +107,6 @@ class App {
   long frame_ = 0;
   long fingerDown_ = -1;  // the finger being followed; other fingers are ignored
   double firstFrameMs_ = 0;
-  bool sdlStarted_ = false;
 };
 
 }  // namespace tw

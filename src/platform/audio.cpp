@@ -5,8 +5,11 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
+
+#include "platform/sdl_session.h"
 
 namespace tw {
 namespace {
@@ -33,6 +36,7 @@ struct Audio::Impl {
   bool wanted = false;  // a device is to be opened
   bool opened = false;
   bool device = false;
+  std::unique_ptr<MixerSession> mixer;  // the process's sound device, shared
   int sampleRate = 44100;
   std::array<Mix_Chunk*, synth::kSoundCount> chunks{};
   // Rendered WAV images waiting to be loaded on the main thread.
@@ -55,9 +59,9 @@ Audio::Audio(bool withDevice) : impl_(std::make_unique<Impl>()) {
 void Audio::openDevice() {
   if (!impl_->wanted || impl_->opened) return;
   impl_->opened = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  impl_->mixer = std::make_unique<MixerSession>();
+  if (!impl_->mixer->ok()) {
+    impl_->mixer.reset();
     return;
   }
   int rate = 44100, channels = 2;
@@ -87,8 +91,7 @@ Audio::~Audio() {
   Mix_HaltChannel(-1);
   for (Mix_Chunk* c : impl_->chunks)
     if (c) Mix_FreeChunk(c);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  impl_->mixer.reset();
 }
 
 bool Audio::audible() const {

@@ -19,7 +19,8 @@ std::vector<unsigned char> readFile(const std::string& path) {
 }  // namespace
 
 Fonts::Fonts(const std::string& largePath, const std::string& smallPath) {
-  if (!TTF_WasInit()) TTF_Init();
+  // The font library counts its users: each Fonts holds one.
+  started_ = TTF_Init() == 0;
   data_[0] = readFile(largePath);
   data_[1] = readFile(smallPath);
 }
@@ -27,6 +28,7 @@ Fonts::Fonts(const std::string& largePath, const std::string& smallPath) {
 Fonts::~Fonts() {
   for (auto& [key, open] : open_)
     if (open.font) TTF_CloseFont(open.font);
+  if (started_) TTF_Quit();
 }
 
 TTF_Font* Fonts::at(Font font, int pixelSize) {

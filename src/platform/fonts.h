@@ -35,6 +35,7 @@ class Fonts {
     long lastUsed = 0;
   };
   std::map<std::pair<int, int>, Open> open_;
+  bool started_ = false;  // this object holds a use of the font library
   long frame_ = 0;
 };
 

@@ -1,0 +1,57 @@
+#include "platform/sdl_session.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <mutex>
+
+namespace tw {
+namespace {
+
+std::mutex gMutex;
+int gSdlUsers = 0;
+int gMixerUsers = 0;
+
+constexpr Uint32 kSdlSystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+}  // namespace
+
+SdlSession::SdlSession() {
+  std::lock_guard lock(gMutex);
+  if (gSdlUsers == 0 && SDL_Init(kSdlSystems) != 0) {
+    error_ = std::string("cannot start SDL: ") + SDL_GetError();
+    return;
+  }
+  ++gSdlUsers;
+  ok_ = true;
+}
+
+SdlSession::~SdlSession() {
+  if (!ok_) return;
+  std::lock_guard lock(gMutex);
+  if (--gSdlUsers == 0) SDL_Quit();
+}
+
+MixerSession::MixerSession() {
+  std::lock_guard lock(gMutex);
+  if (gMixerUsers == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return;
+    }
+  }
+  ++gMixerUsers;
+  ok_ = true;
+}
+
+MixerSession::~MixerSession() {
+  if (!ok_) return;
+  std::lock_guard lock(gMutex);
+  if (--gMixerUsers == 0) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+}  // namespace tw
