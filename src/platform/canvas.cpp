@@ -30,6 +30,11 @@ struct TextLine {
   long lastUsed = 0;
 };
 
+struct CachedLayer {
+  SDL_Texture* texture = nullptr;
+  long lastUsed = 0;
+};
+
 struct Backdrop {
   SDL_Texture* texture = nullptr;
   Colour base, tint;
@@ -85,6 +90,7 @@ struct Canvas::Impl {
   std::vector<Transform> stack{Transform{}};
   std::map<std::tuple<int, int, std::string>, TextLine> lines;
   std::vector<Backdrop> backdrops;
+  std::map<std::string, CachedLayer, std::less<>> layers;
   long frame = 0;
   std::vector<SDL_Vertex> vertices;
   std::unique_ptr<StarburstLayer> starburst;  // software renderer only
@@ -98,6 +104,7 @@ Canvas::Canvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
 Canvas::~Canvas() {
   for (auto& [key, line] : impl_->lines) SDL_DestroyTexture(line.texture);
   for (auto& b : impl_->backdrops) SDL_DestroyTexture(b.texture);
+  for (auto& [key, layer] : impl_->layers) SDL_DestroyTexture(layer.texture);
 }
 
 bool Canvas::softwareRenderer() const {
@@ -222,7 +229,28 @@ void Canvas::fillRoundedRect(Rect r, double radius, Colour c) {
   if (r.empty()) return;
   if (radius <= 0) return fillRect(r, c);
   const double px = radius * Mapper{window_, impl_->stack.back()}.scale();
-  fillPolygon(roundedOutline(r, radius, arcSegments(px, 3)), c);
+  const int per = arcSegments(px, 3);
+  const std::vector<Point> outline = roundedOutline(r, radius, per);
+  // Horizontal strips between the outline's left and right points, not a
+  // fan: the software renderer blends each triangle's whole bounding box,
+  // and a fan's slivers span the whole shape (a card's shadow cost ten
+  // times its area).
+  auto left = [&](int k) {
+    return k <= per ? outline[per - k] : outline[3 * (per + 1) + 2 * per + 1 - k];
+  };
+  auto right = [&](int k) {
+    return k <= per ? outline[per + 1 + k] : outline[2 * (per + 1) + k - per - 1];
+  };
+  std::vector<Vertex> strips;
+  for (int k = 0; k + 1 < 2 * (per + 1); ++k) {
+    strips.push_back({left(k), c});
+    strips.push_back({right(k), c});
+    strips.push_back({right(k + 1), c});
+    strips.push_back({left(k), c});
+    strips.push_back({right(k + 1), c});
+    strips.push_back({left(k + 1), c});
+  }
+  triangles(strips);
 }
 
 void Canvas::strokeRect(Rect r, double thickness, Colour c) {
@@ -546,6 +574,43 @@ void Canvas::popTransform() {
   if (impl_->stack.size() > 1) impl_->stack.pop_back();
 }
 
+void Canvas::cached(std::string_view key, Rect area, const std::function<void(Canvas&)>& paint) {
+  const Transform& t = impl_->stack.back();
+  if (t.scale != 1 || t.dx != 0 || t.dy != 0 || t.opacity != 1) return paint(*this);
+  const Mapper map{window_, t};
+  const SDL_FPoint a = map({area.x, area.y});
+  const SDL_FPoint b = map({area.x + area.w, area.y + area.h});
+  // Whole pixels, so the copy lands exactly where direct drawing would.
+  const int x0 = static_cast<int>(std::floor(a.x)), y0 = static_cast<int>(std::floor(a.y));
+  const int w = static_cast<int>(std::ceil(b.x)) - x0, h = static_cast<int>(std::ceil(b.y)) - y0;
+  if (w <= 0 || h <= 0) return;
+  std::string fullKey = std::string(key) + "@" + std::to_string(w) + "x" + std::to_string(h) + "+" +
+                        std::to_string(x0) + "+" + std::to_string(y0);
+  auto found = impl_->layers.find(fullKey);
+  if (found == impl_->layers.end()) {
+    SDL_Texture* layer =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (!layer || SDL_SetRenderTarget(renderer_, layer) != 0) {
+      if (layer) SDL_DestroyTexture(layer);
+      return paint(*this);
+    }
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    const VisibleWindow shown = window_;
+    window_.left += x0 / window_.scale;
+    window_.top += y0 / window_.scale;
+    paint(*this);
+    window_ = shown;
+    SDL_SetRenderTarget(renderer_, previous);
+    found = impl_->layers.emplace(std::move(fullKey), CachedLayer{layer, 0}).first;
+  }
+  found->second.lastUsed = impl_->frame;
+  const SDL_Rect dst{x0, y0, w, h};
+  SDL_RenderCopy(renderer_, found->second.texture, nullptr, &dst);
+}
+
 void Canvas::starburstBackdrop(Colour base, std::string_view pattern, Colour tint,
                                const Starburst& burst) {
   const Mapper map{window_, Transform{}};
@@ -592,6 +657,14 @@ void Canvas::endFrame() {
   assets_.endFrame();
   fonts_.endFrame();
   if (impl_->frame % 60 != 0) return;
+  for (auto it = impl_->layers.begin(); it != impl_->layers.end();) {
+    if (impl_->frame - it->second.lastUsed > kKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = impl_->layers.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = impl_->lines.begin(); it != impl_->lines.end();) {
     if (impl_->frame - it->second.lastUsed > kKeepFrames) {
       SDL_DestroyTexture(it->second.texture);

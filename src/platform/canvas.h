@@ -2,6 +2,7 @@
 // Drawing in design units. One transform from design units to the window's
 // real pixels (the visible window of scDisplay) is applied here alone, so
 // art and text are rasterised at the pixel size they are shown at.
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -109,6 +110,13 @@ class Canvas {
   // would take most of a frame); elsewhere the rays are blended triangles.
   void starburstBackdrop(Colour base, std::string_view pattern, Colour tint,
                          const Starburst& burst);
+
+  // What `paint` draws inside `area`, rendered once into a picture kept
+  // under `key` (include in it whatever changes the drawing, colours
+  // too) and copied on later frames: for shapes that cost much and do not
+  // change, such as gradients. Opaque drawing only (a translucent pixel
+  // would come out darker); inside a push it is painted directly.
+  void cached(std::string_view key, Rect area, const std::function<void(Canvas&)>& paint);
 
   // Pictures by asset name ("title", "btn_play", "manager_01"), anchored at
   // `at`. A missing picture draws nothing.

@@ -1,5 +1,8 @@
 #include "screens/select_focus_screen.h"
 
+#include <cstdio>
+#include <string>
+
 #include "screens/screen_rules.h"
 #include "screens/widgets.h"
 #include "sim/core/flow.h"
@@ -13,6 +16,12 @@ constexpr Rect kPanel{72, 104, 816, 400};
 Colour towardWhite(Colour c, double t) {
   auto mix = [t](std::uint8_t v) { return static_cast<std::uint8_t>(v + (255 - v) * t + 0.5); };
   return {mix(c.r), mix(c.g), mix(c.b), c.a};
+}
+
+std::string colourKey(Colour c) {
+  char hex[10];
+  std::snprintf(hex, sizeof hex, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+  return hex;
 }
 }  // namespace
 
@@ -87,7 +96,10 @@ void SelectFocusScreen::drawBackground(Canvas& canvas) const {
   for (int f = 1; f <= kFocuses; ++f) {
     const DesignRect c = focusCell(f);
     const Rect cell{c.x, c.y, c.w, c.h};
-    radialRoundedRect(canvas, cell, 14, colour(theme.c_theme[3]), colour(theme.c_theme[4]));
+    const Colour centre = colour(theme.c_theme[3]), rim = colour(theme.c_theme[4]);
+    // A blended gradient costs the software renderer dearly: drawn once.
+    canvas.cached("focus-cell-" + std::to_string(f) + "-" + colourKey(centre) + colourKey(rim),
+                  cell, [&](Canvas& c) { radialRoundedRect(c, cell, 14, centre, rim); });
     canvas.strokeRoundedRect(cell, 14, 2, withOpacity(kInk, 0.6));
     shadowedText(canvas, ctx.text.at(1, 19 + f), cell.centre(), name);
   }
