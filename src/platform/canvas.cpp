@@ -574,9 +574,16 @@ void Canvas::popTransform() {
   if (impl_->stack.size() > 1) impl_->stack.pop_back();
 }
 
-void Canvas::cached(std::string_view key, Rect area, const std::function<void(Canvas&)>& paint) {
+void Canvas::cached(std::string_view key, Rect area, const std::function<void(Canvas&)>& paint,
+                    bool opaque, double opacity) {
+  if (opacity <= 0) return;
   const Transform& t = impl_->stack.back();
-  if (t.scale != 1 || t.dx != 0 || t.dy != 0 || t.opacity != 1) return paint(*this);
+  auto paintDirectly = [&] {
+    pushTransform({0, 0}, 1, std::min(opacity, 1.0));
+    paint(*this);
+    popTransform();
+  };
+  if (t.scale != 1 || t.dx != 0 || t.dy != 0 || t.opacity != 1) return paintDirectly();
   const Mapper map{window_, t};
   const SDL_FPoint a = map({area.x, area.y});
   const SDL_FPoint b = map({area.x + area.w, area.y + area.h});
@@ -585,17 +592,19 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
   const int w = static_cast<int>(std::ceil(b.x)) - x0, h = static_cast<int>(std::ceil(b.y)) - y0;
   if (w <= 0 || h <= 0) return;
   std::string fullKey = std::string(key) + "@" + std::to_string(w) + "x" + std::to_string(h) + "+" +
-                        std::to_string(x0) + "+" + std::to_string(y0);
+                        std::to_string(x0) + "+" + std::to_string(y0) + (opaque ? "o" : "");
   auto found = impl_->layers.find(fullKey);
   if (found == impl_->layers.end()) {
+    // An opaque layer has no alpha channel: the software renderer then
+    // copies it plainly, or fades it with one constant alpha, both cheap.
     SDL_Texture* layer =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                          SDL_TEXTUREACCESS_TARGET, w, h);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     if (!layer || SDL_SetRenderTarget(renderer_, layer) != 0) {
       if (layer) SDL_DestroyTexture(layer);
-      return paint(*this);
+      return paintDirectly();
     }
-    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     const VisibleWindow shown = window_;
@@ -607,8 +616,12 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
     found = impl_->layers.emplace(std::move(fullKey), CachedLayer{layer, 0}).first;
   }
   found->second.lastUsed = impl_->frame;
+  SDL_Texture* layer = found->second.texture;
+  const auto alpha = static_cast<Uint8>(std::lround(std::min(opacity, 1.0) * 255));
+  SDL_SetTextureBlendMode(layer, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(layer, alpha);
   const SDL_Rect dst{x0, y0, w, h};
-  SDL_RenderCopy(renderer_, found->second.texture, nullptr, &dst);
+  SDL_RenderCopy(renderer_, layer, nullptr, &dst);
 }
 
 void Canvas::starburstBackdrop(Colour base, std::string_view pattern, Colour tint,

@@ -113,10 +113,13 @@ class Canvas {
 
   // What `paint` draws inside `area`, rendered once into a picture kept
   // under `key` (include in it whatever changes the drawing, colours
-  // too) and copied on later frames: for shapes that cost much and do not
-  // change, such as gradients. Opaque drawing only (a translucent pixel
-  // would come out darker); inside a push it is painted directly.
-  void cached(std::string_view key, Rect area, const std::function<void(Canvas&)>& paint);
+  // too) and copied on later frames at `opacity`: for shapes that cost
+  // much and do not change, such as gradients. Opaque colours only (a
+  // translucent pixel would come out darker). `opaque`: the painting
+  // covers the whole area, so the copy needs no blending (cheapest of all).
+  // Inside a push it is painted directly.
+  void cached(std::string_view key, Rect area, const std::function<void(Canvas&)>& paint,
+              bool opaque = false, double opacity = 1);
 
   // Pictures by asset name ("title", "btn_play", "manager_01"), anchored at
   // `at`. A missing picture draws nothing.

@@ -14,11 +14,16 @@ void SplashScreen::update() {
 
 void SplashScreen::drawBackground(Canvas& canvas) const {
   canvas.fillWindow(kPaper);
-  PictureStyle style;
-  style.width = 960;
-  style.height = 640;
-  style.opacity = splashOpacity(static_cast<int>(frames()), ctx.frameRate);
-  canvas.picture("splash", {480, 320}, style);
+  // The art on its paper is one opaque picture, faded as a whole: the same
+  // look as fading the art over the paper, at a fraction of the cost.
+  const double opacity = splashOpacity(static_cast<int>(frames()), ctx.frameRate);
+  canvas.cached(
+      "splash", {0, 0, 960, 640},
+      [](Canvas& c) {
+        c.fillRect({0, 0, 960, 640}, kPaper);
+        c.picture("splash", {480, 320}, {.width = 960, .height = 640});
+      },
+      /*opaque=*/true, opacity);
 }
 
 }  // namespace tw
