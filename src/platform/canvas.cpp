@@ -587,9 +587,12 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
   const Mapper map{window_, t};
   const SDL_FPoint a = map({area.x, area.y});
   const SDL_FPoint b = map({area.x + area.w, area.y + area.h});
-  // Whole pixels, so the copy lands exactly where direct drawing would.
+  // Whole pixels, so the copy lands where direct drawing would. The
+  // renderer drops the fractions of corners, so an opaque layer ends where
+  // a fill of the area ends and has no unpainted rim.
   const int x0 = static_cast<int>(std::floor(a.x)), y0 = static_cast<int>(std::floor(a.y));
-  const int w = static_cast<int>(std::ceil(b.x)) - x0, h = static_cast<int>(std::ceil(b.y)) - y0;
+  const int w = static_cast<int>(opaque ? std::floor(b.x) : std::ceil(b.x)) - x0;
+  const int h = static_cast<int>(opaque ? std::floor(b.y) : std::ceil(b.y)) - y0;
   if (w <= 0 || h <= 0) return;
   std::string fullKey = std::string(key) + "@" + std::to_string(w) + "x" + std::to_string(h) + "+" +
                         std::to_string(x0) + "+" + std::to_string(y0) + (opaque ? "o" : "");
