@@ -627,16 +627,32 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
   SDL_RenderCopy(renderer_, layer, nullptr, &dst);
 }
 
+namespace {
+
+// Names a backdrop's look, for the starburst's read-back backgrounds.
+std::uint64_t backdropKey(Colour base, std::string_view pattern, Colour tint) {
+  std::uint64_t key = 1469598103934665603ull;
+  auto mix = [&key](std::uint64_t v) { key = (key ^ v) * 1099511628211ull; };
+  for (Colour c : {base, tint}) mix((c.r << 24) | (c.g << 16) | (c.b << 8) | c.a);
+  for (char ch : pattern) mix(static_cast<unsigned char>(ch));
+  return key;
+}
+
+}  // namespace
+
+void Canvas::prepareStarburstBackdrop(Colour base, std::string_view pattern, Colour tint) {
+  if (!softwareRenderer()) return;
+  if (!impl_->starburst) impl_->starburst = std::make_unique<StarburstLayer>(renderer_);
+  impl_->starburst->prepare(pixelWidth_, pixelHeight_, backdropKey(base, pattern, tint),
+                            [&] { backdrop(base, pattern, tint); });
+}
+
 void Canvas::starburstBackdrop(Colour base, std::string_view pattern, Colour tint,
                                const Starburst& burst) {
   const Mapper map{window_, Transform{}};
   if (softwareRenderer()) {
     if (!impl_->starburst) impl_->starburst = std::make_unique<StarburstLayer>(renderer_);
-    // The backdrop is read back whenever its colours change (a cycling shade).
-    std::uint64_t key = 1469598103934665603ull;
-    auto mix = [&key](std::uint64_t v) { key = (key ^ v) * 1099511628211ull; };
-    for (Colour c : {base, tint}) mix((c.r << 24) | (c.g << 16) | (c.b << 8) | c.a);
-    for (char ch : pattern) mix(static_cast<unsigned char>(ch));
+    const std::uint64_t key = backdropKey(base, pattern, tint);
     const SDL_FPoint centre = map(burst.centre);
     const PixelStarburst inPixels{centre.x,          centre.y,   burst.reach * map.scale(),
                                   burst.rays,        burst.turn, burst.innerOpacity,

@@ -110,6 +110,9 @@ class Canvas {
   // would take most of a frame); elsewhere the rays are blended triangles.
   void starburstBackdrop(Colour base, std::string_view pattern, Colour tint,
                          const Starburst& burst);
+  // Makes a starburst backdrop's colours ready before they are shown (a
+  // cycling shade), so no later frame pays for reading it back.
+  void prepareStarburstBackdrop(Colour base, std::string_view pattern, Colour tint);
 
   // What `paint` draws inside `area`, rendered once into a picture kept
   // under `key` (include in it whatever changes the drawing, colours

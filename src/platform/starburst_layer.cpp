@@ -10,7 +10,8 @@ StarburstLayer::~StarburstLayer() {
   if (output_) SDL_DestroyTexture(output_);
 }
 
-bool StarburstLayer::readBase(const std::function<void()>& paintBase) {
+bool StarburstLayer::readBase(const std::function<void()>& paintBase,
+                              std::vector<std::uint32_t>& into) {
   SDL_Texture* target =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
   if (!target) return false;
@@ -18,8 +19,8 @@ bool StarburstLayer::readBase(const std::function<void()>& paintBase) {
   bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
   if (ok) {
     paintBase();
-    base_.assign(static_cast<std::size_t>(w_) * h_, 0);
-    ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, base_.data(), w_ * 4) ==
+    into.assign(static_cast<std::size_t>(w_) * h_, 0);
+    ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, into.data(), w_ * 4) ==
          0;
   }
   SDL_SetRenderTarget(renderer_, previous);
@@ -50,25 +51,43 @@ void StarburstLayer::shape(const PixelStarburst& b) {
   shapedOuter_ = b.outerOpacity;
 }
 
-bool StarburstLayer::draw(int w, int h, std::uint64_t baseKey,
-                          const std::function<void()>& paintBase, const PixelStarburst& b) {
-  if (w <= 0 || h <= 0 || b.reach <= 0 || b.rays <= 0) return false;
+const std::vector<std::uint32_t>* StarburstLayer::prepare(int w, int h, std::uint64_t baseKey,
+                                                          const std::function<void()>& paintBase) {
+  if (w <= 0 || h <= 0) return nullptr;
   if (w != w_ || h != h_ || !output_) {
     if (output_) SDL_DestroyTexture(output_);
     output_ =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!output_) return false;
+    if (!output_) return nullptr;
     SDL_SetTextureBlendMode(output_, SDL_BLENDMODE_NONE);
     w_ = w;
     h_ = h;
-    haveBase_ = false;
+    bases_.clear();
     shapedReach_ = -1;
   }
-  if (!haveBase_ || baseKey != baseKey_) {
-    haveBase_ = readBase(paintBase);
-    baseKey_ = baseKey;
-    if (!haveBase_) return false;
+  ++drawn_;
+  auto found = std::find_if(bases_.begin(), bases_.end(),
+                            [baseKey](const Base& b) { return b.key == baseKey; });
+  if (found == bases_.end()) {
+    if (bases_.size() >= kKeptBases) {
+      bases_.erase(std::min_element(bases_.begin(), bases_.end(),
+                                    [](auto& a, auto& b) { return a.lastUsed < b.lastUsed; }));
+    }
+    Base fresh{baseKey, {}, 0};
+    if (!readBase(paintBase, fresh.pixels)) return nullptr;
+    bases_.push_back(std::move(fresh));
+    found = bases_.end() - 1;
   }
+  found->lastUsed = drawn_;
+  return &found->pixels;
+}
+
+bool StarburstLayer::draw(int w, int h, std::uint64_t baseKey,
+                          const std::function<void()>& paintBase, const PixelStarburst& b) {
+  if (b.reach <= 0 || b.rays <= 0) return false;
+  const std::vector<std::uint32_t>* prepared = prepare(w, h, baseKey, paintBase);
+  if (!prepared) return false;
+  const std::vector<std::uint32_t>& basePixels = *prepared;
   if (b.cx != shapedCx_ || b.cy != shapedCy_ || b.reach != shapedReach_ ||
       b.innerOpacity != shapedInner_ || b.outerOpacity != shapedOuter_)
     shape(b);
@@ -86,7 +105,7 @@ bool StarburstLayer::draw(int w, int h, std::uint64_t baseKey,
   for (int y = 0; y < h_; ++y) {
     auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
     const std::size_t row = static_cast<std::size_t>(y) * w_;
-    const std::uint32_t* base = base_.data() + row;
+    const std::uint32_t* base = basePixels.data() + row;
     const std::uint16_t* angle = angle_.data() + row;
     const std::uint16_t* light = light_.data() + row;
     for (int x = 0; x < w_; ++x) {

@@ -28,22 +28,30 @@ class StarburstLayer {
   StarburstLayer& operator=(const StarburstLayer&) = delete;
 
   // Covers the w x h output with the background `paintBase` draws, lit by
-  // the burst. The background is read back once per `baseKey`, the burst's
-  // shape once per size. False when the renderer could not do it (nothing
-  // drawn).
+  // the burst. The background is read back once per `baseKey` (the last
+  // few are kept: a screen may cycle its shade), the burst's shape once per
+  // size. False when the renderer could not do it (nothing drawn).
   bool draw(int w, int h, std::uint64_t baseKey, const std::function<void()>& paintBase,
             const PixelStarburst& burst);
+  // Reads a background back ahead of its first frame; its pixels or null.
+  const std::vector<std::uint32_t>* prepare(int w, int h, std::uint64_t baseKey,
+                                            const std::function<void()>& paintBase);
 
  private:
-  bool readBase(const std::function<void()>& paintBase);
+  bool readBase(const std::function<void()>& paintBase, std::vector<std::uint32_t>& into);
   void shape(const PixelStarburst& burst);
 
   SDL_Renderer* renderer_;
   SDL_Texture* output_ = nullptr;
   int w_ = 0, h_ = 0;
-  bool haveBase_ = false;
-  std::uint64_t baseKey_ = 0;
-  std::vector<std::uint32_t> base_;  // ARGB, opaque
+  struct Base {
+    std::uint64_t key = 0;
+    std::vector<std::uint32_t> pixels;  // ARGB, opaque
+    long lastUsed = 0;
+  };
+  static constexpr std::size_t kKeptBases = 5;  // the week opening's shades
+  std::vector<Base> bases_;
+  long drawn_ = 0;
   // Per pixel: the direction from the centre (a full turn is 65536) and the
   // light's strength there (0..256; 0 outside the reach).
   std::vector<std::uint16_t> angle_;

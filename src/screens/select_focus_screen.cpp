@@ -33,6 +33,10 @@ void themeStarburst(Canvas& canvas, Colour shade, const Starburst& burst) {
   canvas.starburstBackdrop(shade, "bg_pattern", towardWhite(shade, 0.2), burst);
 }
 
+void prepareThemeStarburst(Canvas& canvas, Colour shade) {
+  canvas.prepareStarburstBackdrop(shade, "bg_pattern", towardWhite(shade, 0.2));
+}
+
 SelectFocusScreen::SelectFocusScreen(GameContext& context) : GameScreen(context) {
   auto& back = add<Button>(Point{100, 82}, Point{76, 76});
   back.hitArea = {62, 44, 76, 76};

@@ -29,5 +29,6 @@ class SelectFocusScreen : public GameScreen {
 void themeBackdrop(Canvas& canvas, Colour shade);
 // The same lit by a turning starburst (the week opening).
 void themeStarburst(Canvas& canvas, Colour shade, const Starburst& burst);
+void prepareThemeStarburst(Canvas& canvas, Colour shade);
 
 }  // namespace tw

@@ -32,6 +32,9 @@ void WeekOpeningScreen::onTouchAnywhere(TouchPhase phase, Point) {
 
 void WeekOpeningScreen::drawBackground(Canvas& canvas) const {
   // A poster's starburst behind the emblem, turning slowly.
+  // Every shade the cycle passes through is made ready at once (a no-op
+  // once done), so no later frame pays for one.
+  for (const Rgb& each : ctx.theme.c_theme) prepareThemeStarburst(canvas, colour(each));
   Starburst burst;
   burst.centre = {480, 300};
   burst.turn = frames() * 0.004;
