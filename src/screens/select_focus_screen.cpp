@@ -82,6 +82,18 @@ void SelectFocusScreen::onTouchAnywhere(TouchPhase phase, Point p) {
 }
 
 void SelectFocusScreen::drawBackground(Canvas& canvas) const {
+  if (grow_.running()) return paintBackground(canvas, true);
+  // Once the panel has grown the background stands still: one opaque
+  // picture of the whole window, copied plainly.
+  std::string key = "focus-background-" + std::to_string(ctx.settings.language);
+  for (const Rgb& c : ctx.theme.c_theme) key += colourKey(colour(c));
+  const VisibleWindow& w = canvas.window();
+  canvas.cached(
+      key, {w.left, w.top, w.width, w.height}, [this](Canvas& c) { paintBackground(c, false); },
+      /*opaque=*/true);
+}
+
+void SelectFocusScreen::paintBackground(Canvas& canvas, bool cacheCells) const {
   const Theme& theme = ctx.theme;
   themeBackdrop(canvas, colour(theme.c_theme[0]));
   const double grown = 1.0 - grow_.left() / 10.0;
@@ -102,8 +114,12 @@ void SelectFocusScreen::drawBackground(Canvas& canvas) const {
     const Rect cell{c.x, c.y, c.w, c.h};
     const Colour centre = colour(theme.c_theme[3]), rim = colour(theme.c_theme[4]);
     // A blended gradient costs the software renderer dearly: drawn once.
-    canvas.cached("focus-cell-" + std::to_string(f) + "-" + colourKey(centre) + colourKey(rim),
-                  cell, [&](Canvas& c) { radialRoundedRect(c, cell, 14, centre, rim); });
+    auto paintCell = [&](Canvas& c) { radialRoundedRect(c, cell, 14, centre, rim); };
+    if (cacheCells)
+      canvas.cached("focus-cell-" + std::to_string(f) + "-" + colourKey(centre) + colourKey(rim),
+                    cell, paintCell);
+    else
+      paintCell(canvas);
     canvas.strokeRoundedRect(cell, 14, 2, withOpacity(kInk, 0.6));
     shadowedText(canvas, ctx.text.at(1, 19 + f), cell.centre(), name);
   }

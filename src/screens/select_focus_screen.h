@@ -21,6 +21,9 @@ class SelectFocusScreen : public GameScreen {
 
  private:
   int chosen() const { return ctx.campaign.selfocus[ctx.campaign.selparty]; }
+  // The backdrop, the panel and the cells (their gradients kept as
+  // pictures when `cacheCells`).
+  void paintBackground(Canvas& canvas, bool cacheCells) const;
   Button* next_ = nullptr;
   FrameTimer grow_;
 };
