@@ -30,7 +30,8 @@ for args in "--campaigns 0" "--party 4" "--seed x" "--frobnicate" "--json"; do
   # shellcheck disable=SC2086
   "$sim" $args > /dev/null 2> "$dir/usage.err"
   [ $? -eq 2 ] || fail "'$args' should exit with status 2"
-  [ "$(wc -l < "$dir/usage.err")" -le 2 ] || fail "'$args' printed more than its usage"
+  [ "$(wc -l < "$dir/usage.err")" -eq 1 ] || fail "'$args' should print one usage line"
+  grep -q 'usage: tenweeks-sim' "$dir/usage.err" || fail "'$args' printed no usage"
 done
 "$sim" --help | grep -q 'scAddfocus' || fail "help lacks the set-up order"
 echo "command line ok"

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   std::string error;
   const auto options = parseOptions(argc, argv, error);
   if (!options) {
-    std::fprintf(stderr, "tenweeks-sim: %s\n%s\n", error.c_str(), kUsage);
+    std::fprintf(stderr, "tenweeks-sim: %s; %s\n", error.c_str(), kUsage);
     return 2;
   }
   if (options->help) {
