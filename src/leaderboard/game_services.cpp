@@ -32,9 +32,7 @@ std::string pathIn(const std::string& dir, const char* name) {
 // An identifier is one word: anything else could not be read back.
 bool isValidId(const std::string& id) {
   if (id.empty() || id.size() > 200) return false;
-  return std::all_of(id.begin(), id.end(), [](char ch) {
-    return ch > ' ' && ch != 0x7f;
-  });
+  return std::all_of(id.begin(), id.end(), [](char ch) { return ch > ' ' && ch != 0x7f; });
 }
 
 // Lines that do not read back whole (a damaged file) are skipped.
@@ -63,8 +61,10 @@ bool writeAtomically(const std::string& path, const std::string& content) {
   bool ok = true;
   while (ok && done < content.size()) {
     const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n <= 0) ok = false;
-    else done += static_cast<std::size_t>(n);
+    if (n <= 0)
+      ok = false;
+    else
+      done += static_cast<std::size_t>(n);
   }
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
@@ -89,7 +89,9 @@ GameServices::GameServices(std::string storageDir, std::string leaderboardId)
   std::sort(entries_.begin(), entries_.end(), higherFirst);
 }
 
-bool GameServices::isSignedIn() const { return signedIn_; }
+bool GameServices::isSignedIn() const {
+  return signedIn_;
+}
 
 void GameServices::signIn() {
   if (!signedIn_ && signInFrames_ < 0) signInFrames_ = kSignInFrames;
@@ -100,7 +102,9 @@ void GameServices::step() {
   if (--signInFrames_ < 0) signedIn_ = true;
 }
 
-bool GameServices::isAvailable() const { return signedIn_; }
+bool GameServices::isAvailable() const {
+  return signedIn_;
+}
 
 bool GameServices::submitScore(double tally, int party, double date) {
   if (!isAvailable() || !std::isfinite(tally) || party < 1 || party > 3) return false;

@@ -14,7 +14,8 @@ class GameServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("tw-leaderboard-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("tw-leaderboard-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -68,7 +68,8 @@ class InvariantChecker final : public AutoplayObserver {
  private:
   static void checkFinite(const Campaign& c, const char* when) {
     auto finite = [](const auto& table) {
-      for (double v : table) if (!std::isfinite(v)) return false;
+      for (double v : table)
+        if (!std::isfinite(v)) return false;
       return true;
     };
     bool ok = finite(c.leader) && finite(c.elite) && finite(c.cadre);

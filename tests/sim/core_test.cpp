@@ -68,9 +68,9 @@ TEST(ReferenceTables, ManagersNeutralUntilCommitted) {
   Campaign c;
   managerVar(c);
   for (auto& row : c.mng) EXPECT_EQ(row[0], 1);
-  EXPECT_EQ(c.mng[0][1], 1.5);   // student, party 1
-  EXPECT_EQ(c.mng[16][1], 3);    // student, party 2
-  EXPECT_EQ(c.mng[32][1], 3);    // student, party 3
+  EXPECT_EQ(c.mng[0][1], 1.5);  // student, party 1
+  EXPECT_EQ(c.mng[16][1], 3);   // student, party 2
+  EXPECT_EQ(c.mng[32][1], 3);   // student, party 3
   c.selmanager[2] = 10;
   commitManager(c, 2);
   EXPECT_EQ(managerMultiplier(c, 2, 9), 0.2);

@@ -10,9 +10,9 @@
 namespace tw::test {
 
 struct DrawRequest {
-  char kind;  // 'U' uniform, 'P' pick
+  char kind;    // 'U' uniform, 'P' pick
   double a, b;  // range of a uniform draw
-  int n;  // list length of a pick
+  int n;        // list length of a pick
 };
 
 class ScriptedRandom final : public Random {

@@ -131,7 +131,8 @@ const Damage kDamages[] = {
     {"a line missing",
      [](std::vector<std::string>& ls, std::size_t& line) {
        // A line whose successor asks for something else, so the gap shows at once.
-       for (line = 40; line < ls.size() && ls[line - 1].substr(0, 4) == ls[line].substr(0, 4);) ++line;
+       for (line = 40; line < ls.size() && ls[line - 1].substr(0, 4) == ls[line].substr(0, 4);)
+         ++line;
        ls.erase(ls.begin() + static_cast<std::ptrdiff_t>(line - 1));
        return joined(ls);
      },

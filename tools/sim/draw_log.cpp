@@ -34,7 +34,9 @@ namespace {
 std::string askedUniform(double a, double b) {
   return "U " + exactNumber(a) + " " + exactNumber(b);
 }
-std::string askedPick(int n) { return "P " + std::to_string(n); }
+std::string askedPick(int n) {
+  return "P " + std::to_string(n);
+}
 
 // Reads a whole-line number; false when the text is not exactly one number.
 bool readNumber(const char*& p, double& out) {

@@ -65,16 +65,20 @@ int main(int argc, char** argv) {
   }
 
   File drawsOut, replayIn, jsonOut;
-  if (!options->drawsFile.empty() && !(drawsOut = openOrComplain(options->drawsFile, "w"))) return 1;
-  if (!options->replayFile.empty() && !(replayIn = openOrComplain(options->replayFile, "r"))) return 1;
+  if (!options->drawsFile.empty() && !(drawsOut = openOrComplain(options->drawsFile, "w")))
+    return 1;
+  if (!options->replayFile.empty() && !(replayIn = openOrComplain(options->replayFile, "r")))
+    return 1;
   if (!options->jsonFile.empty() && !(jsonOut = openOrComplain(options->jsonFile, "w"))) return 1;
 
   GameRandom generator(options->seed);
   std::unique_ptr<ReplayRandom> replay;
   Random* source = &generator;
-  if (replayIn) source = (replay = std::make_unique<ReplayRandom>(replayIn.get(), options->replayFile)).get();
+  if (replayIn)
+    source = (replay = std::make_unique<ReplayRandom>(replayIn.get(), options->replayFile)).get();
   std::unique_ptr<RecordingRandom> recorder;
-  if (drawsOut) source = (recorder = std::make_unique<RecordingRandom>(*source, drawsOut.get())).get();
+  if (drawsOut)
+    source = (recorder = std::make_unique<RecordingRandom>(*source, drawsOut.get())).get();
 
   std::unique_ptr<TraceReport> trace;
   std::unique_ptr<JsonReport> json;

@@ -73,14 +73,22 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
       const char* v = value();
       if (!v) return bad(arg + " needs a value");
       bool ok = true;
-      if (arg == "--campaigns") ok = parseNumber<long>(v, o.campaigns, 1, 100000000);
-      else if (arg == "--seed") ok = parseNumber<std::uint64_t>(v, o.seed, 0, UINT64_MAX);
-      else if (arg == "--party") ok = parseNumber(v, o.party, 1, 3);
-      else if (arg == "--focus") ok = parseNumber(v, o.focus, 1, 20);
-      else if (arg == "--manager") ok = parseNumber(v, o.manager, 1, 16);
-      else if (arg == "--draws") o.drawsFile = v;
-      else if (arg == "--replay") o.replayFile = v;
-      else o.jsonFile = v;
+      if (arg == "--campaigns")
+        ok = parseNumber<long>(v, o.campaigns, 1, 100000000);
+      else if (arg == "--seed")
+        ok = parseNumber<std::uint64_t>(v, o.seed, 0, UINT64_MAX);
+      else if (arg == "--party")
+        ok = parseNumber(v, o.party, 1, 3);
+      else if (arg == "--focus")
+        ok = parseNumber(v, o.focus, 1, 20);
+      else if (arg == "--manager")
+        ok = parseNumber(v, o.manager, 1, 16);
+      else if (arg == "--draws")
+        o.drawsFile = v;
+      else if (arg == "--replay")
+        o.replayFile = v;
+      else
+        o.jsonFile = v;
       if (!ok) return bad("bad value for " + arg + ": " + v);
       if ((arg == "--draws" || arg == "--replay" || arg == "--json") && !*v)
         return bad(arg + " needs a file name");

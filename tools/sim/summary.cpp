@@ -18,7 +18,8 @@ void Summary::add(const Campaign& c, const AutoplayResult& result) {
   }
   if (c.selparty >= 1 && c.selparty <= kParties) {
     ++parties_[c.selparty].asPlayer;
-    if (result.verdict >= 1 && result.verdict <= 13) ++parties_[c.selparty].verdicts[result.verdict];
+    if (result.verdict >= 1 && result.verdict <= 13)
+      ++parties_[c.selparty].verdicts[result.verdict];
   }
   refusedWeeks_ += result.weeksRunWithRepeatedCode;
   ++campaigns_;
@@ -26,7 +27,8 @@ void Summary::add(const Campaign& c, const AutoplayResult& result) {
 
 void Summary::print(std::FILE* out) const {
   std::fprintf(out, "%ld campaigns\n\n", campaigns_);
-  std::fprintf(out, "party  win rate  wins    tally mean     tally min      tally max      as player\n");
+  std::fprintf(out,
+               "party  win rate  wins    tally mean     tally min      tally max      as player\n");
   for (int p = 1; p <= kParties; ++p) {
     const PartyFigures& f = parties_[p];
     const double n = campaigns_ > 0 ? static_cast<double>(campaigns_) : 1;

@@ -11,11 +11,12 @@ const char* const kPartyNames[4] = {"abstainers", "party 1", "party 2", "party 3
 void TraceReport::state(const Campaign& c, int column) {
   for (int q = 0; q <= kParties; ++q) {
     const auto& v = voters(c, q);
-    std::fprintf(out_, "  %-10s voters %.2f / %.2f / %.2f / %.2f  fund %.0f  rep %.2f", kPartyNames[q],
-                 v[0][column], v[1][column], v[2][column], v[3][column], c.fund[q][column],
-                 c.rep[q][column]);
+    std::fprintf(out_, "  %-10s voters %.2f / %.2f / %.2f / %.2f  fund %.0f  rep %.2f",
+                 kPartyNames[q], v[0][column], v[1][column], v[2][column], v[3][column],
+                 c.fund[q][column], c.rep[q][column]);
     if (q > 0)
-      std::fprintf(out_, "  leader %.2f elite %.2f cadre %.2f", c.leader[q], c.elite[q], c.cadre[q]);
+      std::fprintf(out_, "  leader %.2f elite %.2f cadre %.2f", c.leader[q], c.elite[q],
+                   c.cadre[q]);
     std::fprintf(out_, "\n");
   }
 }
@@ -45,7 +46,8 @@ void TraceReport::afterWeek(const Campaign& c, int week) {
 }
 
 void TraceReport::afterTally(const Campaign& c, int verdict) {
-  std::fprintf(out_, "final tally: party 1 %.0f, party 2 %.0f, party 3 %.0f; ranking %d; "
+  std::fprintf(out_,
+               "final tally: party 1 %.0f, party 2 %.0f, party 3 %.0f; ranking %d; "
                "abstainer pool %.0f; verdict %d\n",
                c.voterAall, c.voterBall, c.voterCall, c.kondisi, c.abstainerPool, verdict);
 }

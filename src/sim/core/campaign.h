@@ -90,11 +90,11 @@ struct Campaign {
   std::uint8_t c_[15][3]{};
 
   // Reference tables.
-  double mng[48][2]{};  // [row (party-1)*16 + k][in force, perk value]
+  double mng[48][2]{};              // [row (party-1)*16 + k][in force, perk value]
   double focus[kFocuses + 1][4]{};  // [focus 1..20][segment 1..3]
-  ActionTable ag00{}, ag01{}, ag02{}, ag03{}, ag04{}, ag05{}, ag06{}, ag07{},
-      ag08{}, ag09{}, ag10{}, ag11{}, ag12{}, ag13{}, ag14{}, ag15{}, ag16{},
-      ag17{}, ag18{}, ag19{}, ag20{}, ag21{};
+  ActionTable ag00{}, ag01{}, ag02{}, ag03{}, ag04{}, ag05{}, ag06{}, ag07{}, ag08{}, ag09{},
+      ag10{}, ag11{}, ag12{}, ag13{}, ag14{}, ag15{}, ag16{}, ag17{}, ag18{}, ag19{}, ag20{},
+      ag21{};
   double texttype3[kCodes]{};  // planner price list per agenda code
 
   // Surveys [q 0..3][week 1..10] and statistics [week 1..10][segment 0..3].
@@ -124,10 +124,14 @@ struct Campaign {
 // The voter table of party index 0..3 (0 = abstainers).
 inline double (&voters(Campaign& c, int party))[4][kColumns] {
   switch (party) {
-    case 1: return c.voterA;
-    case 2: return c.voterB;
-    case 3: return c.voterC;
-    default: return c.voter0;
+    case 1:
+      return c.voterA;
+    case 2:
+      return c.voterB;
+    case 3:
+      return c.voterC;
+    default:
+      return c.voter0;
   }
 }
 inline const double (&voters(const Campaign& c, int party))[4][kColumns] {
@@ -144,9 +148,15 @@ inline double managerMultiplier(const Campaign& c, int party, int k) {
 }
 
 // Agenda code helpers: code = 3 x type + (level - 1).
-inline int codeType(int code) { return code / 3; }
-inline int codeLevel(int code) { return 1 + code % 3; }
-inline int makeCode(int type, int level) { return 3 * type + level - 1; }
+inline int codeType(int code) {
+  return code / 3;
+}
+inline int codeLevel(int code) {
+  return 1 + code % 3;
+}
+inline int makeCode(int type, int level) {
+  return 3 * type + level - 1;
+}
 inline bool isActionCode(int code) {
   return code >= 0 && code < kCodes && code != kNoCode;
 }

@@ -29,7 +29,11 @@ int scWeekCheck(const Campaign& c);
 void copySelectionsToAgenda(Campaign& c);
 
 // The week's slots: first slot and count, from the calendar.
-inline int firstSlotOfWeek(const Campaign& c, int week) { return c.nourut[week][0]; }
-inline int slotsInWeek(const Campaign& c, int week) { return c.nourut[week][1]; }
+inline int firstSlotOfWeek(const Campaign& c, int week) {
+  return c.nourut[week][0];
+}
+inline int slotsInWeek(const Campaign& c, int week) {
+  return c.nourut[week][1];
+}
 
 }  // namespace tw

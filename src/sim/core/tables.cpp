@@ -21,14 +21,14 @@ constexpr double kInit[4][9] = {
 };
 
 constexpr std::uint8_t kPalette[15][3] = {
-    {101, 165, 209}, {62, 148, 209}, {10, 100, 164}, {36, 87, 123}, {3, 64, 106},
-    {250, 112, 128}, {250, 62, 84},  {245, 0, 29},   {183, 46, 82}, {159, 0, 19},
+    {101, 165, 209}, {62, 148, 209}, {10, 100, 164}, {36, 87, 123},  {3, 64, 106},
+    {250, 112, 128}, {250, 62, 84},  {245, 0, 29},   {183, 46, 82},  {159, 0, 19},
     {255, 233, 115}, {255, 225, 64}, {255, 215, 0},  {191, 169, 48}, {166, 140, 0},
 };
 
 // Perk value of manager k + 1 (the student's depends on the party).
 constexpr double kPerk[16] = {1.5, 0.75, 1.7, 0.5, 0, 1.5, 1.7, 1.3,
-                              1.7, 0.2,  1.5, 1.5, 3, 2,   0, 2};
+                              1.7, 0.2,  1.5, 1.5, 3, 2,   0,   2};
 
 constexpr double kFocus[21][4] = {
     {0, 0, 0, 0},
@@ -80,25 +80,29 @@ constexpr double kAg[22][3][3] = {
     {{10e9, 100000, -75}, {25e9, 200000, -90}, {50e9, 300000, -170}},
 };
 
-constexpr int kCalendar[11][2] = {{0, 0},   {1, 3},   {4, 4},   {8, 4},
-                                  {12, 5},  {17, 5},  {22, 6},  {28, 6},
-                                  {34, 7},  {41, 7},  {48, 8}};
+constexpr int kCalendar[11][2] = {{0, 0},  {1, 3},  {4, 4},  {8, 4},  {12, 5}, {17, 5},
+                                  {22, 6}, {28, 6}, {34, 7}, {41, 7}, {48, 8}};
 
 ActionTable Campaign::*const kAgMembers[22] = {
-    &Campaign::ag00, &Campaign::ag01, &Campaign::ag02, &Campaign::ag03,
-    &Campaign::ag04, &Campaign::ag05, &Campaign::ag06, &Campaign::ag07,
-    &Campaign::ag08, &Campaign::ag09, &Campaign::ag10, &Campaign::ag11,
-    &Campaign::ag12, &Campaign::ag13, &Campaign::ag14, &Campaign::ag15,
-    &Campaign::ag16, &Campaign::ag17, &Campaign::ag18, &Campaign::ag19,
+    &Campaign::ag00, &Campaign::ag01, &Campaign::ag02, &Campaign::ag03, &Campaign::ag04,
+    &Campaign::ag05, &Campaign::ag06, &Campaign::ag07, &Campaign::ag08, &Campaign::ag09,
+    &Campaign::ag10, &Campaign::ag11, &Campaign::ag12, &Campaign::ag13, &Campaign::ag14,
+    &Campaign::ag15, &Campaign::ag16, &Campaign::ag17, &Campaign::ag18, &Campaign::ag19,
     &Campaign::ag20, &Campaign::ag21,
 };
 
 }  // namespace
 
-const ActionTable& agTable(const Campaign& c, int type) { return c.*kAgMembers[type]; }
-ActionTable& agTable(Campaign& c, int type) { return c.*kAgMembers[type]; }
+const ActionTable& agTable(const Campaign& c, int type) {
+  return c.*kAgMembers[type];
+}
+ActionTable& agTable(Campaign& c, int type) {
+  return c.*kAgMembers[type];
+}
 
-double tutupOfWeek(int week) { return week <= 6 ? -2 : 1; }
+double tutupOfWeek(int week) {
+  return week <= 6 ? -2 : 1;
+}
 
 void initVar(Campaign& c) {
   c = Campaign{};
@@ -162,7 +166,9 @@ void managerVar(Campaign& c) {
     }
 }
 
-void focusVar(Campaign& c) { std::memcpy(c.focus, kFocus, sizeof kFocus); }
+void focusVar(Campaign& c) {
+  std::memcpy(c.focus, kFocus, sizeof kFocus);
+}
 
 void agendaVar(Campaign& c) {
   for (int t = 0; t < kAgendaTypes; ++t) {
@@ -186,6 +192,8 @@ void scTexttype3(Campaign& c) {
   c.texttype3[59] = 20000;
 }
 
-void scNourut(Campaign& c) { std::memcpy(c.nourut, kCalendar, sizeof kCalendar); }
+void scNourut(Campaign& c) {
+  std::memcpy(c.nourut, kCalendar, sizeof kCalendar);
+}
 
 }  // namespace tw
