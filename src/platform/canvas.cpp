@@ -165,6 +165,12 @@ int arcSegments(double pixelRadius, int minimum) {
   return std::clamp(static_cast<int>(pixelRadius / 2), minimum, 48);
 }
 
+// Design units from one wrapped line to the next.
+double linePitch(TTF_Font* f, double scale, const TextStyle& style) {
+  if (style.linePitch > 0) return style.linePitch;
+  return TTF_FontLineSkip(f) / scale + style.lineSpacing;
+}
+
 }  // namespace
 
 void Canvas::triangles(std::span<const Vertex> vertices) {
@@ -480,7 +486,7 @@ Point Canvas::textSize(std::string_view text, const TextStyle& style) {
     if (!l.empty()) TTF_SizeUTF8(f, l.c_str(), &w, &h);
     widest = std::max(widest, w);
   }
-  const double pitch = TTF_FontLineSkip(f) / window_.scale + style.lineSpacing;
+  const double pitch = linePitch(f, window_.scale, style);
   const double height = (lines.size() - 1) * pitch + TTF_FontHeight(f) / window_.scale;
   return {widest / window_.scale * style.scale, height * style.scale};
 }
@@ -494,7 +500,7 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
   const int wrap = style.wrapWidth > 0 ? static_cast<int>(style.wrapWidth * window_.scale) : 0;
   const auto lines = layoutLines(f, text, wrap);
   const double s = window_.scale;
-  const double pitch = TTF_FontLineSkip(f) / s + style.lineSpacing;
+  const double pitch = linePitch(f, s, style);
   const double blockHeight = (lines.size() - 1) * pitch + TTF_FontHeight(f) / s;
   double top = 0;
   if (style.valign == VAlign::Middle) top = -blockHeight / 2;

@@ -32,6 +32,8 @@ struct TextStyle {
   double wrapWidth = 0;         // wraps at this width in design units; 0 = no wrapping
                                 // (a '\n' always starts a new line)
   double lineSpacing = 0;       // extra design units between wrapped lines
+  double linePitch = 0;         // design units from one wrapped line to the next;
+                                // 0 = the face's own line skip plus lineSpacing
   double scale = 1;             // about the anchor point
   double rotation = 0;          // degrees about the anchor; positive turns clockwise
 };

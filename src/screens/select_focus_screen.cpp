@@ -108,7 +108,7 @@ void SelectFocusScreen::paintBackground(Canvas& canvas, bool cacheCells) const {
   name.align = Align::Centre;
   name.valign = VAlign::Middle;
   name.wrapWidth = 110;
-  name.lineSpacing = 18 - 14;
+  name.linePitch = 18;
   for (int f = 1; f <= kFocuses; ++f) {
     const DesignRect c = focusCell(f);
     const Rect cell{c.x, c.y, c.w, c.h};

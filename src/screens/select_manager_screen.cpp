@@ -140,7 +140,7 @@ void SelectManagerScreen::drawForeground(Canvas& canvas) const {
   perk.size = 18;
   perk.align = Align::Centre;
   perk.wrapWidth = 234;
-  perk.lineSpacing = 25 - 18;
+  perk.linePitch = 25;
   canvas.text(ctx.text.at(1, 39 + m), {kPanelCentre.x, kPanelCentre.y - 40}, perk);
 }
 

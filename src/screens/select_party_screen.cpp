@@ -50,7 +50,7 @@ class PartyLogo : public Object {
     name.align = Align::Centre;
     name.valign = VAlign::Middle;
     name.wrapWidth = 180;
-    name.lineSpacing = 40 - 28;
+    name.linePitch = 40;
     const std::string& words = ctx_.text.at(1, party_);
     const Point size = canvas.textSize(words, name);
     const Point anchor{at.x, at.y - 180};
@@ -133,7 +133,7 @@ class PartyInfoPanel : public Object {
     quote.align = Align::Right;
     quote.valign = VAlign::Bottom;
     quote.wrapWidth = 350;
-    quote.lineSpacing = 18 - kTextSize * 0.8;
+    quote.linePitch = 18;
     canvas.text(ctx_.text.at(3, 1 + p), {right, r.y + r.h - 22}, quote);
     canvas.popTransform();
   }

@@ -170,5 +170,22 @@ TEST(Drawing, ATintIsMultipliedIntoThePicture) {
   EXPECT_EQ(t.b, 0);
 }
 
+// "Wrapped with 40 units between lines": the pitch is the caller's, whatever
+// line skip each face has of its own.
+TEST(Drawing, AGivenLinePitchSpacesWrappedLinesExactly) {
+  HeadlessGame game;
+  Canvas& canvas = game.app().canvas();
+  for (Font face : {Font::Large, Font::Small}) {
+    TextStyle style;
+    style.font = face;
+    style.size = 18;
+    const double oneLine = canvas.textSize("WORD", style).y;
+    style.wrapWidth = 60;
+    style.linePitch = 25;
+    EXPECT_NEAR(canvas.textSize("WORD WORD WORD", style).y, 2 * 25 + oneLine, 0.01)
+        << static_cast<int>(face);
+  }
+}
+
 }  // namespace
 }  // namespace tw
