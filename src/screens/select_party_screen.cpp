@@ -90,6 +90,11 @@ class PartyInfoPanel : public Object {
     canvas.pushTransform(kPanelCentre, grown, grown);
     canvas.picture("panel_party", kPanelCentre,
                    {.width = kPanelW, .height = kPanelH, .tint = colour(theme.c_theme[4])});
+    // The figures come once the panel has grown.
+    if (grow_.running()) {
+      canvas.popTransform();
+      return;
+    }
     const Rect r = hitArea;
     const double left = r.x + 28, right = r.x + r.w - 28;
 

@@ -1,6 +1,9 @@
 // The party, focus and manager selection screens, their back controls and
 // the week opening they lead to.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "screens/select_focus_screen.h"
 #include "screens/select_party_screen.h"
@@ -69,6 +72,35 @@ TEST_F(PartyScreen, ChoiceCancelAndRechoiceCarryTheTheme) {
   ASSERT_EQ(game.run(nextTap()), 0);
   EXPECT_EQ(game.screen(), ScreenId::selectfocus);
   EXPECT_EQ(game.campaign().selparty, 3);
+}
+
+// The colour the game shows at a design point.
+Rgb shownAt(HeadlessGame& game, Point design) {
+  game.app().render();
+  const Point p = toPixels(game.app().canvas().window(), design);
+  SDL_Rect px{static_cast<int>(p.x), static_cast<int>(p.y), 1, 1};
+  Uint32 v = 0;
+  SDL_RenderReadPixels(game.app().canvas().renderer(), &px, SDL_PIXELFORMAT_RGBA8888, &v, 4);
+  return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>((v >> 16) & 255),
+          static_cast<std::uint8_t>((v >> 8) & 255)};
+}
+
+bool near(Rgb a, Rgb b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 30;
+}
+
+TEST_F(PartyScreen, InfoPanelShowsItsFiguresOnlyOnceGrown) {
+  ASSERT_EQ(game.run(tapThenWait(256, 320, 1)), 0);
+  for (int i = 0; i < 40 && !party()->panelOpen(); ++i) ASSERT_EQ(game.run(wait(1)), 0);
+  ASSERT_TRUE(party()->panelOpen());
+  // The leader bar of party 1 is filled in theme colour 2 up to x = 704; at
+  // (600, 224) in the grown panel. One frame before the panel has grown
+  // (scale 0.9 about (592, 320)) that point of the bar sits at (599, 234).
+  const Rgb filled = game.context().theme.c_theme[2];
+  ASSERT_EQ(game.run(wait(8)), 0);
+  EXPECT_FALSE(near(shownAt(game, {599.2, 233.6}), filled)) << "no figures while growing";
+  ASSERT_EQ(game.run(wait(1)), 0);
+  EXPECT_TRUE(near(shownAt(game, {600, 224}), filled)) << "figures once grown";
 }
 
 // ---- Focus ----
