@@ -35,6 +35,11 @@ void CreditsPanel::draw(Canvas& canvas) const {
   canvas.strokeRoundedRect({kArea.x + 10, kArea.y + 10, kArea.w - 20, kArea.h - 20}, 20, 2,
                            withOpacity(kYellow, 0.5));
   canvas.picture("btn_close", {kArea.x + kArea.w - 34, kArea.y + 34}, {.width = 48, .height = 48});
+  // The texts come once the panel has zoomed in.
+  if (zoom_.running()) {
+    canvas.popTransform();
+    return;
+  }
 
   TextStyle heading;
   heading.font = Font::Large;

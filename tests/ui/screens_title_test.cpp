@@ -1,6 +1,9 @@
 // The splash, the title screen's settings, credits, leaderboard and play
 // controls, and the back key.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "screens/home_screen.h"
 #include "screens_support.h"
@@ -136,6 +139,32 @@ TEST(TitleCredits, PanelFreezesTheOtherControlsUntilClosed) {
   ASSERT_EQ(game.run(tapThenWait(kCreditsX, kCreditsY, 12)), 0);
   ASSERT_EQ(game.run(tapThenWait(kCreditsX, kCreditsY)), 0);
   EXPECT_FALSE(home()->creditsOpen());
+}
+
+// Pixels of the heading's yellow inside a rectangle of design units.
+int yellowPixels(HeadlessGame& game, Rect r) {
+  game.app().render();
+  const VisibleWindow& w = game.app().canvas().window();
+  const Point a = toPixels(w, {r.x, r.y}), b = toPixels(w, {r.x + r.w, r.y + r.h});
+  SDL_Rect px{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
+              static_cast<int>(b.y - a.y)};
+  std::vector<Uint32> v(static_cast<std::size_t>(px.w * px.h));
+  SDL_RenderReadPixels(game.app().canvas().renderer(), &px, SDL_PIXELFORMAT_RGBA8888, v.data(),
+                       px.w * 4);
+  int yellow = 0;
+  for (Uint32 c : v)
+    if ((c >> 24) > 200 && ((c >> 16) & 255) > 170 && ((c >> 8) & 255) < 80) ++yellow;
+  return yellow;
+}
+
+TEST(TitleCredits, PanelShowsItsTextsOnlyOnceZoomedIn) {
+  HeadlessGame game(test::startingAt(ScreenId::home));
+  // "Developer Credits" stands at y = 160; one frame before the zoom ends
+  // (scale 0.9 about the panel's centre, (480, 320)) at y = 176.
+  ASSERT_EQ(game.run(tapThenWait(kCreditsX, kCreditsY, 9)), 0);
+  EXPECT_EQ(yellowPixels(game, {330, 160, 300, 34}), 0) << "no texts while zooming";
+  ASSERT_EQ(game.run(wait(1)), 0);
+  EXPECT_GT(yellowPixels(game, {330, 143, 300, 34}), 0) << "the heading once zoomed in";
 }
 
 TEST(TitleLeaderboard, OpensTheOverlayOnceSignedInAndATapClosesIt) {
