@@ -27,6 +27,10 @@ int WeekOpeningScreen::shade() const {
 void WeekOpeningScreen::onTouchAnywhere(TouchPhase phase, Point) {
   if (phase != TouchPhase::Release || leaving()) return;
   click(synth::Sound::Click6A);
+  // The week's fanfare ends with its screen: the title, where the tap leads
+  // until the workroom exists, stops only the workroom's and the count's
+  // music on entry.
+  ctx.audio.stop(synth::Sound::Snd61);
   leaveTo(kAfterWeekOpening);
 }
 
