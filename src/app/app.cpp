@@ -210,12 +210,7 @@ void App::tick() {
 void App::drawMessage() {
   const VisibleWindow& w = canvas_->window();
   canvas_->fillWindow({0, 0, 0, 170});
-  TextStyle style;
-  style.font = Font::Small;
-  style.size = 24;
-  style.colour = kInk;
-  style.align = Align::Centre;
-  style.valign = VAlign::Middle;
+  TextStyle style = centredText(Font::Small, 24, kInk);
   style.wrapWidth = std::min(720.0, w.width - 80);
   const Point size = canvas_->textSize(message_, style);
   const Point centre{w.left + w.width / 2, w.top + w.height / 2};

@@ -38,6 +38,18 @@ struct TextStyle {
   double rotation = 0;          // degrees about the anchor; positive turns clockwise
 };
 
+// A one-line text centred on its anchor, the common case of titles,
+// captions and headings.
+inline TextStyle centredText(Font font, double size, Colour colour = kWhite) {
+  TextStyle style;
+  style.font = font;
+  style.size = size;
+  style.colour = colour;
+  style.align = Align::Centre;
+  style.valign = VAlign::Middle;
+  return style;
+}
+
 struct PictureStyle {
   double width = 0, height = 0;  // design size; 0 = the art's own size
   double scale = 1;              // about the anchor (animations; not re-rasterised)

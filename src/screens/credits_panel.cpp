@@ -41,12 +41,7 @@ void CreditsPanel::draw(Canvas& canvas) const {
     return;
   }
 
-  TextStyle heading;
-  heading.font = Font::Large;
-  heading.size = 34;
-  heading.colour = kYellow;
-  heading.align = Align::Centre;
-  heading.valign = VAlign::Middle;
+  TextStyle heading = centredText(Font::Large, 34, kYellow);
   TextStyle line = heading;
   line.font = Font::Small;
   line.size = kTextSize;

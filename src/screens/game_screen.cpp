@@ -17,12 +17,7 @@ void GameScreen::paperBackdrop(Canvas& canvas) const {
 }
 
 void GameScreen::title(Canvas& canvas, const std::string& words, Colour colour) const {
-  TextStyle style;
-  style.font = Font::Large;
-  style.size = kTitleSize;
-  style.colour = colour;
-  style.align = Align::Centre;
-  style.valign = VAlign::Middle;
+  TextStyle style = centredText(Font::Large, kTitleSize, colour);
   canvas.text(words, {480, 64}, style);
 }
 

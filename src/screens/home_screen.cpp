@@ -71,13 +71,7 @@ class SlidingButton : public Button {
 namespace {
 constexpr double kIcon = 84;
 TextStyle iconCaption() {
-  TextStyle s;
-  s.font = Font::Large;
-  s.size = 16;
-  s.colour = kInk;
-  s.align = Align::Centre;
-  s.valign = VAlign::Middle;
-  return s;
+  return centredText(Font::Large, 16, kInk);
 }
 }  // namespace
 

@@ -37,11 +37,7 @@ void LeaderboardOverlay::draw(Canvas& canvas) const {
   canvas.line({kCard.x + 3, kCard.y + 67}, {kCard.x + kCard.w - 3, kCard.y + 67}, 3, kInk);
   canvas.picture("btn_close", {kCard.x + kCard.w - 34, kCard.y + 34}, {.width = 48, .height = 48});
 
-  TextStyle head;
-  head.font = Font::Large;
-  head.size = 34;
-  head.align = Align::Centre;
-  head.valign = VAlign::Middle;
+  TextStyle head = centredText(Font::Large, 34);
   shadowedText(canvas, ctx_.text.at(0, 4), {kCard.centre().x, kCard.y + 36}, head);
 
   TextStyle row;

@@ -103,10 +103,7 @@ void SelectFocusScreen::paintBackground(Canvas& canvas, bool cacheCells) const {
       {.width = kPanel.w, .height = kPanel.h, .tint = colour(theme.c_theme[1]), .centred = false});
   canvas.popTransform();
 
-  TextStyle name;
-  name.size = 14;
-  name.align = Align::Centre;
-  name.valign = VAlign::Middle;
+  TextStyle name = centredText(Font::Small, 14);
   name.wrapWidth = 110;
   name.linePitch = 18;
   for (int f = 1; f <= kFocuses; ++f) {
@@ -134,11 +131,7 @@ void SelectFocusScreen::drawForeground(Canvas& canvas) const {
 
   // What the focus brings in each voter segment, in thousands of voters.
   canvas.fillRoundedRect({176, 466, 608, 30}, 15, withOpacity(kInk, 0.55));
-  TextStyle effect;
-  effect.font = Font::Large;
-  effect.size = 15;
-  effect.align = Align::Centre;
-  effect.valign = VAlign::Middle;
+  TextStyle effect = centredText(Font::Large, 15);
   for (int s = 1; s <= 3; ++s) {
     const std::string line =
         ctx.text.at(0, 55 + s) + " " + focusEffectText(ctx.campaign.focus[f][s]);

@@ -12,12 +12,7 @@ namespace {
 constexpr int kEarlyReadFrame = 3;
 
 TextStyle captionText() {
-  TextStyle s;
-  s.font = Font::Large;
-  s.size = kCaptionSize;
-  s.align = Align::Centre;
-  s.valign = VAlign::Middle;
-  return s;
+  return centredText(Font::Large, kCaptionSize);
 }
 
 // A caption button whose caption is white with a soft shadow.

@@ -121,20 +121,11 @@ void SelectManagerScreen::drawForeground(Canvas& canvas) const {
   if (grow_.running()) return;
   if (m < 1 || m > kManagers) {
     // Waiting for a choice: a big faint question mark.
-    TextStyle hint;
-    hint.font = Font::Large;
-    hint.size = 150;
-    hint.colour = withOpacity(kWhite, 0.25);
-    hint.align = Align::Centre;
-    hint.valign = VAlign::Middle;
+    TextStyle hint = centredText(Font::Large, 150, withOpacity(kWhite, 0.25));
     canvas.text("?", {kPanelCentre.x, kPanelCentre.y + 10}, hint);
     return;
   }
-  TextStyle name;
-  name.font = Font::Large;
-  name.size = kTitleSize * 0.75;
-  name.align = Align::Centre;
-  name.valign = VAlign::Middle;
+  TextStyle name = centredText(Font::Large, kTitleSize * 0.75);
   shadowedText(canvas, ctx.text.at(1, 3 + m), {kPanelCentre.x, kPanelCentre.y - 90}, name);
   TextStyle perk;
   perk.size = 18;

@@ -44,11 +44,7 @@ class PartyLogo : public Object {
                    {.width = kLogoSize, .height = kLogoSize, .scale = pressed() ? 1.05 : scale});
     if (ctx_.campaign.selparty != 0) return;
     // The name, white, centred 180 units above the logo, on a ribbon in the party's colour.
-    TextStyle name;
-    name.font = Font::Large;
-    name.size = 28;
-    name.align = Align::Centre;
-    name.valign = VAlign::Middle;
+    TextStyle name = centredText(Font::Large, 28);
     name.wrapWidth = 180;
     name.linePitch = 40;
     const std::string& words = ctx_.text.at(1, party_);

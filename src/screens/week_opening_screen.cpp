@@ -54,19 +54,12 @@ void WeekOpeningScreen::drawForeground(Canvas& canvas) const {
   }
   const int cw = ctx.campaign.cw;
   if (cw >= 1 && cw <= kWeeks) {
-    TextStyle week;
-    week.font = Font::Large;
-    week.size = kTitleSize;
-    week.align = Align::Centre;
-    week.valign = VAlign::Middle;
+    TextStyle week = centredText(Font::Large, kTitleSize);
     week.scale = 2 - zoom_.left() / static_cast<double>(kZoomFrames);
     outlinedText(canvas, ctx.text.at(0, 18 + cw), {480, 300}, week);
   }
   if (promptShown()) {
-    TextStyle prompt;
-    prompt.size = 24;
-    prompt.align = Align::Centre;
-    prompt.valign = VAlign::Middle;
+    TextStyle prompt = centredText(Font::Small, 24);
     outlinedText(canvas, ctx.text.at(3, 7), {480, 500}, prompt, 2);
   }
 }
