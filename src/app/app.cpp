@@ -187,6 +187,11 @@ void App::release(Point p) {
   if (screen_) screen_->release(p);
 }
 
+void App::closeWindow() {
+  if (screen_) screen_->beforeQuit();
+  quit_ = true;
+}
+
 void App::back() {
   if (!message_.empty()) {
     message_.clear();
@@ -251,7 +256,7 @@ bool App::saveShot(const std::string& path) {
 void App::handleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-      quit_ = true;
+      closeWindow();
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       scSavesetting(settings_, storageDir_);
@@ -337,8 +342,68 @@ int App::runInteractive() {
   return 0;
 }
 
-int App::runScript(const std::vector<ScriptEvent>& events, const std::string& shotsDir) {
+void App::scriptFailure(const std::string& label, int line, const std::string& message) {
+  scriptError_ = label + ":" + std::to_string(line) + ": " + message;
+  std::fprintf(stderr, "%s\n", scriptError_.c_str());
+}
+
+bool App::scriptPoint(const ScriptEvent& ev, Point& at, const std::string& label) {
+  if (!ev.byName) {
+    at = ev.at;
+    return true;
+  }
+  if (ev.tapRelease) {
+    at = lastScriptPress_;
+    return true;
+  }
+  const Object* control = screen_ ? screen_->findVisible(ev.name) : nullptr;
+  if (!control || control->hitArea.empty()) {
+    std::string shown;
+    if (screen_) {
+      for (const std::string& n : screen_->visibleNames()) shown += (shown.empty() ? "" : " ") + n;
+    }
+    scriptFailure(label, ev.line,
+                  "no control \"" + ev.name + "\" is shown on " + screenName(current_) +
+                      " at frame " + std::to_string(ev.frame) +
+                      " (shown: " + (shown.empty() ? "none" : shown) + ")");
+    return false;
+  }
+  at = control->hitArea.centre();
+  return true;
+}
+
+bool App::scriptExpectation(const ScriptEvent& ev, const std::string& label) {
+  using Kind = ScriptEvent::Kind;
+  if (ev.kind == Kind::ExpectScreen) {
+    if (ev.name == screenName(current_)) return true;
+    scriptFailure(label, ev.line, "expected screen " + ev.name + ", found " + screenName(current_));
+    return false;
+  }
+  const Object* control = screen_ ? screen_->findVisible(ev.name) : nullptr;
+  if (ev.kind == Kind::ExpectHidden) {
+    if (!control) return true;
+    scriptFailure(label, ev.line, "expected @" + ev.name + " hidden, found it shown");
+    return false;
+  }
+  if (!control) {
+    scriptFailure(label, ev.line, "expected @" + ev.name + " visible, found it hidden");
+    return false;
+  }
+  const VisibleWindow& w = canvas_->window();
+  const Rect shown{w.left, w.top, w.width, w.height};
+  if (shown.holds(control->hitArea)) return true;
+  const Rect& r = control->hitArea;
+  scriptFailure(label, ev.line,
+                "expected @" + ev.name + " visible, found its touch area (" + std::to_string(r.x) +
+                    ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
+                    std::to_string(r.h) + ") partly outside the display");
+  return false;
+}
+
+int App::runScript(const std::vector<ScriptEvent>& events, const std::string& shotsDir,
+                   const std::string& label) {
   if (!screen_) start();
+  scriptError_.clear();
   int status = 0;
   for (const ScriptEvent& ev : events) {
     if (ev.kind == ScriptEvent::Kind::Shot) {
@@ -352,21 +417,33 @@ int App::runScript(const std::vector<ScriptEvent>& events, const std::string& sh
   for (long f = 0; f <= last && !quit_; ++f) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) quit_ = true;
+      if (e.type == SDL_QUIT) closeWindow();
     }
     bool ending = false;
     std::vector<const ScriptEvent*> shots;
     for (; next < events.size() && events[next].frame == f; ++next) {
       const ScriptEvent& ev = events[next];
+      Point at;
       switch (ev.kind) {
         case ScriptEvent::Kind::Press:
-          press(ev.at);
+          if (!scriptPoint(ev, at, label)) return 2;
+          lastScriptPress_ = at;
+          press(at);
           break;
         case ScriptEvent::Kind::Release:
-          release(ev.at);
+          if (!scriptPoint(ev, at, label)) return 2;
+          release(at);
+          break;
+        case ScriptEvent::Kind::ExpectScreen:
+        case ScriptEvent::Kind::ExpectVisible:
+        case ScriptEvent::Kind::ExpectHidden:
+          if (!scriptExpectation(ev, label)) return 4;
           break;
         case ScriptEvent::Kind::Back:
           back();
+          break;
+        case ScriptEvent::Kind::Quit:
+          closeWindow();
           break;
         case ScriptEvent::Kind::Shot:
           shots.push_back(&ev);

@@ -44,8 +44,13 @@ class App {
   // Plays in the window until the game ends; returns the exit status.
   int runInteractive();
   // Replays a script as fast as frames can be made, frames counted from
-  // the call; returns the exit status (1 when a shot could not be written).
-  int runScript(const std::vector<ScriptEvent>& events, const std::string& shotsDir);
+  // the call; returns the exit status: 0, 1 when a shot could not be
+  // written, 2 when a line names a control that is not shown, 4 when an
+  // expectation fails. Failures print "<label>:<line>: ..." to standard
+  // error and are kept in scriptError().
+  int runScript(const std::vector<ScriptEvent>& events, const std::string& shotsDir,
+                const std::string& label = "script");
+  const std::string& scriptError() const { return scriptError_; }
 
   // One frame: the screen's update and its objects' steps, then a pending
   // screen switch. Then the frame is drawn and shown.
@@ -56,6 +61,9 @@ class App {
   void press(Point p);
   void release(Point p);
   void back();
+  // The window is closed (its close button, Alt+F4, the desktop's quit):
+  // the screen may save, then the game ends after this frame.
+  void closeWindow();
   // Writes the drawn frame as a PNG; false on failure.
   bool saveShot(const std::string& path);
 
@@ -79,6 +87,12 @@ class App {
   void handleEvent(const SDL_Event& e);
   Point toDesign(double pixelX, double pixelY) const;
   void drawMessage();
+  // The point a press or release of the script acts at; false (and the
+  // error set) when its control is not shown.
+  bool scriptPoint(const ScriptEvent& ev, Point& at, const std::string& label);
+  // Checks an expectation; false (and the error set) when it fails.
+  bool scriptExpectation(const ScriptEvent& ev, const std::string& label);
+  void scriptFailure(const std::string& label, int line, const std::string& message);
 
   AppOptions options_;
   std::string error_;
@@ -102,6 +116,8 @@ class App {
   ScreenId current_ = ScreenId::splash;
   std::optional<ScreenId> pending_;
   std::string message_;
+  std::string scriptError_;
+  Point lastScriptPress_;
   bool messagePressed_ = false;
   bool quit_ = false;
   long frame_ = 0;

@@ -19,10 +19,6 @@ constexpr int kFramesPerScreen = 300;
 constexpr double kFirstFrameGoalMs = 300;
 constexpr double kFrameGoalMs = 8;
 
-const char* const kScreenNames[kScreenCount] = {
-    "splash",    "home",     "selectgame", "selectparty", "selectfocus", "selectmanager",
-    "peralihan", "workroom", "result",     "voting",      "count"};
-
 double threadCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);

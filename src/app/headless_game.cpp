@@ -49,7 +49,9 @@ int HeadlessGame::run(std::string_view script) {
     return 2;
   }
   const std::string shots = options_.shotsDir.empty() ? dataDir_ : options_.shotsDir;
-  return app_->runScript(parsed.events, shots);
+  const int status = app_->runScript(parsed.events, shots);
+  error_ = app_->scriptError();
+  return status;
 }
 
 }  // namespace tw

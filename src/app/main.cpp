@@ -47,5 +47,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   app.start();
-  return o.headless ? app.runScript(script.events, o.shotsDir) : app.runInteractive();
+  return o.headless ? app.runScript(script.events, o.shotsDir, o.scriptPath) : app.runInteractive();
 }

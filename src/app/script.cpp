@@ -6,6 +6,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "screens/game_context.h"
+
 namespace tw {
 namespace {
 
@@ -52,19 +54,40 @@ ParsedScript parseScript(std::string_view text) {
     if (!parseLong(w[0], e.frame)) return fail("expected a frame number, got \"" + w[0] + "\"");
     if (w.size() < 2) return fail("missing event after the frame number");
     const std::string& kind = w[1];
+    e.line = number;
     if (kind == "tap" || kind == "press" || kind == "release") {
-      if (w.size() != 4 || !parseNumber(w[2], e.at.x) || !parseNumber(w[3], e.at.y))
-        return fail(kind + " takes two numbers: <x> <y>");
+      if (w.size() == 3 && w[2].size() > 1 && w[2][0] == '@') {
+        e.byName = true;
+        e.name = w[2].substr(1);
+      } else if (w.size() != 4 || !parseNumber(w[2], e.at.x) || !parseNumber(w[3], e.at.y)) {
+        return fail(kind + " takes two numbers, <x> <y>, or a control's @NAME");
+      }
       e.kind = kind == "release" ? ScriptEvent::Kind::Release : ScriptEvent::Kind::Press;
       result.events.push_back(e);
       if (kind == "tap") {
         e.kind = ScriptEvent::Kind::Release;
+        e.tapRelease = true;
         ++e.frame;
         result.events.push_back(e);
       }
+    } else if (kind == "expect") {
+      if (w.size() == 4 && w[2] == "screen") {
+        if (!isScreenName(w[3])) return fail("no screen is called \"" + w[3] + "\"");
+        e.kind = ScriptEvent::Kind::ExpectScreen;
+        e.name = w[3];
+      } else if (w.size() == 4 && (w[2] == "visible" || w[2] == "hidden") && w[3].size() > 1 &&
+                 w[3][0] == '@') {
+        e.kind =
+            w[2] == "visible" ? ScriptEvent::Kind::ExpectVisible : ScriptEvent::Kind::ExpectHidden;
+        e.name = w[3].substr(1);
+      } else {
+        return fail("expect takes \"screen NAME\", \"visible @NAME\" or \"hidden @NAME\"");
+      }
+      result.events.push_back(e);
     } else if (kind == "key") {
-      if (w.size() != 3 || w[2] != "back") return fail("the only key is \"back\"");
-      e.kind = ScriptEvent::Kind::Back;
+      if (w.size() != 3 || (w[2] != "back" && w[2] != "quit"))
+        return fail("the keys are \"back\" and \"quit\"");
+      e.kind = w[2] == "back" ? ScriptEvent::Kind::Back : ScriptEvent::Kind::Quit;
       result.events.push_back(e);
     } else if (kind == "shot") {
       if (w.size() != 3 || !isSafeShotName(w[2]))

@@ -3,7 +3,15 @@
 //   <frame> tap <x> <y>      press at that frame, release on the next (design units)
 //   <frame> press <x> <y>
 //   <frame> release <x> <y>
+//   <frame> tap @NAME        the same at the centre of the touch area of the
+//   <frame> press @NAME      visible control of that script name (a tap's
+//   <frame> release @NAME    release comes at the point of its press)
 //   <frame> key back
+//   <frame> key quit         the window is closed (as its close button does)
+//   <frame> expect screen NAME      the screen shown (home, selectgame, ..., count)
+//   <frame> expect visible @NAME    the control is shown, its touch area whole
+//                                   inside the part of the design on display
+//   <frame> expect hidden @NAME     no control of that name is shown
 //   <frame> shot <name>      writes <name>.png of the whole window
 //   <frame> end
 // Blank lines and lines starting with '#' are ignored. Frames count from the
@@ -18,11 +26,24 @@
 namespace tw {
 
 struct ScriptEvent {
-  enum class Kind { Press, Release, Back, Shot, End };
+  enum class Kind {
+    Press,
+    Release,
+    Back,
+    Quit,
+    Shot,
+    End,
+    ExpectScreen,
+    ExpectVisible,
+    ExpectHidden
+  };
   long frame = 0;
   Kind kind = Kind::End;
   Point at;
-  std::string name;  // of a shot
+  std::string name;         // of a shot, of the expected screen, or of the control (target)
+  bool byName = false;      // press/release at the control called `name`
+  bool tapRelease = false;  // the release of a tap: at the point of its press
+  int line = 0;             // 1-based line of the script
 };
 
 struct ParsedScript {

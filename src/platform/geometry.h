@@ -13,11 +13,19 @@ struct Point {
 
 struct Rect {
   double x = 0, y = 0, w = 0, h = 0;
-  bool contains(Point p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
-  bool empty() const { return w <= 0 || h <= 0; }
-  Point centre() const { return {x + w / 2, y + h / 2}; }
+  constexpr bool contains(Point p) const {
+    return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
+  }
+  constexpr bool empty() const { return w <= 0 || h <= 0; }
+  constexpr Point centre() const { return {x + w / 2, y + h / 2}; }
+  // Whether `inner` lies whole inside this rectangle.
+  constexpr bool holds(const Rect& inner) const {
+    return inner.x >= x && inner.y >= y && inner.x + inner.w <= x + w && inner.y + inner.h <= y + h;
+  }
   // The rectangle of size w x h centred on c.
-  static Rect centredOn(Point c, double w, double h) { return {c.x - w / 2, c.y - h / 2, w, h}; }
+  static constexpr Rect centredOn(Point c, double w, double h) {
+    return {c.x - w / 2, c.y - h / 2, w, h};
+  }
 };
 
 struct Colour {

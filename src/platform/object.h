@@ -2,6 +2,8 @@
 // An object of a screen: a control or a panel. Everything it does is a
 // no-op unless overridden. A hidden object is neither drawn nor touchable,
 // and since only visible objects are stepped, its timers stand still.
+#include <string>
+
 #include "platform/geometry.h"
 
 namespace tw {
@@ -30,6 +32,8 @@ class Object {
 
   // The area that takes touches, in design units; an empty area takes none.
   Rect hitArea;
+  // The name scripts and tests tap it by ("next", "news-panel"); empty = none.
+  std::string name;
   bool visible = true;
   // A visible object that is not touchable is drawn and stepped but takes no
   // touches (a control frozen behind a panel).

@@ -43,6 +43,30 @@ std::vector<Object*> Screen::objects() const {
   return live;
 }
 
+Object* Screen::findVisible(std::string_view name) const {
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+    Object& o = **it;
+    if (!o.removed_ && o.visible && o.name == name) return &o;
+  }
+  return nullptr;
+}
+
+Object* Screen::find(std::string_view name) const {
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+    Object& o = **it;
+    if (!o.removed_ && o.name == name) return &o;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> Screen::visibleNames() const {
+  std::vector<std::string> names;
+  for (auto& o : objects_) {
+    if (!o->removed_ && o->visible && !o->name.empty()) names.push_back(o->name);
+  }
+  return names;
+}
+
 void Screen::dispatch(TouchPhase phase, Point p) {
   onTouchAnywhere(phase, p);
   // Objects added while the touch is handed round hear of the next one.

@@ -2,6 +2,8 @@
 // A screen: its entry actions, its objects in creation order (later ones
 // drawn on top and hit first), input dispatch and the frame step.
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,9 @@ class Screen {
   virtual void onBack() {}
   // Every press and release anywhere, before the objects hear of it.
   virtual void onTouchAnywhere(TouchPhase, Point) {}
+  // The game is about to end because the window was closed or the desktop
+  // asked it to quit (never called for the back key's quit from the title).
+  virtual void beforeQuit() {}
 
   // Creates an object at the top of the screen.
   template <class T, class... Args>
@@ -48,6 +53,12 @@ class Screen {
   Object* objectAt(Point p) const;
   // The live objects in creation order.
   std::vector<Object*> objects() const;
+  // The topmost live, visible object with this script name; or null.
+  Object* findVisible(std::string_view name) const;
+  // The topmost live object with this script name, shown or not; or null.
+  Object* find(std::string_view name) const;
+  // The script names of the visible objects, in creation order.
+  std::vector<std::string> visibleNames() const;
   // Frames stepped since entry.
   long frames() const { return frames_; }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "leaderboard/game_services.h"
 #include "platform/audio.h"
@@ -37,6 +38,19 @@ enum class ScreenId {
   count
 };
 inline constexpr int kScreenCount = static_cast<int>(ScreenId::count) + 1;
+
+// The screens' names as scripts write them ("home", "workroom", "count").
+inline constexpr const char* kScreenNames[kScreenCount] = {
+    "splash",    "home",     "selectgame", "selectparty", "selectfocus", "selectmanager",
+    "peralihan", "workroom", "result",     "voting",      "count"};
+inline const char* screenName(ScreenId id) {
+  return kScreenNames[static_cast<int>(id)];
+}
+inline bool isScreenName(std::string_view name) {
+  for (const char* each : kScreenNames)
+    if (name == each) return true;
+  return false;
+}
 
 struct GameContext {
   Campaign& campaign;

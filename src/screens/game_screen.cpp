@@ -1,5 +1,8 @@
 #include "screens/game_screen.h"
 
+#include "screens/layout/common_layout.h"
+#include "screens/widgets.h"
+
 namespace tw {
 
 void GameScreen::startMusic(synth::Sound tune) {
@@ -10,6 +13,23 @@ void GameScreen::leaveTo(ScreenId next) {
   if (leaving_) return;
   leaving_ = true;
   ctx.requestScreen(next);
+}
+
+Button& GameScreen::addControl(const ControlSpec& spec, std::function<void()> tapped) {
+  Button& control = add<Button>(spec);
+  control.tapped = std::move(tapped);
+  return control;
+}
+
+Button& GameScreen::addBackControl(ScreenId previous) {
+  return addControl(layout::kBack, [this, previous] {
+    click(synth::Sound::Click17C);
+    leaveTo(previous);
+  });
+}
+
+Button& GameScreen::addNextControl(std::function<void()> tapped) {
+  return addControl(layout::kNext, std::move(tapped));
 }
 
 void GameScreen::paperBackdrop(Canvas& canvas) const {

@@ -1,10 +1,15 @@
 #pragma once
 // What the screens before the campaign share: the context, the music rule
 // and the paper backdrop.
+#include <functional>
+
+#include "platform/layout.h"
 #include "platform/screen.h"
 #include "screens/game_context.h"
 
 namespace tw {
+
+class Button;
 
 class GameScreen : public Screen {
  public:
@@ -17,6 +22,12 @@ class GameScreen : public Screen {
   // Asks for the next screen once; further taps of the same frame are ignored.
   void leaveTo(ScreenId next);
   bool leaving() const { return leaving_; }
+  // Adds the control of `spec` that runs `tapped` on a tap released over it.
+  Button& addControl(const ControlSpec& spec, std::function<void()> tapped = {});
+  // The back control: its click, then `previous` (once).
+  Button& addBackControl(ScreenId previous);
+  // The next control; `tapped` decides where it leads.
+  Button& addNextControl(std::function<void()> tapped);
   // Warm paper with the kawung motif.
   void paperBackdrop(Canvas& canvas) const;
   // The screen's title centred at y = 64 in the larger font.

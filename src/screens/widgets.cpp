@@ -10,6 +10,15 @@ Button::Button(Point c, Point s) : centre(c), size(s) {
   hitArea = Rect::centredOn(c, s.x, s.y);
 }
 
+Button::Button(const ControlSpec& spec) : Button(spec.centre, spec.size) {
+  hitArea = spec.touchArea();
+  name = std::string(spec.name);
+  if (!spec.art.empty()) {
+    const std::string art(spec.art);
+    look = [art] { return art; };
+  }
+}
+
 void Button::onRelease(Point) {
   if (tapped) tapped();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/layout.h"
 #include "platform/object.h"
 
 namespace tw {
@@ -13,6 +14,8 @@ class Button : public Object {
  public:
   // A control drawn from a picture of `size` design units centred on `centre`.
   Button(Point centre, Point size);
+  // A control from its spec: place, picture, touch area and script name.
+  explicit Button(const ControlSpec& spec);
 
   void onRelease(Point) override;
   void draw(Canvas& canvas) const override;

@@ -49,6 +49,8 @@ class ProbeScreen : public Screen {
     log_.add("enter " + std::to_string(static_cast<int>(id_)));
     low = &add<Probe>(log_, "low", Rect{100, 100, 200, 200});
     high = &add<Probe>(log_, "high", Rect{200, 200, 200, 200});
+    low->name = "low";
+    high->name = "high";
     markStandard(*low);
     markStandard(*high);
   }
@@ -88,6 +90,58 @@ TEST_F(Runner, ATapPressesAtItsFrameAndReleasesOnTheNext) {
   ASSERT_EQ(game.run("3 tap 150 150\n10 end\n"), 0) << game.error();
   // Frames count steps since entry; the touches of a frame come before its step.
   EXPECT_EQ(log.lines, (std::vector<std::string>{"enter 0", "low press 3", "low release 4"}));
+}
+
+TEST_F(Runner, ControlsAreTappedByNameAtTheCentreOfTheirTouchArea) {
+  HeadlessGame game(options());
+  // low's centre (200, 200) lies under high: the touch goes to high, the topmost.
+  ASSERT_EQ(game.run("3 tap @high\n5 tap @low\n8 end\n"), 0) << game.error();
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"enter 0", "high press 3", "high release 4",
+                                                 "high press 5", "high release 6"}));
+}
+
+TEST_F(Runner, ANameThatIsNotShownStopsTheRunWithStatus2) {
+  HeadlessGame game(options());
+  ASSERT_EQ(game.run("1 end\n"), 0);
+  probes->high->visible = false;
+  EXPECT_EQ(game.run("# header\n2 tap @high\n9 end\n"), 2);
+  EXPECT_NE(game.error().find(":2:"), std::string::npos) << game.error();
+  EXPECT_NE(game.error().find("shown: low"), std::string::npos) << game.error();
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"enter 0"}));
+}
+
+TEST_F(Runner, ExpectationsStopTheRunWithStatus4NamingTheLine) {
+  struct Case {
+    const char* line;
+    int status;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"expect screen splash", 0, ""},   {"expect screen home", 4, "found splash"},
+      {"expect visible @low", 0, ""},    {"expect hidden @low", 4, "found it shown"},
+      {"expect hidden @nothing", 0, ""}, {"expect visible @nothing", 4, "found it hidden"},
+      {"expect visible @high", 0, ""},
+  };
+  for (const Case& c : cases) {
+    HeadlessGame game(options());
+    const int status = game.run(std::string("# probes\n1 ") + c.line + "\n2 end\n");
+    EXPECT_EQ(status, c.status) << c.line;
+    if (c.status != 0) {
+      EXPECT_NE(game.error().find(":2:"), std::string::npos) << c.line << ": " << game.error();
+      EXPECT_NE(game.error().find(c.found), std::string::npos) << c.line << ": " << game.error();
+    }
+  }
+}
+
+TEST_F(Runner, AControlPartlyOffTheDisplayIsNotVisibleToAnExpectation) {
+  HeadlessGameOptions o = options();
+  o.width = 1920;  // 3:1 shows a band of the design's height 320 about its middle
+  o.height = 640;
+  HeadlessGame game(o);
+  ASSERT_EQ(game.run("0 end\n"), 0);
+  probes->low->hitArea = {100, 20, 50, 50};
+  EXPECT_EQ(game.run("0 expect visible @low\n1 end\n"), 4);
+  EXPECT_NE(game.error().find("outside the display"), std::string::npos) << game.error();
 }
 
 TEST_F(Runner, TheTopmostVisibleObjectTakesTheTouchAndListenersHearEveryTouch) {

@@ -35,6 +35,33 @@ TEST(Script, ReadsEveryEventAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(s.events[6].kind, Kind::End);
 }
 
+TEST(Script, ControlsByNameAndExpectations) {
+  const ParsedScript s = parseScript(
+      "1 tap @next\n"
+      "3 press @type-2\n"
+      "4 release @option-1\n"
+      "5 expect screen workroom\n"
+      "6 expect visible @news-panel\n"
+      "7 expect hidden @warning\n"
+      "8 key quit\n");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.events.size(), 8u);
+  EXPECT_TRUE(s.events[0].byName);
+  EXPECT_EQ(s.events[0].name, "next");
+  EXPECT_FALSE(s.events[0].tapRelease);
+  EXPECT_TRUE(s.events[1].tapRelease);  // released where it was pressed
+  EXPECT_EQ(s.events[2].name, "type-2");
+  EXPECT_EQ(s.events[3].kind, Kind::Release);
+  EXPECT_FALSE(s.events[3].tapRelease);
+  EXPECT_EQ(s.events[4].kind, Kind::ExpectScreen);
+  EXPECT_EQ(s.events[4].name, "workroom");
+  EXPECT_EQ(s.events[4].line, 4);
+  EXPECT_EQ(s.events[5].kind, Kind::ExpectVisible);
+  EXPECT_EQ(s.events[5].name, "news-panel");
+  EXPECT_EQ(s.events[6].kind, Kind::ExpectHidden);
+  EXPECT_EQ(s.events[7].kind, Kind::Quit);
+}
+
 TEST(Script, EventsComeInFrameOrderKeepingTheOrderWithinAFrame) {
   const ParsedScript s = parseScript("5 tap 1 1\n6 shot a\n2 key back\n");
   ASSERT_TRUE(s.ok());
@@ -50,11 +77,32 @@ TEST(Script, AMalformedLineIsReportedWithItsNumber) {
     const char* line;
   };
   const Case cases[] = {
-      {"tap 1 2"},    {"-1 tap 1 2"},   {"1.5 tap 1 2"}, {"3"},
-      {"3 tap 1"},    {"3 tap 1 2 3"},  {"3 tap x 2"},   {"3 tap 1 nan"},
-      {"3 press"},    {"3 release 1"},  {"3 key"},       {"3 key escape"},
-      {"3 shot"},     {"3 shot ../up"}, {"3 shot a/b"},  {"3 shot .hidden"},
-      {"3 shot a b"}, {"3 end now"},    {"3 jump 1 2"},  {"3tap 1 2"},
+      {"tap 1 2"},
+      {"-1 tap 1 2"},
+      {"1.5 tap 1 2"},
+      {"3"},
+      {"3 tap 1"},
+      {"3 tap 1 2 3"},
+      {"3 tap x 2"},
+      {"3 tap 1 nan"},
+      {"3 press"},
+      {"3 release 1"},
+      {"3 key"},
+      {"3 key escape"},
+      {"3 shot"},
+      {"3 shot ../up"},
+      {"3 shot a/b"},
+      {"3 shot .hidden"},
+      {"3 shot a b"},
+      {"3 end now"},
+      {"3 jump 1 2"},
+      {"3tap 1 2"},
+      {"3 tap @"},
+      {"3 tap next"},
+      {"3 expect"},
+      {"3 expect screen desk"},
+      {"3 expect visible next"},
+      {"3 expect shown @next"},
   };
   for (const Case& c : cases) {
     const std::string text = std::string("# header\n0 shot ok\n\n") + c.line + "\n9 end\n";
