@@ -1,3 +1,4 @@
+#include "screens/campaign_screens.h"
 #include "screens/home_screen.h"
 #include "screens/select_focus_screen.h"
 #include "screens/select_game_screen.h"
@@ -24,13 +25,14 @@ std::unique_ptr<Screen> makeScreen(ScreenId id, GameContext& context) {
       return std::make_unique<SelectManagerScreen>(context);
     case ScreenId::peralihan:
       return std::make_unique<WeekOpeningScreen>(context);
-    // The campaign's own screens come with the workroom; nothing leads to
-    // them yet.
     case ScreenId::workroom:
+      return makeWorkroomScreen(context);
     case ScreenId::result:
+      return makeResultScreen(context);
     case ScreenId::voting:
+      return makeVotingScreen(context);
     case ScreenId::count:
-      return nullptr;
+      return makeCountScreen(context);
   }
   return nullptr;
 }

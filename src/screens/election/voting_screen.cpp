@@ -1,0 +1,10 @@
+// Scaffolding: replaced by the real screen.
+#include "screens/campaign_screens.h"
+
+namespace tw {
+
+std::unique_ptr<Screen> makeVotingScreen(GameContext&) {
+  return nullptr;
+}
+
+}  // namespace tw
