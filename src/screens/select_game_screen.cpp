@@ -39,13 +39,7 @@ class CaptionButton : public Button {
 }  // namespace
 
 SelectGameScreen::SelectGameScreen(GameContext& context) : GameScreen(context) {
-  auto& back = add<Button>(Point{100, 82}, Point{76, 76});
-  back.hitArea = {62, 44, 76, 76};
-  back.look = [] { return "btn_back"; };
-  back.tapped = [this] {
-    click(synth::Sound::Click17C);
-    leaveTo(ScreenId::home);
-  };
+  addBackControl(ScreenId::home);
 
   auto& newGame = add<CaptionButton>(Point{480, 372}, Point{360, 100});
   newGame.look = [] { return "btn_newgame"; };

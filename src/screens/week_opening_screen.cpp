@@ -3,6 +3,8 @@
 #include "screens/screen_rules.h"
 #include "screens/select_focus_screen.h"
 #include "screens/widgets.h"
+#include "storage/savegame.h"
+#include "storage/settings.h"
 
 namespace tw {
 
@@ -27,11 +29,12 @@ int WeekOpeningScreen::shade() const {
 void WeekOpeningScreen::onTouchAnywhere(TouchPhase phase, Point) {
   if (phase != TouchPhase::Release || leaving()) return;
   click(synth::Sound::Click6A);
-  // The week's fanfare ends with its screen: the title, where the tap leads
-  // until the workroom exists, stops only the workroom's and the count's
-  // music on entry.
-  ctx.audio.stop(synth::Sound::Snd61);
-  leaveTo(kAfterWeekOpening);
+  leaveTo(ScreenId::workroom);
+}
+
+void WeekOpeningScreen::beforeQuit() {
+  scSavegame(ctx.campaign, ctx.storageDir);
+  scSavesetting(ctx.settings, ctx.storageDir);
 }
 
 void WeekOpeningScreen::drawBackground(Canvas& canvas) const {

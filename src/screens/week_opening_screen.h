@@ -6,16 +6,15 @@
 
 namespace tw {
 
-// Where the week opening's tap leads. The workroom is not built yet: until
-// it is, the tap returns to the title screen.
-inline constexpr ScreenId kAfterWeekOpening = ScreenId::home;
-
 class WeekOpeningScreen : public GameScreen {
  public:
   using GameScreen::GameScreen;
   void enter() override;
   void update() override;
   void onTouchAnywhere(TouchPhase phase, Point p) override;
+  // Closing the window here keeps the campaign, as the workroom's back
+  // control would: it continues from this week's opening.
+  void beforeQuit() override;
   void drawBackground(Canvas& canvas) const override;
   void drawForeground(Canvas& canvas) const override;
 

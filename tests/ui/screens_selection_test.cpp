@@ -237,7 +237,7 @@ TEST(WeekOpening, CyclesTheThemeFromDarkToLight) {
 TEST(WeekOpening, ATapInItsFirstFrameLeadsOn) {
   HeadlessGame quick(test::startingAt(ScreenId::peralihan, 1));
   ASSERT_EQ(quick.run("0 tap 480 320\n1 end\n"), 0);
-  EXPECT_EQ(quick.screen(), kAfterWeekOpening);
+  EXPECT_EQ(quick.screen(), ScreenId::workroom);
   EXPECT_EQ(starts(quick, synth::Sound::Click6A), 1);
 }
 

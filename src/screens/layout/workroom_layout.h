@@ -4,7 +4,7 @@
 // draws its five objects on these centres.
 #include "platform/layout.h"
 #include "screens/layout/common_layout.h"
-#include "text/text_key.h"
+#include "text/keys/keys_workroom.h"
 
 namespace tw::layout {
 
@@ -17,18 +17,28 @@ struct DeskButtonSpec {
 };
 
 inline constexpr DeskButtonSpec kDeskPartyInfo{
-    {{190, 262}, {230, 170}, "", {}, "party-info"}, {190, 372}, 150, 0, {0, 14}};
+    {{190, 262}, {230, 170}, "", {}, "party-info"}, {190, 372}, 150, 0, key::kDeskPartyInfo};
 inline constexpr DeskButtonSpec kDeskAgenda{
-    {{472, 286}, {240, 190}, "", {}, "agenda"}, {472, 404}, 150, 0, {0, 15}};
+    {{472, 286}, {240, 190}, "", {}, "agenda"}, {472, 404}, 150, 0, key::kDeskAgenda};
 inline constexpr DeskButtonSpec kDeskNews{
-    {{758, 262}, {230, 170}, "", {}, "news"}, {758, 372}, 161, 0, {0, 18}};
+    {{758, 262}, {230, 170}, "", {}, "news"}, {758, 372}, 161, 0, key::kDeskNews};
 inline constexpr DeskButtonSpec kDeskSurvey{
-    {{300, 506}, {230, 150}, "", {}, "survey"}, {300, 600}, 190, 22, {0, 16}};
+    {{300, 506}, {230, 150}, "", {}, "survey"}, {300, 600}, 190, 22, key::kDeskSurveyResults};
 inline constexpr DeskButtonSpec kDeskStatistics{
-    {{620, 506}, {220, 150}, "", {}, "statistics"}, {620, 600}, 161, -24, {0, 17}};
+    {{620, 506}, {220, 150}, "", {}, "statistics"}, {620, 600}, 161, -24, key::kDeskStatistics};
 
 // The week's name, drawn by the back control.
 inline constexpr Point kWeekTitle{586, 64};
 inline constexpr ControlSpec kDataControl{{880, 76}, {64, 64}, "btn_data", {}, "data"};
+
+// The desk labels' size (the larger font) and the week title's (the smaller).
+inline constexpr double kDeskLabelSize = 20;
+inline constexpr double kWeekTitleSize = 1.8 * 20;
+inline constexpr double kWeekTitleTilt = 5;
+
+// The week check's warning box at the centre; its message wraps at 290.
+inline constexpr ControlSpec kWarningBox{{480, 320}, {380, 220}, "warning_box", {}, "warning"};
+inline constexpr double kWarningWrap = 290;
+inline constexpr double kWarningLinePitch = 20;
 
 }  // namespace tw::layout

@@ -1,10 +1,228 @@
-// Scaffolding: replaced by the real screen.
+#include "screens/workroom/workroom_screen.h"
+
 #include "screens/campaign_screens.h"
+#include "screens/layout/workroom_layout.h"
+#include "screens/widgets.h"
+#include "screens/workroom/warning_box.h"
+#include "screens/workroom/workroom_panels.h"
+#include "sim/core/flow.h"
+#include "storage/savegame.h"
+#include "storage/settings.h"
+#include "text/text_keys.h"
 
 namespace tw {
 
-std::unique_ptr<Screen> makeWorkroomScreen(GameContext&) {
-  return nullptr;
+namespace {
+
+constexpr const char* kPanelNames[] = {"party-info-panel", "agenda-panel", "news-panel",
+                                       "survey-panel", "statistics-panel"};
+
+const char* panelName(WorkroomPanel panel) {
+  return kPanelNames[static_cast<int>(panel)];
+}
+
+// A touch area of the desk with its label beside it.
+class DeskButton : public Button {
+ public:
+  DeskButton(const layout::DeskButtonSpec& spec, GameContext& ctx)
+      : Button(spec.control), spec_(spec), ctx_(ctx) {}
+  void draw(Canvas& canvas) const override {
+    TextStyle label = centredText(Font::Large, layout::kDeskLabelSize,
+                                  withOpacity(colour(ctx_.theme.c_theme[3]), 0.8));
+    label.wrapWidth = spec_.wrap;
+    label.rotation = spec_.tilt;
+    label.scale = pressed() ? pressScale : 1;
+    canvas.text(ctx_.text.at(spec_.caption), spec_.label, label);
+  }
+
+ private:
+  const layout::DeskButtonSpec& spec_;
+  GameContext& ctx_;
+};
+
+// The back control, which carries the week's name as the screen's title.
+class WeekBackControl : public Button {
+ public:
+  explicit WeekBackControl(GameContext& ctx) : Button(layout::kBack), ctx_(ctx) {}
+  void draw(Canvas& canvas) const override {
+    Button::draw(canvas);
+    const int cw = ctx_.campaign.cw;
+    if (cw < 1 || cw > kWeeks) return;
+    TextStyle title =
+        centredText(Font::Small, layout::kWeekTitleSize, colour(ctx_.theme.c_theme[4]));
+    title.rotation = layout::kWeekTitleTilt;
+    canvas.text(ctx_.text.at(key::weekName(cw)), layout::kWeekTitle, title);
+  }
+
+ private:
+  GameContext& ctx_;
+};
+
+}  // namespace
+
+WorkroomScreen::WorkroomScreen(GameContext& context) : GameScreen(context) {
+  const layout::DeskButtonSpec* desk[] = {&layout::kDeskPartyInfo, &layout::kDeskAgenda,
+                                          &layout::kDeskNews, &layout::kDeskSurvey,
+                                          &layout::kDeskStatistics};
+  for (int i = 0; i < 5; ++i) {
+    auto& button = add<DeskButton>(*desk[i], ctx);
+    const auto panel = static_cast<WorkroomPanel>(i);
+    button.tapped = [this, panel] { tapPanelButton(panel); };
+    controls_[i] = &button;
+  }
+  auto& back = add<WeekBackControl>(ctx);
+  back.tapped = [this] { tapBack(); };
+  controls_[static_cast<int>(WorkroomControl::Back)] = &back;
+  controls_[static_cast<int>(WorkroomControl::Next)] = &addNextControl([this] { tapNext(); });
+  controls_[static_cast<int>(WorkroomControl::Data)] =
+      &addDataPanelControl(*this, ctx, [this] { showStandardControls(); });
+  for (Object* each : controls_) markStandard(*each);
+}
+
+WorkroomScreen::~WorkroomScreen() = default;
+
+void WorkroomScreen::enter() {
+  // The same draws in the same order as a week of the simulator.
+  enterWorkroom(ctx.campaign, ctx.random);
+  ctx.audio.stopAll();
+  startMusic(synth::Sound::Working);
+}
+
+void WorkroomScreen::update() {
+  // The advisor comes in the first frame, once every control exists.
+  if (!advisorStarted_) {
+    advisorStarted_ = true;
+    tutorial_ = startWorkroomAdvisor(*this, ctx);
+  }
+}
+
+void WorkroomScreen::drawBackground(Canvas& canvas) const {
+  const Colour base = colour(ctx.theme.c_theme[1]);
+  canvas.fillWindow(base);
+  // The desk over its shade, kept as one opaque picture.
+  const Rgb c = ctx.theme.c_theme[1];
+  const std::string key = "workroom-desk-" + std::to_string(c.r) + "-" + std::to_string(c.g) + "-" +
+                          std::to_string(c.b);
+  canvas.cached(
+      key, {0, 0, kDesignWidth, kDesignHeight},
+      [base](Canvas& layer) {
+        layer.fillRect({0, 0, kDesignWidth, kDesignHeight}, base);
+        layer.picture("desk", {0, 0},
+                      {.width = kDesignWidth, .height = kDesignHeight, .centred = false});
+      },
+      true);
+}
+
+void WorkroomScreen::beforeQuit() {
+  saveCampaign();
+}
+
+void WorkroomScreen::saveCampaign() {
+  scSavegame(ctx.campaign, ctx.storageDir);
+  scSavesetting(ctx.settings, ctx.storageDir);
+}
+
+bool WorkroomScreen::tutorialRunning() const {
+  return tutorial_ && ctx.settings.tutorial == 1;
+}
+
+int WorkroomScreen::warningShown() const {
+  const auto* box = dynamic_cast<const WarningBox*>(find(layout::kWarningBox.name));
+  return box ? box->warning() : 0;
+}
+
+void WorkroomScreen::tapPanelButton(WorkroomPanel panel) {
+  click(synth::Sound::Click6A);
+  hideAllBut(nullptr);
+  openPanel(panel);
+  if (tutorialRunning()) tutorial_->panelButtonTapped(panel);
+}
+
+void WorkroomScreen::tapOpenPanel(WorkroomPanel panel) {
+  click(synth::Sound::Click9A);
+  if (tutorialRunning()) {
+    tutorial_->panelTapped(panel);
+    return;
+  }
+  closePanel(panel);
+  showStandardControls();
+}
+
+void WorkroomScreen::openPanel(WorkroomPanel panel) {
+  if (Panel* open = openedPanel(panel)) {
+    if (open->visible) return;
+    // A panel left hidden behind would answer for the one asked for and
+    // show nothing: it goes, and a fresh one opens.
+    open->close();
+  }
+  PanelHooks hooks;
+  hooks.tapped = [this, panel] { tapOpenPanel(panel); };
+  switch (panel) {
+    case WorkroomPanel::PartyInfo:
+      openPartyInfoPanel(*this, ctx, std::move(hooks));
+      break;
+    case WorkroomPanel::News:
+      openNewsPanel(*this, ctx, std::move(hooks));
+      break;
+    case WorkroomPanel::Survey:
+      hooks.questionPressed = [this] {
+        if (tutorialRunning()) tutorial_->questionPressed();
+      };
+      openSurveyPanel(*this, ctx, std::move(hooks));
+      break;
+    case WorkroomPanel::Statistics:
+      openStatisticsPanel(*this, ctx, std::move(hooks));
+      break;
+    case WorkroomPanel::Agenda: {
+      AgendaHooks agenda;
+      agenda.closed = [this](bool complete) {
+        if (tutorialRunning()) tutorial_->agendaClosed(complete);
+      };
+      agenda.showStandardControls = [this] { showStandardControls(); };
+      openAgendaPanel(*this, ctx, std::move(agenda));
+      break;
+    }
+  }
+}
+
+Panel* WorkroomScreen::openedPanel(WorkroomPanel panel) {
+  return dynamic_cast<Panel*>(find(panelName(panel)));
+}
+
+void WorkroomScreen::closePanel(WorkroomPanel panel) {
+  if (Panel* open = openedPanel(panel)) open->close();
+}
+
+Object& WorkroomScreen::control(WorkroomControl which) {
+  return *controls_[static_cast<int>(which)];
+}
+
+void WorkroomScreen::showStandardControls() {
+  Screen::showStandardControls();
+}
+
+void WorkroomScreen::tapNext() {
+  // The settings keep a tutorial switched off on the way, whatever the check says.
+  scSavesetting(ctx.settings, ctx.storageDir);
+  const int warning = scWeekCheck(ctx.campaign);
+  if (warning != kPlanAccepted) {
+    hideAllBut(nullptr);
+    openWarningBox(*this, ctx, warning, [this] { showStandardControls(); });
+    return;
+  }
+  click(synth::Sound::Click17C);
+  leaveTo(ScreenId::result);
+}
+
+void WorkroomScreen::tapBack() {
+  click(synth::Sound::Click17C);
+  if (leaving()) return;
+  saveCampaign();
+  leaveTo(ScreenId::selectgame);
+}
+
+std::unique_ptr<Screen> makeWorkroomScreen(GameContext& context) {
+  return std::make_unique<WorkroomScreen>(context);
 }
 
 }  // namespace tw

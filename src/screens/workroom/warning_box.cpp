@@ -1,0 +1,39 @@
+#include "screens/workroom/warning_box.h"
+
+#include "platform/screen.h"
+#include "screens/layout/workroom_layout.h"
+#include "sim/core/flow.h"
+#include "text/keys/keys_workroom.h"
+
+namespace tw {
+
+WarningBox::WarningBox(GameContext& context, int warning, std::function<void()> dismissed)
+    : ctx_(context), warning_(warning), dismissed_(std::move(dismissed)) {
+  hitArea = layout::kWarningBox.touchArea();
+  name = std::string(layout::kWarningBox.name);
+}
+
+void WarningBox::onRelease(Point) {
+  if (removed()) return;
+  screen().remove(*this);
+  if (dismissed_) dismissed_();
+}
+
+void WarningBox::draw(Canvas& canvas) const {
+  canvas.fillWindow(withOpacity(kBlack, 0.8));
+  const ControlSpec& box = layout::kWarningBox;
+  canvas.picture(box.art, box.centre, {.width = box.size.x, .height = box.size.y});
+  TextStyle message = centredText(Font::Small, 20);
+  message.wrapWidth = layout::kWarningWrap;
+  message.linePitch = layout::kWarningLinePitch;
+  const TextKey key = warning_ == kPlanDuplicate ? key::kWarningSameAgenda : key::kWarningSlotEmpty;
+  canvas.text(ctx_.text.at(key), box.centre, message);
+}
+
+WarningBox& openWarningBox(Screen& screen, GameContext& context, int warning,
+                           std::function<void()> dismissed) {
+  context.audio.play(synth::Sound::Warning);
+  return screen.add<WarningBox>(context, warning, std::move(dismissed));
+}
+
+}  // namespace tw
