@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "draw_log.h"
-#include "json_report.h"
 #include "sim/core/autoplay.h"
+#include "trace/draw_log.h"
+#include "trace/json_report.h"
 
-namespace tw::simtool {
+namespace tw::trace {
 namespace {
 
 struct FileCloser {
@@ -180,4 +180,4 @@ TEST(ExactNumber, ReadsBackToTheSameDouble) {
 }
 
 }  // namespace
-}  // namespace tw::simtool
+}  // namespace tw::trace

@@ -3,17 +3,18 @@
 #include <cstdio>
 #include <memory>
 
-#include "draw_log.h"
-#include "json_report.h"
 #include "options.h"
 #include "sim/core/autoplay.h"
 #include "summary.h"
+#include "trace/draw_log.h"
+#include "trace/json_report.h"
 #include "trace_report.h"
 
 namespace {
 
 using namespace tw;
 using namespace tw::simtool;
+using namespace tw::trace;
 
 // Passes every hook on to each report in turn.
 class Reports final : public AutoplayObserver {

@@ -1,10 +1,10 @@
-#include "draw_log.h"
+#include "trace/draw_log.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
-namespace tw::simtool {
+namespace tw::trace {
 
 std::string exactNumber(double value) {
   char buffer[40];
@@ -115,4 +115,4 @@ int ReplayRandom::pick(int n) {
   return static_cast<int>(index);
 }
 
-}  // namespace tw::simtool
+}  // namespace tw::trace

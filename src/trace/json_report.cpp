@@ -1,11 +1,11 @@
-#include "json_report.h"
+#include "trace/json_report.h"
 
 #include <string>
 
-#include "draw_log.h"
 #include "sim/core/flow.h"
+#include "trace/draw_log.h"
 
-namespace tw::simtool {
+namespace tw::trace {
 
 namespace {
 
@@ -150,4 +150,4 @@ void JsonReport::afterTally(const Campaign& c, int verdict) {
   j.write(out_);
 }
 
-}  // namespace tw::simtool
+}  // namespace tw::trace

@@ -5,7 +5,7 @@
 
 #include "sim/core/autoplay.h"
 
-namespace tw::simtool {
+namespace tw::trace {
 
 class JsonReport final : public AutoplayObserver {
  public:
@@ -18,4 +18,4 @@ class JsonReport final : public AutoplayObserver {
   std::FILE* out_;
 };
 
-}  // namespace tw::simtool
+}  // namespace tw::trace

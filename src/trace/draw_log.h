@@ -8,7 +8,7 @@
 
 #include "sim/core/random.h"
 
-namespace tw::simtool {
+namespace tw::trace {
 
 // Writes every draw of the source it wraps.
 class RecordingRandom final : public Random {
@@ -50,4 +50,4 @@ class ReplayRandom final : public Random {
 // The text of a number that reads back to the same double.
 std::string exactNumber(double value);
 
-}  // namespace tw::simtool
+}  // namespace tw::trace
