@@ -14,6 +14,7 @@
 #include "platform/assets.h"
 #include "platform/fonts.h"
 #include "platform/sdl_session.h"
+#include "sim/polls/polls.h"
 #include "storage/savegame.h"
 
 namespace tw {
@@ -61,7 +62,8 @@ void App::markProcessStart() {
   gProcessStart = Clock::now();
 }
 
-App::App(const AppOptions& options) : options_(options) {
+App::App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace)
+    : options_(options), trace_(std::move(trace)) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   if (options_.headless) {
@@ -112,7 +114,9 @@ App::App(const AppOptions& options) : options_(options) {
   canvas_ = std::make_unique<Canvas>(renderer_, *assets_, *fonts_);
   audio_ = std::make_unique<Audio>(!options_.headless && !options_.benchFrames);
 
-  random_ = std::make_unique<GameRandom>(options_.seed ? *options_.seed : clockSeed());
+  // The same seed gives the simulator's campaign of that seed.
+  generator_ = std::make_unique<GameRandom>(options_.seed ? *options_.seed : clockSeed());
+  random_ = trace_ ? &trace_->source(*generator_) : generator_.get();
   storageDir_ = storageDirFor(options_);
   services_ = std::make_unique<GameServices>(
       storageDir_, options_.leaderboardId.empty() ? kDefaultLeaderboardId : options_.leaderboardId);
@@ -156,6 +160,7 @@ void App::start(ScreenId first) {
 }
 
 void App::switchScreen(ScreenId id) {
+  const ScreenId from = current_;
   // The old screen goes first: its objects may hold on to shared things.
   screen_.reset();
   current_ = id;
@@ -163,6 +168,20 @@ void App::switchScreen(ScreenId id) {
   screen_ = factory_ ? factory_(id, *context_) : nullptr;
   if (!screen_) screen_ = std::make_unique<Screen>();
   screen_->enter();
+  traceStep(from, id);
+}
+
+void App::traceStep(ScreenId from, ScreenId to) {
+  if (!trace_) return;
+  if (from == ScreenId::selectmanager && to == ScreenId::peralihan) {
+    trace_->afterSetUp(campaign_);
+  } else if (to == ScreenId::result && campaign_.cw >= 1) {
+    // The report's entry has resolved week cw; at cw 0 it resolves nothing.
+    trace_->afterWeek(campaign_, campaign_.cw);
+  } else if (to == ScreenId::count) {
+    // The count's entry has run the final tally.
+    trace_->afterTally(campaign_, verdictEntry(campaign_));
+  }
 }
 
 Point App::toDesign(double pixelX, double pixelY) const {

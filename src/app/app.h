@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/script.h"
 #include "screens/game_context.h"
+#include "trace/campaign_trace.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -27,8 +28,9 @@ class App {
  public:
   // Starts SDL, the window, the renderer, sound (unless headless) and the
   // game's state: seed, settings (loaded and written back), leftovers of a
-  // crashed save removed. Check ok() afterwards.
-  explicit App(const AppOptions& options);
+  // crashed save removed. Check ok() afterwards. With a trace, the campaign
+  // draws through it and it is told of the set-up, each week and the count.
+  explicit App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace = nullptr);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -84,6 +86,8 @@ class App {
  private:
   void refit();
   void switchScreen(ScreenId id);
+  // Tells the trace of the step just taken, at the simulator's moments.
+  void traceStep(ScreenId from, ScreenId to);
   void handleEvent(const SDL_Event& e);
   Point toDesign(double pixelX, double pixelY) const;
   void drawMessage();
@@ -103,7 +107,9 @@ class App {
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<Audio> audio_;
-  std::unique_ptr<Random> random_;
+  std::unique_ptr<trace::CampaignTrace> trace_;
+  std::unique_ptr<Random> generator_;
+  Random* random_ = nullptr;  // the campaign's source: the generator, or its draws recorded
   std::unique_ptr<GameServices> services_;
   Campaign campaign_;
   Settings settings_;

@@ -1,6 +1,7 @@
 // tenweeks: the game.
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,13 +10,14 @@
 #include "app/bench.h"
 #include "app/options.h"
 #include "app/script.h"
+#include "trace/campaign_trace.h"
 
 int main(int argc, char** argv) {
   using namespace tw;
   const std::vector<std::string> args(argv + 1, argv + argc);
   const ParsedOptions parsed = parseOptions(args);
   if (parsed.help) {
-    std::printf("%s\n", usageLine());
+    std::printf("%s\n\n%s", usageLine(), helpText());
     return 0;
   }
   if (!parsed.error.empty()) {
@@ -41,7 +43,17 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  App app(o);
+  // The record files are opened before the window, so a bad name costs no window.
+  std::unique_ptr<trace::CampaignTrace> campaignTrace;
+  if (!o.drawsFile.empty() || !o.jsonFile.empty()) {
+    std::string error;
+    campaignTrace = trace::CampaignTrace::open(o.drawsFile, o.jsonFile, error);
+    if (!campaignTrace) {
+      std::fprintf(stderr, "tenweeks: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  App app(o, std::move(campaignTrace));
   if (!app.ok()) {
     std::fprintf(stderr, "tenweeks: %s\n", app.error().c_str());
     return 1;

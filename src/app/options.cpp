@@ -19,7 +19,28 @@ bool parseSize(const std::string& s, int& w, int& h) {
 
 const char* usageLine() {
   return "usage: tenweeks [--data DIR] [--seed S] [--leaderboard ID] [--assets DIR] "
-         "[--headless --script FILE [--shots DIR] [--size WxH]] [--bench-frames]";
+         "[--draws FILE] [--json FILE] [--headless --script FILE [--shots DIR] [--size WxH]] "
+         "[--bench-frames]";
+}
+
+const char* helpText() {
+  return "  --data DIR        keep the settings, the saved campaign and the leaderboard in DIR\n"
+         "  --seed S          seed of the campaign's random source (default: the clock)\n"
+         "  --leaderboard ID  the leaderboard to submit to\n"
+         "  --assets DIR      take the art from DIR\n"
+         "  --draws FILE      write every draw of the campaign's random source, in order:\n"
+         "                    'U a b value' or 'P n index', as tenweeks-sim --draws does\n"
+         "  --json FILE       write the campaign as JSON lines, as tenweeks-sim --json does:\n"
+         "                    the set-up, each week's resolution, the final count\n"
+         "  --headless        play a script without showing a window (needs --script)\n"
+         "  --script FILE     the script: one event a line (see the README)\n"
+         "  --shots DIR       where the script's shots go (default: the current folder)\n"
+         "  --size WxH        the window's size in pixels (default 960x640)\n"
+         "  --bench-frames    print the time to the first frame and the CPU time of a frame\n"
+         "                    on every screen\n"
+         "\n"
+         "A file named by --draws or --json that cannot be written stops the game with\n"
+         "status 2 before its window opens.\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -63,6 +84,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         r.error = "--size needs WxH, for example 1024x768";
         return r;
       }
+    } else if (a == "--draws") {
+      if (!value(o.drawsFile)) return r;
+    } else if (a == "--json") {
+      if (!value(o.jsonFile)) return r;
     } else if (a == "--bench-frames") {
       o.benchFrames = true;
     } else if (a == "--help" || a == "-h") {

@@ -17,6 +17,8 @@ struct AppOptions {
   std::string shotsDir = ".";         // --shots DIR
   int width = 960, height = 640;      // --size WxH
   bool benchFrames = false;           // --bench-frames
+  std::string drawsFile;              // --draws FILE: every draw of the campaign's source
+  std::string jsonFile;               // --json FILE: the campaign as JSON lines
 };
 
 struct ParsedOptions {
@@ -27,5 +29,7 @@ struct ParsedOptions {
 
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 const char* usageLine();
+// The usage line and what each option does (--help).
+const char* helpText();
 
 }  // namespace tw

@@ -8,7 +8,8 @@ namespace {
 TEST(Options, ReadsEveryOption) {
   const ParsedOptions p =
       parseOptions({"--data", "d", "--seed", "42", "--leaderboard", "board", "--assets", "a",
-                    "--headless", "--script", "s.txt", "--shots", "out", "--size", "1024x768"});
+                    "--headless", "--script", "s.txt", "--shots", "out", "--size", "1024x768",
+                    "--draws", "draws.txt", "--json", "campaign.json"});
   ASSERT_TRUE(p.error.empty()) << p.error;
   const AppOptions& o = p.options;
   EXPECT_EQ(o.dataDir, "d");
@@ -21,6 +22,8 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o.shotsDir, "out");
   EXPECT_EQ(o.width, 1024);
   EXPECT_EQ(o.height, 768);
+  EXPECT_EQ(o.drawsFile, "draws.txt");
+  EXPECT_EQ(o.jsonFile, "campaign.json");
   EXPECT_FALSE(parseOptions({}).options.seed.has_value());
 }
 
@@ -28,7 +31,7 @@ TEST(Options, ABadLineIsAnError) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frobnicate"},      {"--data"},        {"--seed", "-1"},     {"--seed", "12x"},
       {"--size", "1024"},    {"--size", "0x0"}, {"--size", "10x768"}, {"--headless"},
-      {"--script", "s.txt"}, {"--data", ""},
+      {"--script", "s.txt"}, {"--data", ""},    {"--draws"},          {"--json", ""},
   };
   for (const auto& args : bad) {
     EXPECT_FALSE(parseOptions(args).error.empty()) << args[0];
