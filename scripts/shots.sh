@@ -11,15 +11,16 @@ rm -rf shots "$build/shots-data"
 mkdir -p shots
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # The committed walk: splash, title and its panels, game, party, focus and
-# manager selection, the week opening.
+# manager selection, the week opening, the workroom.
 for script in tests/ui/scripts/*.txt; do
   "$build/tenweeks" --headless --script "$script" --shots shots --data "$build/shots-data" \
     --seed 1 "$@"
 done
 # The states that need a saved campaign or scores first: the continue label
 # in both languages, the week opening of a continued week, the data error
-# message, the leaderboard with scores.
+# message, the workroom in Indonesian with its panel and a warning, the
+# leaderboard with scores.
 TENWEEKS_SHOTS_DIR="$(pwd)/shots" "$build/tests/ui/screens_ui_tests" \
-  --gtest_filter='Walk.SavedCampaignScreens:Walk.LeaderboardWithScores' > /dev/null
+  --gtest_filter='Walk.SavedCampaignScreens:Walk.WorkroomStates:Walk.LeaderboardWithScores' > /dev/null
 echo "Shots written to $(pwd)/shots:"
 ls shots

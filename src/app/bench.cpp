@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -39,6 +40,24 @@ void prepareCampaign(GameContext& g) {
   scAddfocus(c, g.random);
   c.selmanager[1] = 1;
   commitManager(c, 1);
+}
+
+// A screen measured in a prepared state: entered, then its controls tapped
+// by script name in turn, each tap followed by enough frames for what it
+// opens to settle.
+struct BenchState {
+  const char* name;
+  ScreenId screen;
+  std::vector<const char*> taps;
+};
+constexpr int kSettleFrames = 20;
+
+const std::vector<BenchState>& benchStates() {
+  static const std::vector<BenchState> states = {
+      {"party-info", ScreenId::workroom, {"party-info"}},
+      {"warning", ScreenId::workroom, {"next"}},
+  };
+  return states;
 }
 
 struct Figures {
@@ -81,14 +100,32 @@ int runBenchFrames(const AppOptions& given) {
     app.present();
     const double first = app.firstFrameMs();
 
-    std::printf("%-14s %8s %9s %8s\n", "screen", "min ms", "median ms", "p99 ms");
+    std::printf("%-14s %8s %8s %9s %8s\n", "screen", "first ms", "min ms", "median ms", "p99 ms");
     double worst = 0;
-    const char* worstName = "";
-    for (int i = 0; i < kScreenCount; ++i) {
-      const auto id = static_cast<ScreenId>(i);
-      if (id == ScreenId::peralihan) prepareCampaign(app.context());
-      app.start(id);
+    std::string worstName;
+    // Enters the state afresh: the screen, then its taps.
+    auto enter = [&app](const BenchState& state) {
+      if (state.screen >= ScreenId::peralihan) prepareCampaign(app.context());
+      app.start(state.screen);
+      for (const char* name : state.taps) {
+        app.tick();
+        const Object* control = app.screen() ? app.screen()->findVisible(name) : nullptr;
+        if (control) {
+          app.press(control->hitArea.centre());
+          app.release(control->hitArea.centre());
+        }
+        for (int f = 0; f < kSettleFrames; ++f) app.tick();
+      }
+      return app.currentScreen();
+    };
+    std::vector<BenchState> rows;
+    for (int i = 0; i < kScreenCount; ++i)
+      rows.push_back({kScreenNames[i], static_cast<ScreenId>(i), {}});
+    rows.insert(rows.end(), benchStates().begin(), benchStates().end());
+    for (const BenchState& row : rows) {
+      const ScreenId id = enter(row);
       std::vector<double> samples;
+      double firstMs = -1;
       for (int f = 0;
            f < kFramesPerScreen * 2 && static_cast<int>(samples.size()) < kFramesPerScreen; ++f) {
         const double t0 = threadCpuMs();
@@ -96,25 +133,26 @@ int runBenchFrames(const AppOptions& given) {
         app.render();
         app.present();
         const double t = threadCpuMs() - t0;
+        if (firstMs < 0) firstMs = t;
         // A screen that moved on is entered again; that frame is not counted.
         if (app.currentScreen() != id) {
-          if (id >= ScreenId::peralihan) prepareCampaign(app.context());
-          app.start(id);
+          enter(row);
         } else {
           samples.push_back(t);
         }
       }
       const Figures fig = summarise(samples);
-      std::printf("%-14s %8.2f %9.2f %8.2f\n", kScreenNames[i], fig.min, fig.median, fig.p99);
+      std::printf("%-14s %8.2f %8.2f %9.2f %8.2f\n", row.name, firstMs, fig.min, fig.median,
+                  fig.p99);
       if (fig.p99 > worst) {
         worst = fig.p99;
-        worstName = kScreenNames[i];
+        worstName = row.name;
       }
     }
     const bool met = first <= kFirstFrameGoalMs && worst < kFrameGoalMs;
     std::printf(
         "summary: first frame %.1f ms (goal %.0f), worst p99 frame %.2f ms on %s (goal %.0f): %s\n",
-        first, kFirstFrameGoalMs, worst, worstName, kFrameGoalMs,
+        first, kFirstFrameGoalMs, worst, worstName.c_str(), kFrameGoalMs,
         met ? "goals met" : "goals missed");
   }
   if (!tempDir.empty()) std::filesystem::remove_all(tempDir, ec);

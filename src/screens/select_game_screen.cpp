@@ -42,12 +42,14 @@ SelectGameScreen::SelectGameScreen(GameContext& context) : GameScreen(context) {
   addBackControl(ScreenId::home);
 
   auto& newGame = add<CaptionButton>(Point{480, 372}, Point{360, 100});
+  newGame.name = "new-game";
   newGame.look = [] { return "btn_newgame"; };
   newGame.caption = [this] { return ctx.text.at(0, 5); };
   newGame.captionStyle = captionText();
   newGame.tapped = [this] { tapNewGame(); };
 
   auto& cont = add<CaptionButton>(Point{480, 492}, Point{360, 100});
+  cont.name = "continue";
   cont.look = [this] { return available_ ? "btn_continue" : "btn_continue_disabled"; };
   cont.caption = [this] { return ctx.text.at(0, 6); };
   cont.secondLine = [this] { return continueLine(); };

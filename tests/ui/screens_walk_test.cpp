@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "screens_support.h"
+#include "sim/core/autoplay.h"
 
 namespace tw {
 namespace {
@@ -82,6 +83,31 @@ TEST(Walk, SavedCampaignScreens) {
     EXPECT_EQ(game.screen(), ScreenId::home);
     EXPECT_FALSE(game.app().message().empty());
   }
+}
+
+// The workroom in Indonesian: the desk, the party info panel of a party
+// whose reputation fell below 0, and the warning of a repeated agenda.
+TEST(Walk, WorkroomStates) {
+  HeadlessGameOptions o;
+  o.shotsDir = shotsDir();
+  o.start = ScreenId::workroom;
+  o.prepare = [](GameContext& g) {
+    setUpCampaign(g.campaign, g.random, {3, 7, 5});
+    scColor(g.theme, g.campaign);
+    g.campaign.rep[3][1] = -120;
+    g.settings.tutorial = 0;
+    g.settings.language = kIndonesian;
+    scText(g.text, kIndonesian);
+  };
+  HeadlessGame game(o);
+  ASSERT_EQ(game.run("2 shot 28_workroom_indonesian\n3 tap @party-info\n"
+                     "20 shot 29_workroom_party_info_low_reputation\n"
+                     "21 tap @party-info-panel\n24 end\n"),
+            0)
+      << game.error();
+  Campaign& c = game.campaign();
+  for (int n = 1; n <= 3; ++n) c.sel3[n] = c.agenda[3][n] = 27;  // three debates at level 1
+  ASSERT_EQ(game.run("0 tap @next\n5 shot 30_workroom_warning_same_agenda\n"), 0) << game.error();
 }
 
 TEST(Walk, LeaderboardWithScores) {

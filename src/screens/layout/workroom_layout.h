@@ -36,6 +36,20 @@ inline constexpr double kDeskLabelSize = 20;
 inline constexpr double kWeekTitleSize = 1.8 * 20;
 inline constexpr double kWeekTitleTilt = 5;
 
+// The party info panel at the centre, the party's logo 320 units either
+// side of it; its figures are placed from its centre.
+inline constexpr ControlSpec kPartyInfoPanel{
+    {480, 320}, {440, 400}, "panel_party", {}, "party-info-panel"};
+inline constexpr double kPartyInfoLogoOffset = 320;
+inline constexpr double kPartyInfoLogoSize = 180;
+inline constexpr Point kPartyInfoName{-175, -161};
+inline constexpr double kPartyInfoLabelX = -175;
+inline constexpr double kPartyInfoValueX = 170;  // right end of the bars and values
+inline constexpr double kPartyInfoQualityRows[3] = {-100, -65, -30};
+inline constexpr double kPartyInfoMembersRow = 5;
+inline constexpr double kPartyInfoFundsRow = 40;
+inline constexpr double kPartyInfoReputationRow = 75;
+
 // The week check's warning box at the centre; its message wraps at 290.
 inline constexpr ControlSpec kWarningBox{{480, 320}, {380, 220}, "warning_box", {}, "warning"};
 inline constexpr double kWarningWrap = 290;
