@@ -1,66 +1,48 @@
 #include "screens/credits_panel.h"
 
 #include "screens/game_screen.h"
+#include "screens/layout/home_layout.h"
 #include "screens/widgets.h"
+#include "text/text_keys.h"
 
 namespace tw {
 
 namespace {
 constexpr Colour kYellow{255, 215, 0, 255};
 constexpr Colour kNight{43, 43, 69, 255};
-
-// Our music is made by the game's own synthesiser while it runs.
-struct MusicCredit {
-  const char* track;
-};
-constexpr MusicCredit kMusic[2] = {{"Title Theme"}, {"Week Opening Fanfare"}};
-constexpr const char* kComposer = "Ten Weeks synthesiser";
-constexpr const char* kComposerNote = "(made in-game, no recordings)";
 }  // namespace
 
-CreditsPanel::CreditsPanel() {
-  hitArea = kArea;
-  visible = false;
-}
+CreditsPanel::CreditsPanel(const TextTable& text) : Panel(layout::kCreditsPanel), text_(text) {}
 
-void CreditsPanel::open() {
-  visible = true;
-  zoom_.start(10);
-}
-
-void CreditsPanel::draw(Canvas& canvas) const {
-  const double grown = 1.0 - zoom_.left() / 10.0;
-  canvas.pushTransform(kArea.centre(), grown, grown);
-  paperCard(canvas, kArea, 28, kNight);
-  canvas.strokeRoundedRect({kArea.x + 10, kArea.y + 10, kArea.w - 20, kArea.h - 20}, 20, 2,
+void CreditsPanel::drawGrowing(Canvas& canvas) const {
+  const Rect r = area();
+  paperCard(canvas, r, 28, kNight);
+  canvas.strokeRoundedRect({r.x + 10, r.y + 10, r.w - 20, r.h - 20}, 20, 2,
                            withOpacity(kYellow, 0.5));
-  canvas.picture("btn_close", {kArea.x + kArea.w - 34, kArea.y + 34}, {.width = 48, .height = 48});
-  // The texts come once the panel has zoomed in.
-  if (zoom_.running()) {
-    canvas.popTransform();
-    return;
-  }
+  canvas.picture("btn_close", {r.x + r.w - 34, r.y + 34}, {.width = 48, .height = 48});
+}
 
+void CreditsPanel::drawOpened(Canvas& canvas) const {
   TextStyle heading = centredText(Font::Large, 34, kYellow);
   TextStyle line = heading;
   line.font = Font::Small;
   line.size = kTextSize;
   line.colour = kWhite;
 
-  const double x = kArea.centre().x;
-  canvas.text("Developer Credits", {x, 160}, heading);
+  const double x = area().centre().x;
+  canvas.text(text_.at(key::kCreditsHeading), {x, 160}, heading);
   TextStyle team = heading;
   team.size = 28;
-  canvas.text("TEN WEEKS TEAM", {x, 200}, team);
-  canvas.text("Design, code, art and music by the Ten Weeks team", {x, 238}, line);
-  canvas.text("Music", {x, 300}, heading);
+  canvas.text(text_.at(key::kCreditsTeam), {x, 200}, team);
+  canvas.text(text_.at(key::kCreditsMadeBy), {x, 238}, line);
+  canvas.text(text_.at(key::kCreditsMusic), {x, 300}, heading);
   double y = 345;
-  for (const MusicCredit& credit : kMusic) {
-    canvas.text(std::string(credit.track) + " - " + kComposer, {x, y}, line);
-    canvas.text(kComposerNote, {x, y + 26}, line);
+  for (int n = 1; n <= key::kMusicCredits; ++n) {
+    canvas.text(text_.at(key::creditsTrack(n)) + " - " + text_.at(key::kCreditsComposer), {x, y},
+                line);
+    canvas.text(text_.at(key::kCreditsComposerNote), {x, y + 26}, line);
     y += 70;
   }
-  canvas.popTransform();
 }
 
 }  // namespace tw

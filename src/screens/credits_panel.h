@@ -1,31 +1,29 @@
 #pragma once
 // The credits panel of the title screen: our own team and our own
-// synthesised music.
+// synthesised music. It zooms in over the panel's opening; its texts come
+// once it has.
 #include <functional>
 
-#include "platform/canvas.h"
-#include "platform/frame_timer.h"
-#include "platform/object.h"
+#include "screens/panel.h"
+#include "text/text_table.h"
 
 namespace tw {
 
-class CreditsPanel : public Object {
+class CreditsPanel : public Panel {
  public:
-  CreditsPanel();
-  // Opens with its 10-frame zoom.
-  void open();
-  void step() override { zoom_.step(); }
-  void draw(Canvas& canvas) const override;
+  explicit CreditsPanel(const TextTable& text);
   void onRelease(Point) override {
     if (tapped) tapped();
   }
   // A tap on the panel closes it (the screen decides what else happens).
   std::function<void()> tapped;
 
-  static constexpr Rect kArea{180, 110, 600, 420};
+ protected:
+  void drawGrowing(Canvas& canvas) const override;
+  void drawOpened(Canvas& canvas) const override;
 
  private:
-  FrameTimer zoom_;
+  const TextTable& text_;
 };
 
 }  // namespace tw

@@ -1,8 +1,10 @@
 #include "screens/home_screen.h"
 
 #include "screens/credits_panel.h"
+#include "screens/layout/home_layout.h"
 #include "screens/leaderboard_overlay.h"
 #include "screens/widgets.h"
+#include "text/text_keys.h"
 
 namespace tw {
 
@@ -18,13 +20,13 @@ class PlayControl : public Button {
       style.scale = 1.1;
       style.rotation = -5;
     }
-    canvas.picture("btn_play", centre, style);
+    canvas.picture(look(), centre, style);
     drawCaption(canvas);
   }
   void drawSpinning(Canvas& canvas, int left) const {
     PictureStyle style{.width = size.x, .height = size.y};
     style.rotation = -20.0 * (60 - left);
-    canvas.picture("btn_play", centre, style);
+    canvas.picture(look(), centre, style);
   }
   void drawCaption(Canvas& canvas) const {
     canvas.text(caption(), {centre.x + captionOffset.x, centre.y + captionOffset.y}, captionStyle);
@@ -36,7 +38,7 @@ class PlayControl : public Button {
 // down out of place when the cluster closes, `pace` units a frame.
 class SlidingButton : public Button {
  public:
-  SlidingButton(Point c, Point s, int pace) : Button(c, s), pace_(pace) {}
+  SlidingButton(const ControlSpec& spec, int pace) : Button(spec), pace_(pace) {}
   void show() {
     visible = true;
     touchable = true;
@@ -69,63 +71,50 @@ class SlidingButton : public Button {
 };
 
 namespace {
-constexpr double kIcon = 84;
 TextStyle iconCaption() {
   return centredText(Font::Large, 16, kInk);
+}
+void captionBelow(Button& icon, std::function<std::string()> caption) {
+  icon.caption = std::move(caption);
+  icon.captionStyle = iconCaption();
+  icon.captionOffset = layout::kIconCaptionOffset;
 }
 }  // namespace
 
 HomeScreen::HomeScreen(GameContext& context) : GameScreen(context) {
-  auto& play = add<PlayControl>(Point{480, 408}, Point{180, 180});
-  play.caption = [this] { return ctx.text.at(0, 0); };
+  auto& play = add<PlayControl>(layout::kPlay);
+  play.caption = [this] { return ctx.text.at(key::kPlay); };
   play.captionStyle = iconCaption();
   play.captionStyle.size = kCaptionSize;
-  play.captionOffset = {0, 112};
+  play.captionOffset = layout::kPlayCaptionOffset;
   play.tapped = [this] { tapPlay(); };
   play_ = &play;
 
-  // The settings cluster, bottom left: sound just above settings, language above that.
-  auto& language = add<SlidingButton>(Point{110, 316}, Point{kIcon, kIcon}, 2);
+  auto& language = add<SlidingButton>(layout::kLanguage, 2);
   language.look = [this] { return ctx.settings.language == 0 ? "btn_lang_id" : "btn_lang_en"; };
-  language.caption = [this] { return ctx.text.at(0, 3); };
+  captionBelow(language, [this] { return ctx.text.at(key::kLanguage); });
   language.tapped = [this] { tapLanguage(); };
   language.slidAway = [this] { clusterClosed(); };
-  auto& sound = add<SlidingButton>(Point{110, 418}, Point{kIcon, kIcon}, 1);
-  sound.look = [this] { return ctx.settings.sound == 1 ? "btn_sound_on" : "btn_sound_off"; };
-  sound.caption = [this] { return ctx.text.at(0, 2); };
-  sound.tapped = [this] { tapSound(); };
-  auto& settings = add<Button>(Point{110, 520}, Point{kIcon, kIcon});
-  settings.look = [] { return "btn_settings"; };
-  settings.caption = [this] { return ctx.text.at(0, 1); };
-  settings.tapped = [this] { tapSettings(); };
-  for (Button* b : {static_cast<Button*>(&language), static_cast<Button*>(&sound), &settings}) {
-    b->captionStyle = iconCaption();
-    b->captionOffset = {0, 52};
-  }
   language.visible = false;
-  sound.visible = false;
   language_ = &language;
+  auto& sound = add<SlidingButton>(layout::kSound, 1);
+  sound.look = [this] { return ctx.settings.sound == 1 ? "btn_sound_on" : "btn_sound_off"; };
+  captionBelow(sound, [this] { return ctx.text.at(key::kSound); });
+  sound.tapped = [this] { tapSound(); };
+  sound.visible = false;
   sound_ = &sound;
-  settings_ = &settings;
+  auto& settings = addControl(layout::kSettings, [this] { tapSettings(); });
+  captionBelow(settings, [this] { return ctx.text.at(key::kSettings); });
 
-  // Tutorial, credits and leaderboard, bottom right.
-  auto& tutorial = add<Button>(Point{650, 520}, Point{kIcon, kIcon});
+  auto& tutorial = addControl(layout::kTutorial, [this] { tapTutorial(); });
   tutorial.look = [this] {
     return ctx.settings.tutorial == 1 ? "btn_tutorial_on" : "btn_tutorial_off";
   };
-  tutorial.tapped = [this] { tapTutorial(); };
-  auto& credits = add<Button>(Point{750, 520}, Point{kIcon, kIcon});
-  credits.look = [] { return "btn_credits"; };
-  credits.tapped = [this] { tapCredits(); };
-  credits_ = &credits;
-  auto& leaderboard = add<Button>(Point{850, 520}, Point{kIcon, kIcon});
-  leaderboard.look = [] { return "btn_leaderboard"; };
-  leaderboard.caption = [this] { return ctx.text.at(0, 4); };
-  leaderboard.captionStyle = iconCaption();
-  leaderboard.captionOffset = {0, 52};
-  leaderboard.tapped = [this] { openLeaderboards(ctx); };
+  credits_ = &addControl(layout::kCredits, [this] { tapCredits(); });
+  auto& leaderboard = addControl(layout::kLeaderboard, [this] { openLeaderboards(ctx); });
+  captionBelow(leaderboard, [this] { return ctx.text.at(key::kLeaderboard); });
 
-  auto& panel = add<CreditsPanel>();
+  auto& panel = add<CreditsPanel>(context.text);
   panel.tapped = [this] {
     click(synth::Sound::Click9A);
     closeCredits();
@@ -153,7 +142,8 @@ void HomeScreen::update() {
 
 void HomeScreen::drawBackground(Canvas& canvas) const {
   paperBackdrop(canvas);
-  canvas.picture("title", {480, 176}, {.width = 576, .height = 234});
+  canvas.picture("title", layout::kTitleArt,
+                 {.width = layout::kTitleArtSize.x, .height = layout::kTitleArtSize.y});
 }
 
 void HomeScreen::drawForeground(Canvas& canvas) const {

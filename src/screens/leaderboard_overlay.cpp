@@ -4,21 +4,28 @@
 #include <cstdio>
 
 #include "screens/game_screen.h"
+#include "screens/layout/home_layout.h"
 #include "screens/widgets.h"
+#include "text/text_keys.h"
 
 namespace tw {
 
 namespace {
-constexpr Rect kCard{200, 90, 560, 460};
+constexpr Rect kCard = layout::kLeaderboardView.drawn();
 }
 
 LeaderboardOverlay::LeaderboardOverlay(GameContext& context) : ctx_(context) {
-  hitArea = {-1000, -1000, 3000, 3000};  // traps every touch while shown
+  name = std::string(layout::kLeaderboardView.name);
   visible = false;
+  follow();
 }
 
 void LeaderboardOverlay::follow() {
   visible = ctx_.services.leaderboardsShown();
+  // The view traps every touch while shown: its touch area is the whole
+  // window, wherever the window's edges fall on the design.
+  const VisibleWindow& w = ctx_.canvas.window();
+  hitArea = {w.left, w.top, w.width, w.height};
 }
 
 void LeaderboardOverlay::onRelease(Point) {
@@ -38,7 +45,7 @@ void LeaderboardOverlay::draw(Canvas& canvas) const {
   canvas.picture("btn_close", {kCard.x + kCard.w - 34, kCard.y + 34}, {.width = 48, .height = 48});
 
   TextStyle head = centredText(Font::Large, 34);
-  shadowedText(canvas, ctx_.text.at(0, 4), {kCard.centre().x, kCard.y + 36}, head);
+  shadowedText(canvas, ctx_.text.at(key::kLeaderboard), {kCard.centre().x, kCard.y + 36}, head);
 
   TextStyle row;
   row.size = kTextSize;
@@ -61,7 +68,7 @@ void LeaderboardOverlay::draw(Canvas& canvas) const {
     if (e.party >= 1 && e.party <= kParties) {
       canvas.picture("logo_party" + std::to_string(e.party), {kCard.x + 100, y},
                      {.width = 34, .height = 34});
-      canvas.text(ctx_.text.at(1, e.party), {kCard.x + 126, y}, row);
+      canvas.text(ctx_.text.at(key::partyName(e.party)), {kCard.x + 126, y}, row);
     }
     TextStyle score = row;
     score.font = Font::Large;

@@ -2,22 +2,18 @@
 
 #include <cmath>
 
+#include "screens/layout/select_focus_layout.h"
 #include "text/presentation.h"
+#include "text/text_keys.h"
 
 namespace tw {
 
-DesignRect focusCell(int focus) {
-  const int k = (focus - 1) / 5;
-  const int j = (focus - 1) % 5;
-  return {96.0 + 160 * j, 120.0 + 88 * k, 128, 64};
-}
-
-int focusAtPoint(double x, double y) {
-  if (!(x > kFocusGridLeft && x < kFocusGridRight && y > kFocusGridTop && y < kFocusGridBottom))
-    return 0;
-  const int row = static_cast<int>(std::floor((y - 108) / 88));
-  const int column = static_cast<int>(std::floor((x - 80) / 160));
-  return 5 * row + column + 1;
+int focusAtPoint(Point p) {
+  const Grid& grid = layout::kFocusGrid;
+  const Rect first = grid.cellRect(0), last = grid.cellRect(grid.count - 1);
+  const bool inside =
+      p.x > first.x && p.x < last.x + last.w && p.y > first.y && p.y < last.y + last.h;
+  return inside ? grid.cellAt(p) + 1 : 0;
 }
 
 int splashLengthFrames(int framesPerSecond) {
@@ -43,9 +39,9 @@ int weekOpeningShade(int remaining) {
 
 std::string savedCampaignLine(const TextTable& text, int selparty, int cw) {
   if (selparty < 1 || selparty > kParties || cw < 1 || cw > kWeeks) return {};
-  std::string line = text.at(0, 18 + cw);
+  std::string line = text.at(key::weekName(cw));
   line += " - ";
-  line += text.at(1, selparty);
+  line += text.at(key::partyName(selparty));
   return line;
 }
 

@@ -4,25 +4,16 @@
 // shows, and the texts built from the campaign state.
 #include <string>
 
+#include "platform/geometry.h"
 #include "sim/core/campaign.h"
 #include "text/text_table.h"
 
 namespace tw {
 
-// Focus grid: 4 rows of 5 cells, 128 x 64 each, 160 x 88 apart.
-inline constexpr double kFocusGridLeft = 96;
-inline constexpr double kFocusGridTop = 120;
-inline constexpr double kFocusGridRight = 864;
-inline constexpr double kFocusGridBottom = 448;
-struct DesignRect {
-  double x = 0, y = 0, w = 0, h = 0;
-};
-// The drawn cell of focus area 1..20.
-DesignRect focusCell(int focus);
-// The focus area a release at (x, y) chooses: each cell answers to the
-// 160 x 88 rectangle centred on it, so a gap goes to the nearer cell; the
-// grid's own edge (x = 96, y = 120 and beyond) chooses nothing (0).
-int focusAtPoint(double x, double y);
+// The focus area 1..20 a release at p chooses: each cell of the focus grid
+// answers to the pitch-sized rectangle centred on it, so a gap goes to the
+// nearer cell; the grid's own outer edge and beyond choose nothing (0).
+int focusAtPoint(Point p);
 
 // Splash: fade in one second, hold two, fade out one.
 int splashLengthFrames(int framesPerSecond);

@@ -1,18 +1,17 @@
 #pragma once
-// The focus selection: the 4 x 5 grid of policy focus areas; a release
-// inside the grid chooses the cell it falls to.
-#include "platform/frame_timer.h"
+// The focus selection: the 4 x 5 grid of policy focus areas on a panel; a
+// release inside the grid chooses the cell it falls to.
 #include "screens/game_screen.h"
 
 namespace tw {
 
 class Button;
+class FocusPanel;
 
 class SelectFocusScreen : public GameScreen {
  public:
   explicit SelectFocusScreen(GameContext& context);
   void enter() override;
-  void update() override;
   void onTouchAnywhere(TouchPhase phase, Point p) override;
   void drawBackground(Canvas& canvas) const override;
   void drawForeground(Canvas& canvas) const override;
@@ -21,11 +20,8 @@ class SelectFocusScreen : public GameScreen {
 
  private:
   int chosen() const { return ctx.campaign.selfocus[ctx.campaign.selparty]; }
-  // The backdrop, the panel and the cells (their gradients kept as
-  // pictures when `cacheCells`).
-  void paintBackground(Canvas& canvas, bool cacheCells) const;
+  FocusPanel* panel_ = nullptr;
   Button* next_ = nullptr;
-  FrameTimer grow_;
 };
 
 // The theme-tinted backdrop of the selection screens.

@@ -1,9 +1,11 @@
 #include "screens/select_game_screen.h"
 
+#include "screens/layout/select_game_layout.h"
 #include "screens/screen_rules.h"
 #include "screens/widgets.h"
 #include "sim/core/tables.h"
 #include "storage/savegame.h"
+#include "text/text_keys.h"
 
 namespace tw {
 
@@ -41,17 +43,14 @@ class CaptionButton : public Button {
 SelectGameScreen::SelectGameScreen(GameContext& context) : GameScreen(context) {
   addBackControl(ScreenId::home);
 
-  auto& newGame = add<CaptionButton>(Point{480, 372}, Point{360, 100});
-  newGame.name = "new-game";
-  newGame.look = [] { return "btn_newgame"; };
-  newGame.caption = [this] { return ctx.text.at(0, 5); };
+  auto& newGame = add<CaptionButton>(layout::kNewGame);
+  newGame.caption = [this] { return ctx.text.at(key::kNewGame); };
   newGame.captionStyle = captionText();
   newGame.tapped = [this] { tapNewGame(); };
 
-  auto& cont = add<CaptionButton>(Point{480, 492}, Point{360, 100});
-  cont.name = "continue";
+  auto& cont = add<CaptionButton>(layout::kContinue);
   cont.look = [this] { return available_ ? "btn_continue" : "btn_continue_disabled"; };
-  cont.caption = [this] { return ctx.text.at(0, 6); };
+  cont.caption = [this] { return ctx.text.at(key::kContinue); };
   cont.secondLine = [this] { return continueLine(); };
   cont.captionStyle = captionText();
   cont.tapped = [this] { tapContinue(); };
@@ -83,7 +82,8 @@ std::string SelectGameScreen::continueLine() const {
 
 void SelectGameScreen::drawBackground(Canvas& canvas) const {
   paperBackdrop(canvas);
-  canvas.picture("title", {480, 180}, {.width = 480, .height = 195});
+  canvas.picture("title", layout::kSelectGameArt,
+                 {.width = layout::kSelectGameArtSize.x, .height = layout::kSelectGameArtSize.y});
 }
 
 void SelectGameScreen::tapNewGame() {
@@ -105,7 +105,7 @@ void SelectGameScreen::tapContinue() {
     leaveTo(ScreenId::peralihan);
   } else {
     leaveTo(ScreenId::home);
-    ctx.showMessage(ctx.text.at(3, 1));
+    ctx.showMessage(ctx.text.at(key::kSavedCampaignRejected));
   }
 }
 

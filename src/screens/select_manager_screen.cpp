@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <numbers>
 
+#include "screens/layout/select_manager_layout.h"
+#include "screens/panel.h"
 #include "screens/select_focus_screen.h"
 #include "screens/widgets.h"
 #include "sim/core/flow.h"
+#include "text/text_keys.h"
 
 namespace tw {
 
 namespace {
-constexpr double kPortraitW = 60, kPortraitH = 75;  // half the art's size
-constexpr double kCardW = 92, kCardH = 100;
-constexpr double kPanelW = 280, kPanelH = 320;
 constexpr int kBounceFrames = 40;
 
 std::string portraitName(int m) {
@@ -42,7 +42,8 @@ class ManagerControl : public Object {
  public:
   ManagerControl(GameContext& ctx, int manager, const int& bounce, std::function<void(int)> tap)
       : ctx_(ctx), manager_(manager), bounce_(bounce), tap_(std::move(tap)) {
-    hitArea = Rect::centredOn(SelectManagerScreen::managerPlace(manager), kCardW, kCardH);
+    hitArea = layout::kManagerGrid.cellRect(manager - 1);
+    name = layout::managerCardName(manager);
   }
   void onRelease(Point) override { tap_(manager_); }
   void draw(Canvas& canvas) const override {
@@ -52,7 +53,8 @@ class ManagerControl : public Object {
     if (active) canvas.strokeRoundedRect(hitArea, 14, 4, colour(ctx_.theme.c_theme[4]));
     double lift = 0, scale = 1;
     if (active) bounceAt(bounce_, lift, scale);
-    PictureStyle style{.width = kPortraitW, .height = kPortraitH, .scale = scale};
+    PictureStyle style{
+        .width = layout::kPortraitSize.x, .height = layout::kPortraitSize.y, .scale = scale};
     style.inactive = !active;
     canvas.picture(portraitName(manager_), {c.x, c.y + 4 - lift}, style);
   }
@@ -64,39 +66,59 @@ class ManagerControl : public Object {
   std::function<void(int)> tap_;
 };
 
-Point SelectManagerScreen::managerPlace(int m) {
-  const int k = (m - 1) / 4, j = (m - 1) % 4;
-  return {112.0 + 108 * j, 172.0 + 110 * k};
-}
+// The manager info panel: the chosen manager's name and perk, or a faint
+// question mark while none is chosen.
+class ManagerPanel : public Panel {
+ public:
+  explicit ManagerPanel(GameContext& ctx) : Panel(layout::kManagerPanel), ctx_(ctx) {}
+
+ protected:
+  void drawGrowing(Canvas& canvas) const override {
+    canvas.picture(std::string(layout::kManagerPanel.art), area().centre(),
+                   {.width = area().w, .height = area().h, .tint = colour(ctx_.theme.c_theme[4])});
+  }
+  void drawOpened(Canvas& canvas) const override {
+    const Point centre = area().centre();
+    const int m = ctx_.campaign.selmanager[ctx_.campaign.selparty];
+    if (m < 1 || m > kManagers) {
+      TextStyle hint = centredText(Font::Large, 150, withOpacity(kWhite, 0.25));
+      canvas.text("?", {centre.x, centre.y + 10}, hint);
+      return;
+    }
+    TextStyle name = centredText(Font::Large, kTitleSize * 0.75);
+    shadowedText(canvas, ctx_.text.at(key::managerName(m)), {centre.x, centre.y - 90}, name);
+    TextStyle perk;
+    perk.size = 18;
+    perk.align = Align::Centre;
+    perk.wrapWidth = 234;
+    perk.linePitch = 25;
+    canvas.text(ctx_.text.at(key::managerPerk(m)), {centre.x, centre.y - 40}, perk);
+  }
+
+ private:
+  GameContext& ctx_;
+};
 
 SelectManagerScreen::SelectManagerScreen(GameContext& context) : GameScreen(context) {
-  auto& back = add<Button>(Point{100, 82}, Point{76, 76});
-  back.hitArea = {62, 44, 76, 76};
-  back.look = [] { return "btn_back"; };
-  back.tapped = [this] {
-    click(synth::Sound::Click17C);
-    leaveTo(ScreenId::selectfocus);
-  };
+  addBackControl(ScreenId::selectfocus);
   for (int m = 1; m <= kManagers; ++m)
     add<ManagerControl>(ctx, m, bounce_, [this](int chosen) { choose(chosen); });
-  auto& next = add<Button>(kNextPlace, Point{88, 88});
-  next.look = [] { return "btn_next"; };
-  next.dimmed = [this] { return chosen() == 0; };
-  next.tapped = [this] {
+  Button& next = addNextControl([this] {
     if (chosen() == 0 || leaving()) return;  // inert, silent, until a manager is chosen
     commitManager(ctx.campaign, ctx.campaign.selparty);
     click(synth::Sound::Click17C);
     leaveTo(ScreenId::peralihan);
-  };
+  });
+  next.dimmed = [this] { return chosen() == 0; };
+  panel_ = &add<ManagerPanel>(ctx);
 }
 
 void SelectManagerScreen::enter() {
   ctx.campaign.selmanager[ctx.campaign.selparty] = 0;
-  grow_.start(10);
+  panel_->open();
 }
 
 void SelectManagerScreen::update() {
-  grow_.step();
   ++bounce_;
 }
 
@@ -111,28 +133,7 @@ void SelectManagerScreen::drawBackground(Canvas& canvas) const {
 }
 
 void SelectManagerScreen::drawForeground(Canvas& canvas) const {
-  title(canvas, ctx.text.at(0, 8), colour(ctx.theme.c_theme[4]));
-  const double grown = 1.0 - grow_.left() / 10.0;
-  canvas.pushTransform(kPanelCentre, grown, grown);
-  canvas.picture("panel_manager", kPanelCentre,
-                 {.width = kPanelW, .height = kPanelH, .tint = colour(ctx.theme.c_theme[4])});
-  canvas.popTransform();
-  const int m = chosen();
-  if (grow_.running()) return;
-  if (m < 1 || m > kManagers) {
-    // Waiting for a choice: a big faint question mark.
-    TextStyle hint = centredText(Font::Large, 150, withOpacity(kWhite, 0.25));
-    canvas.text("?", {kPanelCentre.x, kPanelCentre.y + 10}, hint);
-    return;
-  }
-  TextStyle name = centredText(Font::Large, kTitleSize * 0.75);
-  shadowedText(canvas, ctx.text.at(1, 3 + m), {kPanelCentre.x, kPanelCentre.y - 90}, name);
-  TextStyle perk;
-  perk.size = 18;
-  perk.align = Align::Centre;
-  perk.wrapWidth = 234;
-  perk.linePitch = 25;
-  canvas.text(ctx.text.at(1, 39 + m), {kPanelCentre.x, kPanelCentre.y - 40}, perk);
+  title(canvas, ctx.text.at(key::kTitleSelectManager), colour(ctx.theme.c_theme[4]));
 }
 
 }  // namespace tw

@@ -2,54 +2,49 @@
 
 #include <cmath>
 
+#include "screens/layout/select_party_layout.h"
+#include "screens/panel.h"
 #include "screens/screen_rules.h"
 #include "screens/widgets.h"
+#include "text/text_keys.h"
 
 namespace tw {
-
-namespace {
-constexpr double kLogoSize = 200;
-constexpr Point kPanelCentre{592, 320};
-constexpr double kPanelW = 440, kPanelH = 400;
-
-std::string logoName(int party) {
-  return "logo_party" + std::to_string(party);
-}
-}  // namespace
 
 // One party's logo, with the party's name above it until a party is chosen.
 class PartyLogo : public Object {
  public:
   PartyLogo(SelectPartyScreen& owner, GameContext& ctx, int party)
-      : owner_(owner), ctx_(ctx), party_(party) {
-    hitArea = Rect::centredOn(SelectPartyScreen::kLogoPlace[party], kLogoSize, kLogoSize);
+      : owner_(owner), ctx_(ctx), party_(party), spec_(layout::partyLogo(party)) {
+    hitArea = spec_.touchArea();
+    name = std::string(spec_.name);
   }
   void onRelease(Point) override { owner_.choose(party_); }
 
   // Where the logo stands now and at what size.
   Point place(double& scale) const {
     scale = 1;
-    const Point home = SelectPartyScreen::kLogoPlace[party_];
+    const Point home = spec_.centre;
     if (ctx_.campaign.selparty != party_) return home;
     const double t = 1.0 - owner_.moveLeft() / static_cast<double>(SelectPartyScreen::kMoveFrames);
     // Party 1 stands at the left place already: it settles from a little larger.
     if (party_ == 1) scale = 1.0 + 0.15 * (1 - t);
-    return {home.x + (256 - home.x) * t, home.y};
+    return {home.x + (layout::kChosenLogoX - home.x) * t, home.y};
   }
 
   void draw(Canvas& canvas) const override {
     double scale = 1;
     const Point at = place(scale);
-    canvas.picture(logoName(party_), at,
-                   {.width = kLogoSize, .height = kLogoSize, .scale = pressed() ? 1.05 : scale});
+    canvas.picture(
+        std::string(spec_.art), at,
+        {.width = spec_.size.x, .height = spec_.size.y, .scale = pressed() ? 1.05 : scale});
     if (ctx_.campaign.selparty != 0) return;
-    // The name, white, centred 180 units above the logo, on a ribbon in the party's colour.
+    // The name, white, centred above the logo, on a ribbon in the party's colour.
     TextStyle name = centredText(Font::Large, 28);
     name.wrapWidth = 180;
     name.linePitch = 40;
-    const std::string& words = ctx_.text.at(1, party_);
+    const std::string& words = ctx_.text.at(key::partyName(party_));
     const Point size = canvas.textSize(words, name);
-    const Point anchor{at.x, at.y - 180};
+    const Point anchor{at.x, at.y - layout::kPartyNameLift};
     const Rect ribbon = Rect::centredOn(anchor, std::max(size.x, 150.0) + 36, size.y + 20);
     paperCard(canvas, ribbon, 16, colour(paletteColour(ctx_.campaign, 5 * (party_ - 1) + 3)));
     shadowedText(canvas, words, anchor, name);
@@ -59,55 +54,47 @@ class PartyLogo : public Object {
   SelectPartyScreen& owner_;
   GameContext& ctx_;
   int party_;
+  const ControlSpec& spec_;
 };
 
 // The party info panel: the chosen party's figures from the starting table.
-class PartyInfoPanel : public Object {
+class PartyInfoPanel : public Panel {
  public:
-  explicit PartyInfoPanel(GameContext& ctx) : ctx_(ctx) {
-    hitArea = Rect::centredOn(kPanelCentre, kPanelW, kPanelH);
-    visible = false;
-  }
-  void open() {
-    visible = true;
-    grow_.start(10);
-  }
-  void step() override { grow_.step(); }
+  explicit PartyInfoPanel(GameContext& ctx) : Panel(layout::kPartyPanel), ctx_(ctx) {}
   void onRelease(Point) override {
     if (tapped) tapped();
   }
   std::function<void()> tapped;
 
-  void draw(Canvas& canvas) const override {
+ protected:
+  void drawGrowing(Canvas& canvas) const override {
+    if (!partyChosen()) return;
+    canvas.picture(std::string(layout::kPartyPanel.art), area().centre(),
+                   {.width = area().w, .height = area().h, .tint = colour(ctx_.theme.c_theme[4])});
+  }
+
+  void drawOpened(Canvas& canvas) const override {
+    if (!partyChosen()) return;
     const int p = ctx_.campaign.selparty;
-    if (p < 1 || p > kParties) return;
-    const double grown = 1.0 - grow_.left() / 10.0;
     const Theme& theme = ctx_.theme;
-    canvas.pushTransform(kPanelCentre, grown, grown);
-    canvas.picture("panel_party", kPanelCentre,
-                   {.width = kPanelW, .height = kPanelH, .tint = colour(theme.c_theme[4])});
-    // The figures come once the panel has grown.
-    if (grow_.running()) {
-      canvas.popTransform();
-      return;
-    }
-    const Rect r = hitArea;
+    const Rect r = area();
     const double left = r.x + 28, right = r.x + r.w - 28;
 
     TextStyle name;
     name.font = Font::Large;
     name.size = 34;
-    shadowedText(canvas, ctx_.text.at(1, p), {left, r.y + 26}, name);
+    shadowedText(canvas, ctx_.text.at(key::partyName(p)), {left, r.y + 26}, name);
 
     const PartyFigures f = partyFigures(ctx_.campaign, p);
     TextStyle label;
     label.size = kTextSize;
     label.valign = VAlign::Middle;
+    const TextKey qualityLabel[3] = {key::kLeader, key::kElite, key::kCadre};
     const double quality[3] = {f.leader, f.elite, f.cadre};
     const std::string* shown[3] = {&f.leaderText, &f.eliteText, &f.cadreText};
     for (int i = 0; i < 3; ++i) {
       const double y = r.y + 104 + 46 * i;
-      canvas.text(ctx_.text.at(0, 10 + i), {left, y}, label);
+      canvas.text(ctx_.text.at(qualityLabel[i]), {left, y}, label);
       const Rect bar{right - 200, y - 12.5, 200, 25};
       canvas.fillRect(bar, colour(theme.c_theme[4]));
       canvas.fillRect({bar.x, bar.y, std::clamp(quality[i] / 5, 0.0, 200.0), bar.h},
@@ -124,9 +111,9 @@ class PartyInfoPanel : public Object {
     value.size = 24;
     value.align = Align::Right;
     const double rowY[2] = {r.y + 254, r.y + 296};
-    canvas.text(ctx_.text.at(0, 13), {left, rowY[0]}, label);
+    canvas.text(ctx_.text.at(key::kNumberOfCadre), {left, rowY[0]}, label);
     shadowedText(canvas, f.members, {right, rowY[0]}, value);
-    canvas.text(ctx_.text.at(0, 33), {left, rowY[1]}, label);
+    canvas.text(ctx_.text.at(key::kFunds), {left, rowY[1]}, label);
     shadowedText(canvas, f.funds, {right, rowY[1]}, value);
 
     TextStyle quote;
@@ -135,36 +122,28 @@ class PartyInfoPanel : public Object {
     quote.valign = VAlign::Bottom;
     quote.wrapWidth = 350;
     quote.linePitch = 18;
-    canvas.text(ctx_.text.at(3, 1 + p), {right, r.y + r.h - 22}, quote);
-    canvas.popTransform();
+    canvas.text(ctx_.text.at(key::partyQuote(p)), {right, r.y + r.h - 22}, quote);
   }
 
  private:
+  bool partyChosen() const {
+    return ctx_.campaign.selparty >= 1 && ctx_.campaign.selparty <= kParties;
+  }
   GameContext& ctx_;
-  FrameTimer grow_;
 };
 
 SelectPartyScreen::SelectPartyScreen(GameContext& context) : GameScreen(context) {
-  auto& back = add<Button>(Point{100, 82}, Point{76, 76});
-  back.hitArea = {62, 44, 76, 76};
-  back.look = [] { return "btn_back"; };
-  back.tapped = [this] {
-    click(synth::Sound::Click17C);
-    leaveTo(ScreenId::selectgame);
-  };
+  addBackControl(ScreenId::selectgame);
   for (int p = 1; p <= kParties; ++p) logos_[p] = &add<PartyLogo>(*this, ctx, p);
   auto& panel = add<PartyInfoPanel>(ctx);
   panel.tapped = [this] { cancel(); };
   panel_ = &panel;
-  auto& next = add<Button>(Point{856, 540}, Point{88, 88});
-  next.look = [] { return "btn_next"; };
-  next.tapped = [this] {
+  next_ = &addNextControl([this] {
     scColor(ctx.theme, ctx.campaign);
     click(synth::Sound::Click17C);
     leaveTo(ScreenId::selectfocus);
-  };
-  next.visible = false;
-  next_ = &next;
+  });
+  next_->visible = false;
 }
 
 void SelectPartyScreen::enter() {
@@ -213,15 +192,17 @@ void SelectPartyScreen::drawBackground(Canvas& canvas) const {
   const double t = 1.0 - move_.left() / static_cast<double>(kMoveFrames);
   for (int p = 1; p <= kParties; ++p) {
     if (p == ctx.campaign.selparty) continue;
+    const ControlSpec& logo = layout::partyLogo(p);
     canvas.picture(
-        logoName(p), kLogoPlace[p],
-        {.width = kLogoSize, .height = kLogoSize, .scale = 1 - 0.5 * t, .opacity = 1 - t});
+        std::string(logo.art), logo.centre,
+        {.width = logo.size.x, .height = logo.size.y, .scale = 1 - 0.5 * t, .opacity = 1 - t});
   }
 }
 
 void SelectPartyScreen::drawForeground(Canvas& canvas) const {
   const int chosen = ctx.campaign.selparty;
-  title(canvas, ctx.text.at(0, 7), chosen == 0 ? kBlack : colour(ctx.theme.c_theme[4]));
+  title(canvas, ctx.text.at(key::kTitleSelectParty),
+        chosen == 0 ? kBlack : colour(ctx.theme.c_theme[4]));
 }
 
 }  // namespace tw

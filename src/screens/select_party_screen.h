@@ -18,8 +18,6 @@ class SelectPartyScreen : public GameScreen {
   void drawBackground(Canvas& canvas) const override;
   void drawForeground(Canvas& canvas) const override;
 
-  // The logos' places, parties 1..3.
-  static constexpr Point kLogoPlace[4] = {{0, 0}, {256, 320}, {480, 320}, {704, 320}};
   static constexpr int kMoveFrames = 20;
 
   bool panelOpen() const;

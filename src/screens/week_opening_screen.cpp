@@ -5,6 +5,7 @@
 #include "screens/widgets.h"
 #include "storage/savegame.h"
 #include "storage/settings.h"
+#include "text/text_keys.h"
 
 namespace tw {
 
@@ -59,11 +60,11 @@ void WeekOpeningScreen::drawForeground(Canvas& canvas) const {
   if (cw >= 1 && cw <= kWeeks) {
     TextStyle week = centredText(Font::Large, kTitleSize);
     week.scale = 2 - zoom_.left() / static_cast<double>(kZoomFrames);
-    outlinedText(canvas, ctx.text.at(0, 18 + cw), {480, 300}, week);
+    outlinedText(canvas, ctx.text.at(key::weekName(cw)), {480, 300}, week);
   }
   if (promptShown()) {
     TextStyle prompt = centredText(Font::Small, 24);
-    outlinedText(canvas, ctx.text.at(3, 7), {480, 500}, prompt, 2);
+    outlinedText(canvas, ctx.text.at(key::kTapToContinue), {480, 500}, prompt, 2);
   }
 }
 

@@ -10,9 +10,9 @@
 namespace tw {
 namespace {
 
-constexpr int kGroupCount = 7;
+constexpr int kGroupCount = 8;
 // Highest index + 1 of each group.
-constexpr int kGroupSize[kGroupCount] = {79, 56, 87, 9, 26, 26, 15};
+constexpr int kGroupSize[kGroupCount] = {79, 56, 87, 9, 26, 26, 15, 8};
 constexpr int kLanguageCount = 2;
 
 constexpr int kTutorialPages = 26;
@@ -39,6 +39,7 @@ struct Entries {
     for (const TextRow& row : messageRows()) put(3, row);
     for (const TextRow& row : chanceFragmentRows()) put(5, row);
     for (const TextRow& row : countOpeningRows()) put(6, row);
+    for (const TextRow& row : creditRows()) put(7, row);
     for (int p = 1; p <= kQuotedParties; ++p)
       put(3, {1 + p, partyQuote(kIndonesian, p), partyQuote(kEnglish, p)});
     for (int n = 0; n < kTutorialPages; ++n)

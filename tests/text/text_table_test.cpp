@@ -11,7 +11,7 @@ struct GroupRange {
   int group, first, last;
 };
 constexpr GroupRange kGroups[] = {{0, 0, 78}, {1, 0, 55}, {2, 1, 86}, {3, 1, 8},
-                                  {4, 0, 25}, {5, 1, 25}, {6, 1, 14}};
+                                  {4, 0, 25}, {5, 1, 25}, {6, 1, 14}, {7, 0, 7}};
 constexpr int kLanguages[] = {kIndonesian, kEnglish};
 
 bool isEmptyDescription(int group, int index) {
@@ -53,8 +53,8 @@ TEST(TextTable, IndicesOutsideTheGroupsAreUndefinedAndEmpty) {
   struct Case {
     int group, index;
   };
-  const Case cases[] = {{2, 0},  {3, 0},  {5, 0},  {6, 0},  {0, 79}, {1, 56}, {2, 87},  {3, 9},
-                        {4, 26}, {5, 26}, {6, 15}, {0, -1}, {-1, 0}, {7, 0},  {7, 1000}};
+  const Case cases[] = {{2, 0},  {3, 0},  {5, 0},  {6, 0},  {0, 79}, {1, 56}, {2, 87},   {3, 9},
+                        {4, 26}, {5, 26}, {6, 15}, {0, -1}, {-1, 0}, {7, 8},  {7, 1000}, {8, 0}};
   TextTable table;
   scText(table, kEnglish);
   for (const Case& c : cases) {
@@ -115,6 +115,8 @@ TEST(TextTable, QuotedEntriesKeepTheirExactWording) {
       {5, 3, "dan tak ketahuan KPU/KPK", "and unnoticed by ACC/EMI"},
       {6, 14, "Perhitungan suara sudah dimulai. Ayo kita lihat hasilnya.",
        "The counting has begun. Let's see how much we've got."},
+      {7, 0, "Kredit Pengembang", "Developer Credits"},
+      {7, 3, "Musik", "Music"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(textIn(kIndonesian, c.group, c.index), c.indonesian)

@@ -21,6 +21,24 @@ constexpr TextKey categoryName(int category) {
 constexpr TextKey agendaTypeName(int type) {
   return {0, 34 + type};
 }
+// Voter segment s (1 first-time, 2 swing, 3 critical) at 55 + s.
+constexpr TextKey segmentName(int segment) {
+  return {0, 55 + segment};
+}
+// Manager m (1..16): name at 3 + m, perk at 39 + m; focus area f (1..20) at 19 + f.
+constexpr TextKey managerName(int manager) {
+  return {1, 3 + manager};
+}
+constexpr TextKey managerPerk(int manager) {
+  return {1, 39 + manager};
+}
+constexpr TextKey focusName(int focus) {
+  return {1, 19 + focus};
+}
+
+// "PERINGKAT" / "LEADERBOARD": the leaderboard control and view.
+inline constexpr TextKey kLeaderboard{0, 4};
+
 // "( sentuh untuk melanjutkan )" / "( tap to continue )".
 inline constexpr TextKey kTapToContinue{3, 7};
 

@@ -1,0 +1,24 @@
+#pragma once
+// The manager selection's places: the 4 x 4 grid of manager cards on the
+// left and the manager info panel on the right; back and next are shared.
+#include <string>
+
+#include "platform/grid.h"
+#include "platform/layout.h"
+#include "screens/layout/common_layout.h"
+
+namespace tw::layout {
+
+// Managers 1..16 in rows of four: cards of 92 x 100, 108 x 110 apart,
+// centred from (112, 172).
+inline constexpr Grid kManagerGrid{{66, 122}, {92, 100}, {108, 110}, 4, 16};
+inline constexpr Point kPortraitSize{60, 75};  // half the art's size
+// Manager m's card is called "manager-m".
+inline std::string managerCardName(int manager) {
+  return "manager-" + std::to_string(manager);
+}
+
+inline constexpr ControlSpec kManagerPanel{
+    {712, 320}, {280, 320}, "panel_manager", {}, "manager-panel"};
+
+}  // namespace tw::layout
