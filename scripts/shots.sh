@@ -11,7 +11,9 @@ rm -rf shots "$build/shots-data"
 mkdir -p shots
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # The committed walk: splash, title and its panels, game, party, focus and
-# manager selection, the week opening, the workroom.
+# manager selection, the week opening, the workroom. It taps the controls by
+# their script names and checks the screen at each step, so a walk that goes
+# astray stops here with the line that failed.
 for script in tests/ui/scripts/*.txt; do
   "$build/tenweeks" --headless --script "$script" --shots shots --data "$build/shots-data" \
     --seed 1 "$@"

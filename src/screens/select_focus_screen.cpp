@@ -68,7 +68,9 @@ void prepareThemeStarburst(Canvas& canvas, Colour shade) {
 // opens.
 class FocusPanel : public Panel {
  public:
-  explicit FocusPanel(const Theme& theme) : Panel(layout::kFocusPanel), theme_(theme) {}
+  explicit FocusPanel(const Theme& theme) : Panel(layout::kFocusPanel), theme_(theme) {
+    hitArea = {};  // the screen hears every release
+  }
 
  protected:
   // Once grown, the card is part of the screen's kept background.
@@ -101,7 +103,7 @@ class FocusCell : public Object {
 };
 
 SelectFocusScreen::SelectFocusScreen(GameContext& context) : GameScreen(context) {
-  // The panel and its cells first, so the back and next controls lie over them.
+  // The panel and its cells first, drawn under the back and next controls.
   panel_ = &add<FocusPanel>(ctx.theme);
   for (int f = 1; f <= kFocuses; ++f) add<FocusCell>(ctx, *panel_, f);
   addBackControl(ScreenId::selectparty);

@@ -70,7 +70,9 @@ class ManagerControl : public Object {
 // question mark while none is chosen.
 class ManagerPanel : public Panel {
  public:
-  explicit ManagerPanel(GameContext& ctx) : Panel(layout::kManagerPanel), ctx_(ctx) {}
+  explicit ManagerPanel(GameContext& ctx) : Panel(layout::kManagerPanel), ctx_(ctx) {
+    hitArea = {};  // only shows
+  }
 
  protected:
   void drawGrowing(Canvas& canvas) const override {

@@ -13,8 +13,6 @@ using test::starts;
 using test::tapThenWait;
 using test::wait;
 
-constexpr double kNewGameX = 480, kNewGameY = 372;
-constexpr double kContinueX = 480, kContinueY = 492;
 constexpr const char* kSaveFiles[] = {"savegame.ini", "nopar.ini", "para.ini", "parb.ini",
                                       "parc.ini"};
 
@@ -71,7 +69,7 @@ TEST(ContinueLabel, ShowsTheSavedWeekAndPartyInBothLanguages) {
 
 TEST(Continue, AcceptedSetOpensTheSavedWeekWithItsTheme) {
   HeadlessGame game(withSavedCampaign(3, 4, kEnglish));
-  ASSERT_EQ(game.run(tapThenWait(kContinueX, kContinueY)), 0);
+  ASSERT_EQ(game.run(tapThenWait("continue")), 0);
   EXPECT_EQ(game.screen(), ScreenId::peralihan);
   EXPECT_EQ(game.campaign().cw, 4);
   EXPECT_EQ(game.campaign().selparty, 3);
@@ -84,14 +82,14 @@ TEST(Continue, RejectedSetLeadsToTheTitleWithTheMessageAndNoFilesLeft) {
     c.voter0[2][4] += 10000000;  // swing voters beyond any real campaign
   }));
   const std::string dir = game.dataDir();
-  ASSERT_EQ(game.run(tapThenWait(kContinueX, kContinueY)), 0);
+  ASSERT_EQ(game.run(tapThenWait("continue")), 0);
   EXPECT_EQ(game.screen(), ScreenId::home);
   EXPECT_EQ(game.app().message(), textIn(kIndonesian, 3, 1));
   for (const char* file : kSaveFiles) EXPECT_FALSE(exists(dir, file)) << file;
   // The message takes the next tap; then the next visit finds nothing to continue.
-  ASSERT_EQ(game.run(tapThenWait(480, 320)), 0);
+  ASSERT_EQ(game.run(tapThenWait(test::kAnywhere)), 0);
   EXPECT_EQ(game.app().message(), "");
-  ASSERT_EQ(game.run(tapThenWait(480, 408, 30)), 0);
+  ASSERT_EQ(game.run(tapThenWait("play", 30)), 0);
   ASSERT_EQ(game.screen(), ScreenId::selectgame);
   EXPECT_FALSE(selectGame(game)->continueAvailable());
 }
@@ -102,20 +100,20 @@ TEST(Continue, WithoutASavedSetOnlyClicks) {
   EXPECT_FALSE(selectGame(game)->continueAvailable());
   EXPECT_EQ(selectGame(game)->continueLine(), "");
   const long clicks = starts(game, synth::Sound::Click17C);
-  ASSERT_EQ(game.run(tapThenWait(kContinueX, kContinueY)), 0);
+  ASSERT_EQ(game.run(tapThenWait("continue")), 0);
   EXPECT_EQ(game.screen(), ScreenId::selectgame);
   EXPECT_EQ(starts(game, synth::Sound::Click17C), clicks + 1);
 }
 
 TEST(NewGame, StartsWeekOneAndKeepsTheSavedSet) {
   HeadlessGame game(withSavedCampaign(1, 6, kEnglish));
-  ASSERT_EQ(game.run(tapThenWait(kNewGameX, kNewGameY)), 0);
+  ASSERT_EQ(game.run(tapThenWait("new-game")), 0);
   EXPECT_EQ(game.screen(), ScreenId::selectparty);
   EXPECT_EQ(game.campaign().cw, 1);
   EXPECT_EQ(game.campaign().selparty, 0);
   EXPECT_TRUE(exists(game.dataDir(), "savegame.ini"));
-  // Back twice: the title, then the game selection still offers the old campaign.
-  ASSERT_EQ(game.run(test::kBackTap), 0);
+  // Back to the game selection: it still offers the old campaign.
+  ASSERT_EQ(game.run(tapThenWait("back", 1)), 0);
   ASSERT_EQ(game.screen(), ScreenId::selectgame);
   ASSERT_EQ(game.run(wait(3)), 0);
   EXPECT_TRUE(selectGame(game)->continueAvailable());

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "screens/layout/select_focus_layout.h"
+#include "screens/layout/select_party_layout.h"
 #include "screens/select_focus_screen.h"
 #include "screens/select_party_screen.h"
 #include "screens/week_opening_screen.h"
@@ -13,15 +15,13 @@
 namespace tw {
 namespace {
 
-using test::kNextX;
-using test::kNextY;
 using test::sameRgb;
 using test::starts;
 using test::tapThenWait;
 using test::wait;
 
 std::string nextTap() {
-  return tapThenWait(kNextX, kNextY);
+  return tapThenWait("next");
 }
 
 // ---- Party ----
@@ -44,11 +44,11 @@ TEST_F(PartyScreen, ChoiceCancelAndRechoiceCarryTheTheme) {
   ASSERT_EQ(game.run(wait(1)), 0);
   EXPECT_EQ(game.campaign().selparty, 0);
   EXPECT_FALSE(party()->nextShown());
-  ASSERT_EQ(game.run(tapThenWait(256, 320, 1)), 0);
+  ASSERT_EQ(game.run(tapThenWait("party-1", 1)), 0);
   EXPECT_EQ(game.campaign().selparty, 1);
   EXPECT_EQ(starts(game, synth::Sound::Click6A), 1);
   // During the move the other logos are hidden and the chosen one is inert.
-  ASSERT_EQ(game.run(tapThenWait(480, 320, 1) + "3 tap 256 320\n5 end\n"), 0);
+  ASSERT_EQ(game.run(tapThenWait(layout::partyLogo(2).centre, 1) + "3 tap @party-1\n5 end\n"), 0);
   EXPECT_EQ(game.campaign().selparty, 1);
   EXPECT_EQ(starts(game, synth::Sound::Click6A), 1);
   EXPECT_FALSE(party()->panelOpen());
@@ -58,14 +58,14 @@ TEST_F(PartyScreen, ChoiceCancelAndRechoiceCarryTheTheme) {
   EXPECT_TRUE(themeIs(1));
 
   // A tap on the panel cancels: the theme stays until another party is chosen.
-  ASSERT_EQ(game.run(tapThenWait(592, 320)), 0);
+  ASSERT_EQ(game.run(tapThenWait("party-panel")), 0);
   EXPECT_EQ(game.campaign().selparty, 0);
   EXPECT_FALSE(party()->panelOpen());
   EXPECT_FALSE(party()->nextShown());
   EXPECT_EQ(starts(game, synth::Sound::Click9A), 1);
   EXPECT_TRUE(themeIs(1));
 
-  ASSERT_EQ(game.run(tapThenWait(704, 320, 30)), 0);
+  ASSERT_EQ(game.run(tapThenWait("party-3", 30)), 0);
   EXPECT_EQ(game.campaign().selparty, 3);
   EXPECT_TRUE(themeIs(3));
   EXPECT_TRUE(party()->nextShown());
@@ -90,7 +90,7 @@ bool near(Rgb a, Rgb b) {
 }
 
 TEST_F(PartyScreen, InfoPanelShowsItsFiguresOnlyOnceGrown) {
-  ASSERT_EQ(game.run(tapThenWait(256, 320, 1)), 0);
+  ASSERT_EQ(game.run(tapThenWait("party-1", 1)), 0);
   for (int i = 0; i < 40 && !party()->panelOpen(); ++i) ASSERT_EQ(game.run(wait(1)), 0);
   ASSERT_TRUE(party()->panelOpen());
   // The leader bar of party 1 is filled in theme colour 2 up to x = 704; at
@@ -114,24 +114,39 @@ class FocusScreen : public ::testing::Test {
 };
 
 TEST_F(FocusScreen, HitsCellsAndGapsButNotTheGridEdge) {
+  const Grid& grid = layout::kFocusGrid;
+  const Rect first = grid.cellRect(0), last = grid.cellRect(grid.count - 1);
+  // The middles of the gaps after cell 1, across and down.
+  const double gapX = first.x + first.w + (grid.pitch.x - grid.cell.x) / 2;
+  const double gapY = first.y + first.h + (grid.pitch.y - grid.cell.y) / 2;
+  const double right = last.x + last.w, bottom = last.y + last.h;
+  const Point centre1 = first.centre();
   struct Case {
-    double x, y;
+    Point at;
     int focus;  // 0: the choice before stays
   };
   const Case cases[] = {
-      {160, 152, 1}, {800, 416, 20}, {480, 328, 13},  // cell centres
-      {239, 152, 1}, {241, 152, 2},                   // the gap between cells 1 and 2
-      {160, 195, 1}, {160, 197, 6},                   // the gap between rows 1 and 2
-      {97, 121, 1},  {863, 447, 20},                  // just inside the grid's corners
-      {96, 152, 0},  {160, 120, 0},                   // x = 96 and y = 120 exactly
-      {864, 416, 0}, {800, 448, 0},                   // the far edges
-      {60, 300, 0},  {480, 560, 0},                   // well outside
+      {centre1, 1},
+      {last.centre(), 20},
+      {grid.cellCentre(12), 13},
+      {{gapX - 1, centre1.y}, 1},  // the gap between cells 1 and 2
+      {{gapX + 1, centre1.y}, 2},
+      {{centre1.x, gapY - 1}, 1},  // the gap between rows 1 and 2
+      {{centre1.x, gapY + 1}, 6},
+      {{first.x + 1, first.y + 1}, 1},  // just inside the grid's corners
+      {{right - 1, bottom - 1}, 20},
+      {{first.x, centre1.y}, 0},  // the grid's left and top edges exactly
+      {{centre1.x, first.y}, 0},
+      {{right, last.centre().y}, 0},  // the far edges
+      {{last.centre().x, bottom}, 0},
+      {{60, 300}, 0},  // well outside
+      {{480, 560}, 0},
   };
   const int before = 8;
   for (const Case& c : cases) {
     game.campaign().selfocus[2] = before;
-    ASSERT_EQ(game.run(tapThenWait(c.x, c.y, 1)), 0);
-    EXPECT_EQ(chosen(), c.focus == 0 ? before : c.focus) << c.x << ", " << c.y;
+    ASSERT_EQ(game.run(tapThenWait(c.at, 1)), 0);
+    EXPECT_EQ(chosen(), c.focus == 0 ? before : c.focus) << c.at.x << ", " << c.at.y;
     EXPECT_EQ(game.screen(), ScreenId::selectfocus);
   }
 }
@@ -140,13 +155,14 @@ TEST_F(FocusScreen, NextHiddenUntilTheFirstChoiceThenRunsTheOpeningStep) {
   ASSERT_EQ(game.run(wait(1)), 0);
   EXPECT_EQ(chosen(), 0);
   EXPECT_FALSE(nextShown());
-  ASSERT_EQ(game.run(nextTap()), 0);  // hidden: nothing there
+  ASSERT_EQ(game.run(tapThenWait(layout::kNext.centre)), 0);  // hidden: nothing there
   EXPECT_EQ(game.screen(), ScreenId::selectfocus);
   const long clicks = starts(game, synth::Sound::Click8C);
-  ASSERT_EQ(game.run(tapThenWait(96, 300, 1)), 0);  // the edge: still nothing chosen
+  // The grid's left edge: still nothing chosen.
+  ASSERT_EQ(game.run(tapThenWait(Point{layout::kFocusGrid.origin.x, 300}, 1)), 0);
   EXPECT_FALSE(nextShown());
   EXPECT_EQ(starts(game, synth::Sound::Click8C), clicks + 1) << "every release clicks";
-  ASSERT_EQ(game.run(tapThenWait(320, 240, 1)), 0);
+  ASSERT_EQ(game.run(tapThenWait("focus-7", 1)), 0);
   EXPECT_EQ(chosen(), 7);
   EXPECT_TRUE(nextShown());
   const double swingBefore = game.campaign().voterB[2][1];
@@ -171,9 +187,9 @@ TEST(ManagerScreen, NextInertUntilAChoiceThenCommitsTheLastOne) {
   EXPECT_EQ(game.screen(), ScreenId::selectmanager) << "inert without a manager";
   EXPECT_EQ(starts(game, synth::Sound::Click17C), clicks) << "and silent";
 
-  ASSERT_EQ(game.run(tapThenWait(112, 282, 1)), 0);  // manager 5
+  ASSERT_EQ(game.run(tapThenWait("manager-5", 1)), 0);
   EXPECT_EQ(game.campaign().selmanager[2], 5);
-  ASSERT_EQ(game.run(tapThenWait(328, 282, 1)), 0);  // manager 7
+  ASSERT_EQ(game.run(tapThenWait("manager-7", 1)), 0);
   EXPECT_EQ(game.campaign().selmanager[2], 7);
   EXPECT_EQ(game.campaign().mng[row(7)][0], 1) << "nothing committed before next";
   ASSERT_EQ(game.run(nextTap()), 0);
@@ -187,12 +203,12 @@ TEST(ManagerScreen, NextInertUntilAChoiceThenCommitsTheLastOne) {
 
 TEST(BackControls, LeadThroughTheChainAndEachScreenClearsItsChoice) {
   HeadlessGame game(test::startingAt(ScreenId::selectgame));
-  ASSERT_EQ(game.run(tapThenWait(480, 372)), 0);  // new game
-  ASSERT_EQ(game.run(tapThenWait(480, 320, 30)), 0);
+  ASSERT_EQ(game.run(tapThenWait("new-game")), 0);
+  ASSERT_EQ(game.run(tapThenWait("party-2", 30)), 0);
   ASSERT_EQ(game.run(nextTap()), 0);
-  ASSERT_EQ(game.run(tapThenWait(160, 152, 1)), 0);
+  ASSERT_EQ(game.run(tapThenWait("focus-1", 1)), 0);
   ASSERT_EQ(game.run(nextTap()), 0);
-  ASSERT_EQ(game.run(tapThenWait(112, 172, 1)), 0);
+  ASSERT_EQ(game.run(tapThenWait("manager-1", 1)), 0);
   ASSERT_EQ(game.screen(), ScreenId::selectmanager);
   ASSERT_EQ(game.campaign().selmanager[2], 1);
 
@@ -203,7 +219,7 @@ TEST(BackControls, LeadThroughTheChainAndEachScreenClearsItsChoice) {
       {ScreenId::selectfocus}, {ScreenId::selectparty}, {ScreenId::selectgame}, {ScreenId::home}};
   for (const Step& s : steps) {
     const long clicks = starts(game, synth::Sound::Click17C);
-    ASSERT_EQ(game.run(test::kBackTap), 0);
+    ASSERT_EQ(game.run(tapThenWait("back", 1)), 0);
     EXPECT_EQ(game.screen(), s.after);
     EXPECT_EQ(starts(game, synth::Sound::Click17C), clicks + 1);
     if (s.after == ScreenId::selectfocus) {
@@ -236,7 +252,7 @@ TEST(WeekOpening, CyclesTheThemeFromDarkToLight) {
 
 TEST(WeekOpening, ATapInItsFirstFrameLeadsOn) {
   HeadlessGame quick(test::startingAt(ScreenId::peralihan, 1));
-  ASSERT_EQ(quick.run("0 tap 480 320\n1 end\n"), 0);
+  ASSERT_EQ(quick.run(tapThenWait(test::kAnywhere, 1)), 0);
   EXPECT_EQ(quick.screen(), ScreenId::workroom);
   EXPECT_EQ(starts(quick, synth::Sound::Click6A), 1);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/headless_game.h"
+#include "platform/geometry.h"
 #include "sim/core/tables.h"
 #include "storage/savegame.h"
 
@@ -38,10 +39,18 @@ inline long starts(HeadlessGame& game, synth::Sound sound) {
                        [sound](const Audio::Started& s) { return s.sound == sound; });
 }
 
-// A tap at (x, y) now and `frames` quiet frames after it.
-inline std::string tapThenWait(double x, double y, int frames = 2) {
-  return "0 tap " + std::to_string(x) + " " + std::to_string(y) + "\n" + std::to_string(frames) +
-         " end\n";
+// A script line tapping a point at a frame.
+inline std::string tapLine(long frame, Point p) {
+  return std::to_string(frame) + " tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+}
+// A tap at a point now and `frames` quiet frames after it.
+inline std::string tapThenWait(Point p, int frames = 2) {
+  return tapLine(0, p) + std::to_string(frames) + " end\n";
+}
+// A tap on the shown control of that script name now, and `frames` quiet
+// frames after it.
+inline std::string tapThenWait(const std::string& name, int frames = 2) {
+  return "0 tap @" + name + "\n" + std::to_string(frames) + " end\n";
 }
 inline std::string wait(int frames) {
   return std::to_string(frames - 1) + " end\n";
@@ -55,8 +64,8 @@ inline bool sameRgb(Rgb a, Rgb b) {
   return a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
-// The places of the shared controls.
-inline constexpr const char* kBackTap = "0 tap 100 82\n";
-inline constexpr double kNextX = 856, kNextY = 540;
+// A point for a tap that any part of the screen takes (a message, the week
+// opening): the middle of the design.
+inline constexpr Point kAnywhere{480, 320};
 
 }  // namespace tw::test

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screens/home_screen.h"
+#include "screens/layout/home_layout.h"
 #include "screens_support.h"
 #include "storage/settings.h"
 
@@ -16,12 +17,8 @@ using test::starts;
 using test::tapThenWait;
 using test::wait;
 
-constexpr const char* kSettingsTap = "0 tap 110 520\n20 end\n";  // opens or closes the cluster
-constexpr double kSoundX = 110, kSoundY = 418;
-constexpr double kLanguageX = 110, kLanguageY = 316;
-constexpr double kTutorialX = 650, kTutorialY = 520;
-constexpr double kCreditsX = 750, kCreditsY = 520;
-constexpr double kLeaderboardX = 850, kLeaderboardY = 520;
+// Opens or closes the cluster, and waits for its slide.
+const std::string kSettingsTap = tapThenWait("settings", 20);
 
 Settings storedSettings(const std::string& dir) {
   Settings s;
@@ -33,8 +30,10 @@ Settings storedSettings(const std::string& dir) {
 TEST(Splash, LastsFourSecondsWhateverIsTapped) {
   HeadlessGame game;
   // Taps everywhere the title's controls will be, and the back key.
-  ASSERT_EQ(game.run("10 tap 480 408\n50 key back\n100 tap 110 520\n"
-                     "200 tap 850 520\n238 end\n"),
+  using test::tapLine;
+  ASSERT_EQ(game.run(tapLine(10, layout::kPlay.centre) + "50 key back\n" +
+                     tapLine(100, layout::kSettings.centre) +
+                     tapLine(200, layout::kLeaderboard.centre) + "238 end\n"),
             0);
   EXPECT_EQ(game.screen(), ScreenId::splash) << "after 239 frames";
   EXPECT_FALSE(game.app().quitRequested());
@@ -60,7 +59,7 @@ TEST(BackKey, QuitsOnlyFromTheTitle) {
 
 // Every entry of the text table in the given language.
 void expectWholeTable(const TextTable& text, int language) {
-  for (int group = 0; group <= 6; ++group)
+  for (int group = 0; group <= 7; ++group)
     for (int index = 0; index <= 90; ++index)
       if (isTextDefined(group, index)) {
         ASSERT_EQ(text.at(group, index), textIn(language, group, index))
@@ -76,27 +75,27 @@ TEST(TitleSettings, TogglesWriteTheFileAndSwitchEveryTextAtOnce) {
   EXPECT_EQ(storedSettings(dir).language, 1);
 
   ASSERT_EQ(game.run(kSettingsTap), 0);
-  ASSERT_EQ(game.run(tapThenWait(kLanguageX, kLanguageY, 1)), 0);
+  ASSERT_EQ(game.run(tapThenWait("language", 1)), 0);
   EXPECT_EQ(game.settings().language, kIndonesian);
   expectWholeTable(game.context().text, kIndonesian);
   EXPECT_EQ(storedSettings(dir).language, kIndonesian) << "written at the tap";
 
-  ASSERT_EQ(game.run(tapThenWait(kSoundX, kSoundY, 1)), 0);
+  ASSERT_EQ(game.run(tapThenWait("sound", 1)), 0);
   EXPECT_EQ(game.settings().sound, 0);
   EXPECT_TRUE(game.context().audio.paused());
   EXPECT_EQ(storedSettings(dir).sound, 0);
   const long clicks = starts(game, synth::Sound::Click17C);
-  ASSERT_EQ(game.run(tapThenWait(kSoundX, kSoundY, 1)), 0);
+  ASSERT_EQ(game.run(tapThenWait("sound", 1)), 0);
   EXPECT_EQ(game.settings().sound, 1);
   EXPECT_FALSE(game.context().audio.paused());
   EXPECT_EQ(starts(game, synth::Sound::Click17C), clicks + 1) << "only switching on clicks";
   EXPECT_EQ(storedSettings(dir).sound, 1);
 
-  ASSERT_EQ(game.run(tapThenWait(kTutorialX, kTutorialY, 1)), 0);
+  ASSERT_EQ(game.run(tapThenWait("tutorial", 1)), 0);
   EXPECT_EQ(game.settings().tutorial, 0);
   EXPECT_EQ(storedSettings(dir).tutorial, 0);
 
-  ASSERT_EQ(game.run(tapThenWait(kLanguageX, kLanguageY, 1)), 0);
+  ASSERT_EQ(game.run(tapThenWait("language", 1)), 0);
   expectWholeTable(game.context().text, kEnglish);
   EXPECT_EQ(storedSettings(dir).language, kEnglish);
 }
@@ -109,35 +108,35 @@ TEST(TitleSettings, ClusterSlidesAwayAndWritesTheSettings) {
   ASSERT_EQ(home()->clusterState(), 1);
   // Change the settings behind the controls' back, so only the closing write shows.
   game.settings().tutorial = 0;
-  ASSERT_EQ(game.run("0 tap 110 520\n10 end\n"), 0);
+  ASSERT_EQ(game.run(tapThenWait("settings", 10)), 0);
   EXPECT_EQ(home()->clusterState(), 1) << "still sliding";
   EXPECT_EQ(storedSettings(dir).tutorial, 1);
   ASSERT_EQ(game.run(wait(6)), 0);
   EXPECT_EQ(home()->clusterState(), 0);
   EXPECT_EQ(storedSettings(dir).tutorial, 0) << "written when the cluster closed";
-  // Closed, the sound control takes no touch.
-  ASSERT_EQ(game.run(tapThenWait(kSoundX, kSoundY)), 0);
+  // Closed, the sound control takes no touch where it stood.
+  ASSERT_EQ(game.run(tapThenWait(layout::kSound.centre)), 0);
   EXPECT_EQ(game.settings().sound, 1);
 }
 
 TEST(TitleCredits, PanelFreezesTheOtherControlsUntilClosed) {
   HeadlessGame game(test::startingAt(ScreenId::home));
   auto home = [&] { return dynamic_cast<HomeScreen*>(game.app().screen()); };
-  ASSERT_EQ(game.run(tapThenWait(kCreditsX, kCreditsY, 12)), 0);
+  ASSERT_EQ(game.run(tapThenWait("credits", 12)), 0);
   ASSERT_TRUE(home()->creditsOpen());
-  ASSERT_EQ(game.run(tapThenWait(110, 520)), 0);  // settings, behind the panel's freeze
+  ASSERT_EQ(game.run(tapThenWait("settings")), 0);  // behind the panel's freeze
   EXPECT_EQ(home()->clusterState(), 0);
-  ASSERT_EQ(game.run(tapThenWait(kLeaderboardX, kLeaderboardY, 120)), 0);
+  ASSERT_EQ(game.run(tapThenWait("leaderboard", 120)), 0);
   EXPECT_FALSE(game.context().services.isSignedIn()) << "leaderboard control frozen";
   const long closes = starts(game, synth::Sound::Click9A);
-  ASSERT_EQ(game.run(tapThenWait(480, 320)), 0);  // the panel itself
+  ASSERT_EQ(game.run(tapThenWait("credits-panel")), 0);
   EXPECT_FALSE(home()->creditsOpen());
   EXPECT_EQ(starts(game, synth::Sound::Click9A), closes + 1);
-  ASSERT_EQ(game.run(tapThenWait(110, 520)), 0);
+  ASSERT_EQ(game.run(tapThenWait("settings")), 0);
   EXPECT_EQ(home()->clusterState(), 1) << "controls back to life";
   // The credits control also closes it.
-  ASSERT_EQ(game.run(tapThenWait(kCreditsX, kCreditsY, 12)), 0);
-  ASSERT_EQ(game.run(tapThenWait(kCreditsX, kCreditsY)), 0);
+  ASSERT_EQ(game.run(tapThenWait("credits", 12)), 0);
+  ASSERT_EQ(game.run(tapThenWait("credits")), 0);
   EXPECT_FALSE(home()->creditsOpen());
 }
 
@@ -161,7 +160,7 @@ TEST(TitleCredits, PanelShowsItsTextsOnlyOnceZoomedIn) {
   HeadlessGame game(test::startingAt(ScreenId::home));
   // "Developer Credits" stands at y = 160; one frame before the zoom ends
   // (scale 0.9 about the panel's centre, (480, 320)) at y = 176.
-  ASSERT_EQ(game.run(tapThenWait(kCreditsX, kCreditsY, 9)), 0);
+  ASSERT_EQ(game.run(tapThenWait("credits", 9)), 0);
   EXPECT_EQ(yellowPixels(game, {330, 160, 300, 34}), 0) << "no texts while zooming";
   ASSERT_EQ(game.run(wait(1)), 0);
   EXPECT_GT(yellowPixels(game, {330, 143, 300, 34}), 0) << "the heading once zoomed in";
@@ -171,23 +170,23 @@ TEST(TitleLeaderboard, OpensTheOverlayOnceSignedInAndATapClosesIt) {
   HeadlessGame game(test::startingAt(ScreenId::home));
   GameServices& services = game.context().services;
   ASSERT_FALSE(services.isSignedIn());
-  ASSERT_EQ(game.run(tapThenWait(kLeaderboardX, kLeaderboardY, 1)), 0);
+  ASSERT_EQ(game.run(tapThenWait("leaderboard", 1)), 0);
   EXPECT_FALSE(services.leaderboardsShown()) << "the first tap only signs in";
   ASSERT_EQ(game.run(wait(120)), 0);
   ASSERT_TRUE(services.isAvailable());
   const std::size_t scores = services.best(100).size();
-  ASSERT_EQ(game.run(tapThenWait(kLeaderboardX, kLeaderboardY, 1)), 0);
+  ASSERT_EQ(game.run(tapThenWait("leaderboard", 1)), 0);
   EXPECT_TRUE(services.leaderboardsShown());
   EXPECT_EQ(services.best(100).size(), scores) << "outside the count nothing is submitted";
-  // The overlay takes the next tap, even over the play control.
-  ASSERT_EQ(game.run(tapThenWait(480, 408, 20)), 0);
+  // The view takes the next tap, even over the play control.
+  ASSERT_EQ(game.run(tapThenWait("play", 20)), 0);
   EXPECT_FALSE(services.leaderboardsShown());
   EXPECT_EQ(game.screen(), ScreenId::home);
 }
 
 TEST(TitlePlay, SpinsFifteenFramesThenGameSelection) {
   HeadlessGame game(test::startingAt(ScreenId::home));
-  ASSERT_EQ(game.run("0 press 480 408\n5 release 480 408\n19 end\n"), 0);
+  ASSERT_EQ(game.run("0 press @play\n5 release @play\n19 end\n"), 0);
   EXPECT_EQ(game.screen(), ScreenId::home) << "15 frames of spin after the release";
   EXPECT_EQ(starts(game, synth::Sound::Click21B), 1);
   ASSERT_EQ(game.run(wait(1)), 0);

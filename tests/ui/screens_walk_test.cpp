@@ -69,8 +69,8 @@ HeadlessGameOptions savedWeekFour(bool tamper, int language) {
 TEST(Walk, SavedCampaignScreens) {
   {
     HeadlessGame game(savedWeekFour(false, kEnglish));
-    ASSERT_EQ(game.run("5 shot 23_selectgame_continue\n6 tap 480 492\n40 shot 24_week4_opening\n"),
-              0);
+    ASSERT_EQ(
+        game.run("5 shot 23_selectgame_continue\n6 tap @continue\n40 shot 24_week4_opening\n"), 0);
     EXPECT_EQ(game.screen(), ScreenId::peralihan);
   }
   {
@@ -79,7 +79,7 @@ TEST(Walk, SavedCampaignScreens) {
   }
   {
     HeadlessGame game(savedWeekFour(true, kEnglish));
-    ASSERT_EQ(game.run("6 tap 480 492\n10 shot 26_data_error\n"), 0);
+    ASSERT_EQ(game.run("6 tap @continue\n10 shot 26_data_error\n"), 0);
     EXPECT_EQ(game.screen(), ScreenId::home);
     EXPECT_FALSE(game.app().message().empty());
   }
@@ -123,7 +123,7 @@ TEST(Walk, LeaderboardWithScores) {
   ASSERT_TRUE(services.submitScore(48213507.4, 2, today));
   ASSERT_TRUE(services.submitScore(39770118, 1, today - 3));
   ASSERT_TRUE(services.submitScore(52004913, 3, today - 12));
-  ASSERT_EQ(game.run("0 tap 850 520\n3 shot 27_leaderboard_scores\n"), 0);
+  ASSERT_EQ(game.run("0 tap @leaderboard\n3 shot 27_leaderboard_scores\n"), 0);
   EXPECT_TRUE(services.leaderboardsShown());
 }
 

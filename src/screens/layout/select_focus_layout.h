@@ -9,7 +9,8 @@
 
 namespace tw::layout {
 
-inline constexpr ControlSpec kFocusPanel{{480, 304}, {816, 400}, "panel_focus", {}, "focus-panel"};
+// The panel behind the grid: a picture, no control.
+inline constexpr ControlSpec kFocusPanel{{480, 304}, {816, 400}, "panel_focus", {}, ""};
 
 // Focus areas 1..20 in rows of five: cells of 128 x 64, 160 x 88 apart.
 inline constexpr Grid kFocusGrid{{96, 120}, {128, 64}, {160, 88}, 5, 20};

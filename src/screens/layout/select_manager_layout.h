@@ -18,7 +18,8 @@ inline std::string managerCardName(int manager) {
   return "manager-" + std::to_string(manager);
 }
 
-inline constexpr ControlSpec kManagerPanel{
-    {712, 320}, {280, 320}, "panel_manager", {}, "manager-panel"};
+// The manager info panel: a picture with the chosen manager's name and perk,
+// no control.
+inline constexpr ControlSpec kManagerPanel{{712, 320}, {280, 320}, "panel_manager", {}, ""};
 
 }  // namespace tw::layout
