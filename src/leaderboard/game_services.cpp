@@ -80,9 +80,10 @@ bool higherFirst(const LeaderboardEntry& a, const LeaderboardEntry& b) {
 
 }  // namespace
 
-GameServices::GameServices(std::string storageDir, std::string leaderboardId)
+GameServices::GameServices(std::string storageDir, std::string leaderboardId, Start start)
     : dir_(std::move(storageDir)),
-      id_(isValidId(leaderboardId) ? std::move(leaderboardId) : kDefaultLeaderboardId) {
+      id_(isValidId(leaderboardId) ? std::move(leaderboardId) : kDefaultLeaderboardId),
+      signedIn_(start == Start::signedIn) {
   std::remove((pathIn(dir_, kFileName) + ".tmp").c_str());
   for (const StoredEntry& e : readAll(pathIn(dir_, kFileName)))
     if (e.id == id_) entries_.push_back(e.entry);

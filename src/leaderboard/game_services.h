@@ -15,9 +15,13 @@ struct LeaderboardEntry {
 
 class GameServices {
  public:
+  // How the services start. Ours are local, so the game starts signed in;
+  // a signed-out start has the first leaderboard tap only begin a sign-in,
+  // as a platform's services would.
+  enum class Start { signedIn, signedOut };
   // `storageDir` holds the leaderboard file; `leaderboardId` names the
   // leaderboard scores go to (a deployment setting).
-  GameServices(std::string storageDir, std::string leaderboardId);
+  GameServices(std::string storageDir, std::string leaderboardId, Start start = Start::signedIn);
 
   bool isSignedIn() const;
   // Starts a sign-in; it completes a few frames later (see step()).

@@ -29,8 +29,14 @@ class GameServicesTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(GameServicesTest, SignInCompletesAFewFramesLater) {
+TEST_F(GameServicesTest, TheLocalServicesStartSignedIn) {
   GameServices services(dir_.string(), "board");
+  EXPECT_TRUE(services.isSignedIn());
+  EXPECT_TRUE(services.isAvailable());
+}
+
+TEST_F(GameServicesTest, SignInCompletesAFewFramesLater) {
+  GameServices services(dir_.string(), "board", GameServices::Start::signedOut);
   EXPECT_FALSE(services.isAvailable());
   services.signIn();
   EXPECT_FALSE(services.isSignedIn());
@@ -42,7 +48,7 @@ TEST_F(GameServicesTest, SignInCompletesAFewFramesLater) {
 }
 
 TEST_F(GameServicesTest, NothingIsSubmittedOrShownWhileUnavailable) {
-  GameServices services(dir_.string(), "board");
+  GameServices services(dir_.string(), "board", GameServices::Start::signedOut);
   EXPECT_FALSE(services.submitScore(1000, 1, 45000));
   services.showLeaderboards();
   EXPECT_FALSE(services.leaderboardsShown());

@@ -127,7 +127,7 @@ TEST(TitleCredits, PanelFreezesTheOtherControlsUntilClosed) {
   ASSERT_EQ(game.run(tapThenWait("settings")), 0);  // behind the panel's freeze
   EXPECT_EQ(home()->clusterState(), 0);
   ASSERT_EQ(game.run(tapThenWait("leaderboard", 120)), 0);
-  EXPECT_FALSE(game.context().services.isSignedIn()) << "leaderboard control frozen";
+  EXPECT_FALSE(game.context().services.leaderboardsShown()) << "leaderboard control frozen";
   const long closes = starts(game, synth::Sound::Click9A);
   ASSERT_EQ(game.run(tapThenWait("credits-panel")), 0);
   EXPECT_FALSE(home()->creditsOpen());
@@ -166,14 +166,10 @@ TEST(TitleCredits, PanelShowsItsTextsOnlyOnceZoomedIn) {
   EXPECT_GT(yellowPixels(game, {330, 143, 300, 34}), 0) << "the heading once zoomed in";
 }
 
-TEST(TitleLeaderboard, OpensTheOverlayOnceSignedInAndATapClosesIt) {
+TEST(TitleLeaderboard, TheFirstTapOpensTheOverlayAndATapClosesIt) {
   HeadlessGame game(test::startingAt(ScreenId::home));
   GameServices& services = game.context().services;
-  ASSERT_FALSE(services.isSignedIn());
-  ASSERT_EQ(game.run(tapThenWait("leaderboard", 1)), 0);
-  EXPECT_FALSE(services.leaderboardsShown()) << "the first tap only signs in";
-  ASSERT_EQ(game.run(wait(120)), 0);
-  ASSERT_TRUE(services.isAvailable());
+  ASSERT_TRUE(services.isSignedIn()) << "our local services start signed in";
   const std::size_t scores = services.best(100).size();
   ASSERT_EQ(game.run(tapThenWait("leaderboard", 1)), 0);
   EXPECT_TRUE(services.leaderboardsShown());
@@ -182,6 +178,22 @@ TEST(TitleLeaderboard, OpensTheOverlayOnceSignedInAndATapClosesIt) {
   ASSERT_EQ(game.run(tapThenWait("play", 20)), 0);
   EXPECT_FALSE(services.leaderboardsShown());
   EXPECT_EQ(game.screen(), ScreenId::home);
+}
+
+TEST(TitleLeaderboard, SignedOutTheFirstTapOnlySignsIn) {
+  HeadlessGameOptions o = test::startingAt(ScreenId::home);
+  o.prepare = [](GameContext& g) {
+    g.services =
+        GameServices(g.storageDir, g.services.leaderboardId(), GameServices::Start::signedOut);
+  };
+  HeadlessGame game(o);
+  GameServices& services = game.context().services;
+  ASSERT_EQ(game.run(tapThenWait("leaderboard", 1)), 0);
+  EXPECT_FALSE(services.leaderboardsShown()) << "the first tap only signs in";
+  ASSERT_EQ(game.run(wait(10)), 0);
+  ASSERT_TRUE(services.isAvailable());
+  ASSERT_EQ(game.run(tapThenWait("leaderboard", 1)), 0);
+  EXPECT_TRUE(services.leaderboardsShown());
 }
 
 TEST(TitlePlay, SpinsFifteenFramesThenGameSelection) {

@@ -1,6 +1,8 @@
 #include "screens/election/result_rules.h"
 
 #include "sim/core/flow.h"
+#include "text/keys/keys_common.h"
+#include "text/keys/keys_election.h"
 #include "text/presentation.h"
 
 namespace tw {
@@ -19,18 +21,39 @@ LineColour outcomeColour(int flag) {
   }
 }
 
+const char* outcomeMark(int flag) {
+  switch (flag) {
+    case kFlagNoFunds:
+      return "mark_nofunds";
+    case kFlagSuccess:
+      return "mark_success";
+    case kFlagFailed:
+      return "mark_failed";
+    case kFlagCaught:
+      return "mark_caught";
+    default:
+      return "";
+  }
+}
+
+std::string ReportLine::colouredText() const {
+  return std::to_string(number) + ". [" + type + "] " + std::to_string(level) + "  [" + outcome +
+         "]";
+}
+
 ReportLine reportLine(const Campaign& c, const TextTable& text, int week, int i) {
   ReportLine line;
+  line.number = i;
   const int p = c.selparty;
+  if (p < 1 || p > kParties || week < 1 || week > kWeeks) return line;
   const int s = firstSlotOfWeek(c, week) + i - 1;
-  line.number = std::to_string(i) + ". ";
-  if (p < 1 || p > kParties || s < 1 || s > kSlots) return line;
+  if (s < 1 || s > kSlots) return line;
   const int code = c.agenda[p][s];
-  if (isActionCode(code)) line.type = text.at(0, 34 + codeType(code));
-  line.level = " " + std::to_string(c.lv[p][s]) + "  ";
+  if (isActionCode(code)) line.type = text.at(key::agendaTypeName(codeType(code)));
+  line.level = c.lv[p][s];
   line.flag = c.flagenda[p][s];
   if (line.flag >= kFlagNoFunds && line.flag <= kFlagCaught)
-    line.outcome = text.at(0, 60 + line.flag);
+    line.outcome = text.at(key::outcomeName(line.flag));
   const Rgb label = paletteColour(c, 5 * (p - 1) + 2);
   line.typeColour = {label.r, label.g, label.b};
   line.outcomeColour = outcomeColour(line.flag);
@@ -38,8 +61,8 @@ ReportLine reportLine(const Campaign& c, const TextTable& text, int week, int i)
 }
 
 std::string reportTitle(const TextTable& text, int week) {
-  if (week < 1 || week > kWeeks) return text.at(0, 74);
-  return text.at(0, 74) + " " + text.at(0, 18 + week);
+  if (week < 1 || week > kWeeks) return text.at(key::kReportTitle);
+  return text.at(key::kReportTitle) + " " + text.at(key::weekName(week));
 }
 
 }  // namespace tw

@@ -26,16 +26,22 @@ LineColour outcomeColour(int flag);
 // One slot line: "2. " then the type label in the party's label colour, a
 // space and the level, two spaces, then the outcome label in its colour.
 struct ReportLine {
-  std::string number;   // "2. "
-  std::string type;     // "PRINT MEDIA"
-  std::string level;    // " 1  "
+  int number = 0;
+  std::string type;  // "PRINT MEDIA"
+  int level = 0;
   std::string outcome;  // "NOT ENOUGH FUNDS"
   int flag = kFlagUnresolved;
   LineColour typeColour;
   LineColour outcomeColour;
+  // The line as a two-colour text: "2. [PRINT MEDIA] 1  [NOT ENOUGH FUNDS]".
+  std::string colouredText() const;
 };
 // Line i (1-based) of week `week`: the player's slot first slot + i - 1.
 ReportLine reportLine(const Campaign& c, const TextTable& text, int week, int i);
+
+// The picture of an outcome's mark beside its colour, so the outcome reads
+// without telling red from green; empty for an unresolved slot.
+const char* outcomeMark(int flag);
 
 // "RESULT OF WEEK 3".
 std::string reportTitle(const TextTable& text, int week);

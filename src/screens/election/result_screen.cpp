@@ -1,10 +1,12 @@
 #include "screens/election/result_screen.h"
 
 #include "screens/campaign_screens.h"
+#include "screens/layout/result_layout.h"
 #include "screens/select_focus_screen.h"
 #include "screens/widgets.h"
 #include "sim/actions/actions.h"
 #include "sim/core/flow.h"
+#include "text/keys/keys_common.h"
 
 namespace tw {
 
@@ -61,16 +63,40 @@ void ResultScreen::drawBackground(Canvas& canvas) const {
 }
 
 void ResultScreen::drawForeground(Canvas& canvas) const {
+  using namespace layout;
+  // The card grows in from two thirds of its size and opacity.
+  const double grown = titleShown_ ? 1 : 1 - reveal_.left() / 30.0;
+  canvas.pushTransform(kReportCentre, grown, grown);
+  canvas.picture("panel_report", kReportCentre, {.width = kReportSize.x, .height = kReportSize.y});
+  canvas.popTransform();
   if (!titleShown_) return;
-  TextStyle heading = centredText(Font::Large, kTitleSize);
+
+  TextStyle heading = centredText(Font::Large, kReportTitleSize);
   heading.scale = 2;
-  outlinedText(canvas, reportTitle(ctx.text, ctx.campaign.cw), {480, 120}, heading);
-  TextStyle style = centredText(Font::Small, 24);
+  outlinedText(canvas, reportTitle(ctx.text, ctx.campaign.cw), {kReportCentre.x, kReportTitleY},
+               heading);
+
+  TextStyle style;
+  style.font = Font::Large;
+  style.size = kReportTextSize;
+  style.valign = VAlign::Middle;
   for (int i = 1; i <= lineCount(); ++i) {
     if (!lineShown(i)) continue;
     const ReportLine line = reportLine(ctx.campaign, ctx.text, ctx.campaign.cw, i);
-    outlinedText(canvas, line.number + line.type + line.level + line.outcome, {480, 180.0 + 44 * i},
-                 style);
+    const double y = kReportFirstLineY + kReportLinePitch * (i - 1);
+    const Rect strip{kReportStripLeft, y - kReportStripHeight / 2, kReportStripWidth,
+                     kReportStripHeight};
+    canvas.fillRoundedRect(strip, 12, withOpacity(kInk, 0.82));
+    const char* mark = outcomeMark(line.flag);
+    if (*mark) canvas.picture(mark, {kReportMarkX, y}, {.width = 32, .height = 32});
+    const Colour type{line.typeColour.r, line.typeColour.g, line.typeColour.b, 255};
+    const Colour outcome{line.outcomeColour.r, line.outcomeColour.g, line.outcomeColour.b, 255};
+    canvas.colouredText(line.colouredText(), {kReportTextX, y}, style, type, outcome);
+  }
+  if (lineCount() > 0 && linesShown() == lineCount()) {
+    TextStyle prompt = centredText(Font::Small, 22);
+    outlinedText(canvas, ctx.text.at(key::kTapToContinue), {kReportCentre.x, kReportPromptY},
+                 prompt, 2);
   }
 }
 
