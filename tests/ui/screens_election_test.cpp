@@ -5,9 +5,16 @@
 #include <cstring>
 #include <functional>
 
+#include "screens/election/count_rules.h"
+#include "screens/election/count_screen.h"
 #include "screens/election/result_screen.h"
+#include "screens/election/voting_screen.h"
+#include "screens/layout/count_layout.h"
 #include "screens/layout/result_layout.h"
 #include "screens_support.h"
+#include "sim/core/autoplay.h"
+#include "sim/core/flow.h"
+#include "sim/rivals/rivals.h"
 #include "text/keys/keys_common.h"
 #include "text/keys/keys_election.h"
 
@@ -26,6 +33,22 @@ HeadlessGameOptions reportOf(int week, std::function<void(Campaign&)> plan = {})
     if (plan) plan(g.campaign);
   };
   return o;
+}
+
+// Weeks 1 to 9 played by manager's choice and week 10 planned the same way,
+// as the workroom leaves it for the week report.
+void planWeekTen(GameContext& g) {
+  Campaign& c = g.campaign;
+  setUpCampaign(c, g.random, {.party = 2, .focus = 4, .manager = 12});
+  for (int week = 1; week < kWeeks; ++week) {
+    c.cw = week;
+    playWeek(c, g.random);
+  }
+  c.cw = kWeeks;
+  enterWorkroom(c, g.random);
+  pressManagersChoice(c, g.random);
+  copySelectionsToAgenda(c);
+  scColor(g.theme, c);
 }
 
 ResultScreen& report(HeadlessGame& game) {
@@ -180,6 +203,200 @@ TEST(WeekReportTitle, NamesTheWeekInEitherLanguage) {
   EXPECT_EQ(reportTitle(text, 3), "RESULT OF WEEK 3");
 }
 
+TEST(Voting, APressLeadsToTheCountAtAnyMoment) {
+  for (int frames : {1, VotingScreen::kPromptFrames + 5}) {
+    HeadlessGame game(test::startingAt(ScreenId::voting));
+    ASSERT_EQ(game.run(wait(frames)), 0);
+    auto& voting = *dynamic_cast<VotingScreen*>(game.app().screen());
+    EXPECT_EQ(voting.promptShown(), frames > VotingScreen::kPromptFrames);
+    ASSERT_EQ(game.run("0 press 480 320\n1 end\n"), 0);
+    EXPECT_EQ(game.screen(), ScreenId::count) << "after " << frames << " frames";
+  }
+}
+
+TEST(Voting, CardsComeFromTheirOwnSourceEverySixtyFrames) {
+  HeadlessGame game(test::startingAt(ScreenId::voting));
+  GameContext& g = game.context();
+  auto& voting = *dynamic_cast<VotingScreen*>(game.app().screen());
+  EXPECT_EQ(voting.card(), 0);
+  ASSERT_EQ(game.run(wait(VotingScreen::kCardFrames - 1)), 0);
+  EXPECT_EQ(voting.card(), 0);
+  EXPECT_EQ(voting.cardDrop(), VotingScreen::kCardFrames - 1) << "one unit a frame";
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(game.run(wait(i == 0 ? 1 : VotingScreen::kCardFrames)), 0);
+    EXPECT_GE(voting.card(), 1);
+    EXPECT_LE(voting.card(), 3);
+    EXPECT_EQ(voting.cardDrop(), 0) << "a new card starts at the top";
+  }
+  // Two games of the same seed: the campaign's next draw is the same
+  // whether or not cards were picked.
+  HeadlessGame still(test::startingAt(ScreenId::voting));
+  EXPECT_EQ(g.random.uniform(0, 1), still.context().random.uniform(0, 1));
+}
+
+// A finished campaign whose column 11 gives the tallies `a`, `b`, `c` of the
+// three parties (in segment 1, with nobody left at home to share out).
+HeadlessGameOptions countOf(double a, double b, double c, int party = 2) {
+  HeadlessGameOptions o = test::startingAt(ScreenId::count, party);
+  o.prepare = [=](GameContext& g) {
+    test::freshCampaign(g, party);
+    Campaign& k = g.campaign;
+    k.cw = kWeeks;
+    const double tallies[4] = {0, a, b, c};
+    for (int p = 0; p <= kParties; ++p) {
+      for (int s = 0; s < 4; ++s) voters(k, p)[s][11] = 0;
+      voters(k, p)[1][11] = tallies[p];
+      k.rep[p][11] = 100;
+    }
+  };
+  return o;
+}
+
+CountScreen& count(HeadlessGame& game) {
+  return *dynamic_cast<CountScreen*>(game.app().screen());
+}
+
+TEST(CountRules, CountersRiseByA300thOfTheirTallyAFrame) {
+  struct Case {
+    double tally;
+    int remaining;
+    const char* shown;
+  };
+  for (Case c : {Case{30000000, 300, "0"}, Case{30000000, 200, "10,000,000"},
+                 Case{30000000, 250, "5,000,000"}, Case{30000000, 1, "29,900,000"},
+                 Case{30000000.4, 0, "30,000,000"}, Case{1000, 299, "3"}}) {
+    EXPECT_EQ(counterText(c.tally, c.remaining), c.shown) << c.tally << " " << c.remaining;
+  }
+  EXPECT_EQ(countDuration(1), 300);
+  EXPECT_EQ(countDuration(2), 250);
+  EXPECT_EQ(countDuration(3), 200);
+}
+
+TEST(CountRules, SharesFollowTheNumberTextRule) {
+  struct Case {
+    double votes;
+    const char* shown;
+  };
+  for (Case c : {Case{45000000, "45%"}, Case{45120000, "45.12%"}, Case{45100000, "45.10%"},
+                 Case{0, "0%"}, Case{9880015, "9.88%"}, Case{100000015, "100.00%"}}) {
+    EXPECT_EQ(shareText(c.votes), c.shown) << c.votes;
+  }
+}
+
+TEST(Count, CountersRunByPlaceAndTheSharesFollow) {
+  // Party 2 first, party 1 second, party 3 third; 15 voters stay at home.
+  HeadlessGame game(countOf(45000000, 45120000, 9880000));
+  const Campaign& c = game.campaign();
+  EXPECT_EQ(c.kondisi, 213);
+  EXPECT_EQ(count(game).countLeft(2), 300);
+  EXPECT_EQ(count(game).countLeft(1), 250);
+  EXPECT_EQ(count(game).countLeft(3), 200);
+  // The first frame drawn: the third has a third, the second a sixth.
+  EXPECT_EQ(count(game).counter(3), "3,293,333");
+  EXPECT_EQ(count(game).counter(1), "7,500,000");
+  EXPECT_EQ(count(game).counter(2), "0");
+  EXPECT_FALSE(count(game).sharesShown());
+
+  ASSERT_EQ(game.run(wait(kCountFrames - 1)), 0);
+  EXPECT_FALSE(count(game).sharesShown());
+  EXPECT_EQ(count(game).counter(3), "9,880,000");
+  ASSERT_EQ(game.run(wait(1)), 0);
+  EXPECT_TRUE(count(game).sharesShown());
+  EXPECT_EQ(count(game).counter(2), "45,120,000");
+  EXPECT_EQ(shareText(c.voterAall), "45%");
+  EXPECT_EQ(shareText(c.voterBall), "45.12%");
+  EXPECT_EQ(abstainersShareText(c), "0.00%");
+}
+
+TEST(Count, StopsTheMusicAndCountsToItsOwnLoop) {
+  for (int sound : {0, 1}) {
+    HeadlessGameOptions o = countOf(40000000, 30000000, 20000000);
+    const auto prepare = o.prepare;
+    o.prepare = [=](GameContext& g) {
+      prepare(g);
+      g.settings.sound = sound;
+      g.audio.playLooping(synth::Sound::Working);
+    };
+    HeadlessGame game(o);
+    EXPECT_FALSE(game.context().audio.isPlaying(synth::Sound::Working));
+    EXPECT_EQ(game.context().audio.isPlaying(synth::Sound::Loop21), sound == 1);
+  }
+}
+
+TEST(Count, TheVerdictComesAtFrame315WithTheLeaderboardControl) {
+  HeadlessGame game(countOf(40000000, 30000000, 20000000));
+  ASSERT_NE(game.app().screen()->findVisible("advisor"), nullptr) << "the opening line";
+  EXPECT_EQ(game.campaign().showm, 4);
+  ASSERT_EQ(game.run(wait(kVerdictFrames - 1)), 0);
+  EXPECT_FALSE(count(game).verdictShown());
+  EXPECT_EQ(game.app().screen()->findVisible("leaderboard"), nullptr);
+  ASSERT_EQ(game.run(wait(1)), 0);
+  EXPECT_TRUE(count(game).verdictShown());
+  EXPECT_NE(game.app().screen()->findVisible("advisor"), nullptr) << "the verdict";
+  const Object* leaderboard = game.app().screen()->findVisible("leaderboard");
+  ASSERT_NE(leaderboard, nullptr);
+  EXPECT_TRUE(leaderboard->hitArea.contains(layout::kCountLeaderboard[2].centre))
+      << "below the flower party's column";
+}
+
+TEST(Count, TheBackControlWaitsForTheVerdictTheBackKeyDoesNot) {
+  {
+    HeadlessGame game(countOf(40000000, 30000000, 20000000));
+    ASSERT_EQ(game.run("0 tap @back\n300 tap @back\n310 end\n"), 0);
+    EXPECT_EQ(game.screen(), ScreenId::count) << "inert until frame 315";
+    ASSERT_EQ(game.run(wait(10)), 0);
+    ASSERT_EQ(game.run("0 tap @back\n2 end\n"), 0);
+    EXPECT_EQ(game.screen(), ScreenId::home);
+  }
+  {
+    HeadlessGame game(countOf(40000000, 30000000, 20000000));
+    ASSERT_EQ(game.run("0 key back\n1 end\n"), 0);
+    EXPECT_EQ(game.screen(), ScreenId::home) << "the back key from the first frame";
+  }
+}
+
+TEST(CountLeaderboard, EveryTapSubmitsTheTallyAndOpensTheView) {
+  HeadlessGame game(countOf(40000000, 31250000.4, 20000000));
+  GameServices& services = game.context().services;
+  ASSERT_EQ(game.run(wait(kVerdictFrames + 1)), 0);
+  ASSERT_EQ(game.run("0 tap @leaderboard\n2 end\n"), 0);
+  EXPECT_TRUE(services.leaderboardsShown()) << "our services start signed in";
+  ASSERT_NE(game.app().screen()->findVisible("leaderboard-view"), nullptr);
+  // Back closes the view first, then leaves.
+  ASSERT_EQ(game.run("0 key back\n1 end\n"), 0);
+  EXPECT_FALSE(services.leaderboardsShown());
+  EXPECT_EQ(game.screen(), ScreenId::count);
+  ASSERT_EQ(game.run("0 tap @leaderboard\n2 tap @leaderboard-view\n4 tap @leaderboard\n6 end\n"),
+            0);
+  const auto best = services.best(10);
+  ASSERT_EQ(best.size(), 3u) << "every tap submits again";
+  for (const LeaderboardEntry& e : best) {
+    EXPECT_EQ(e.score, 31250000);
+    EXPECT_EQ(e.party, 2);
+  }
+}
+
+TEST(CountLeaderboard, SignedOutTheFirstTapOnlyStartsTheSignIn) {
+  HeadlessGameOptions o = countOf(40000000, 30000000, 20000000);
+  const auto prepare = o.prepare;
+  o.prepare = [=](GameContext& g) {
+    prepare(g);
+    g.services =
+        GameServices(g.storageDir, g.services.leaderboardId(), GameServices::Start::signedOut);
+  };
+  HeadlessGame game(o);
+  GameServices& services = game.context().services;
+  ASSERT_EQ(game.run(wait(kVerdictFrames + 1)), 0);
+  ASSERT_EQ(game.run("0 tap @leaderboard\n1 end\n"), 0);
+  EXPECT_FALSE(services.leaderboardsShown());
+  EXPECT_TRUE(services.best(10).empty()) << "nothing submitted before the sign-in";
+  ASSERT_EQ(game.run(wait(10)), 0);
+  ASSERT_TRUE(services.isSignedIn());
+  ASSERT_EQ(game.run("0 tap @leaderboard\n2 end\n"), 0);
+  EXPECT_TRUE(services.leaderboardsShown());
+  EXPECT_EQ(services.best(10).size(), 1u);
+}
+
 // The shots of these screens, for scripts/shots.sh: they need a campaign
 // in week 10, which the committed walk does not reach.
 std::string shotsDir() {
@@ -190,20 +407,31 @@ std::string shotsDir() {
 TEST(Walk, WeekReportVotingAndCount) {
   for (int language : {kEnglish, kIndonesian}) {
     const std::string suffix = language == kEnglish ? "" : "_indonesian";
-    HeadlessGameOptions o = reportOf(10, [](Campaign& c) {
-      for (int s = 48; s <= 55; ++s) c.agenda[2][s] = 3 * ((s * 5) % kAgendaTypes) + s % 3;
-    });
+    HeadlessGameOptions o = test::startingAt(ScreenId::result, 2);
     o.shotsDir = shotsDir();
-    const auto prepare = o.prepare;
-    o.prepare = [prepare, language](GameContext& g) {
-      prepare(g);
+    o.prepare = [language](GameContext& g) {
+      planWeekTen(g);
       g.settings.language = language;
       scText(g.text, language);
     };
     HeadlessGame game(o);
-    ASSERT_EQ(game.run("4 shot 30_report_growing" + suffix + "\n120 shot 31_report_lines" + suffix +
-                       "\n300 shot 32_report_complete" + suffix + "\n"),
-              0);
+    std::string script =
+        "4 shot 30_report_growing" + suffix + "\n" + "120 shot 31_report_lines" + suffix + "\n";
+    if (language == kEnglish) {
+      script +=
+          "300 shot 32_report_complete\n"
+          "310 tap 480 320\n"
+          "400 shot 33_voting_card\n"
+          "620 shot 34_voting_prompt\n"
+          "630 tap 480 320\n"
+          "780 shot 35_count_counting\n"
+          "980 shot 36_count_verdict\n"
+          "990 tap @leaderboard\n"
+          "1000 shot 37_count_leaderboard\n"
+          "1010 tap @leaderboard-view\n"
+          "1020 expect screen count\n";
+    }
+    ASSERT_EQ(game.run(script), 0) << game.error();
   }
 }
 

@@ -1,10 +1,159 @@
-// Scaffolding: replaced by the real screen.
+#include "screens/election/count_screen.h"
+
+#include "screens/advisor/advisor.h"
 #include "screens/campaign_screens.h"
+#include "screens/election/count_rules.h"
+#include "screens/layout/common_layout.h"
+#include "screens/layout/count_layout.h"
+#include "screens/leaderboard_overlay.h"
+#include "screens/select_focus_screen.h"
+#include "screens/widgets.h"
+#include "sim/polls/polls.h"
+#include "storage/settings.h"
+#include "text/keys/keys_common.h"
+#include "text/keys/keys_election.h"
 
 namespace tw {
 
-std::unique_ptr<Screen> makeCountScreen(GameContext&) {
-  return nullptr;
+std::unique_ptr<Screen> makeCountScreen(GameContext& context) {
+  return std::make_unique<CountScreen>(context);
+}
+
+namespace {
+
+bool isParty(int p) {
+  return p >= 1 && p <= kParties;
+}
+
+// Shade 0 (lightest) .. 4 (darkest) of party p's palette.
+Colour partyShade(const Campaign& c, int p, int shade) {
+  return colour(paletteColour(c, 5 * (p - 1) + shade));
+}
+
+std::string colourKey(Colour c) {
+  return std::to_string(c.r) + "." + std::to_string(c.g) + "." + std::to_string(c.b) + ";";
+}
+
+}  // namespace
+
+void CountScreen::enter() {
+  ctx.audio.stopAll();
+  startMusic(synth::Sound::Loop21);
+  Campaign& c = ctx.campaign;
+  finalTally(c);
+  for (int p = 1; p <= kParties; ++p) counters_[p].start(countDuration(placeOf(c.kondisi, p)));
+  verdict_.start(kVerdictFrames);
+
+  Button& back = addControl(layout::kBack, [this] {
+    if (!verdictShown_ || leaving()) return;
+    click(synth::Sound::Click17C);
+    leaveTo(ScreenId::home);
+  });
+  back.dimmed = [this] { return !verdictShown_; };
+  if (isParty(c.selparty)) {
+    leaderboard_ = &addControl(layout::kCountLeaderboard[c.selparty], [this] { tapLeaderboard(); });
+    leaderboard_->visible = false;
+  }
+  overlay_ = &add<LeaderboardOverlay>(ctx);
+  openAdvisorText(*this, ctx, key::kCountOpeningEntry);
+}
+
+void CountScreen::update() {
+  overlay_->follow();
+  for (int p = 1; p <= kParties; ++p) counters_[p].step();
+  if (verdict_.step()) {
+    verdictShown_ = true;
+    if (Object* opening = find("advisor")) remove(*opening);
+    openAdvisorText(*this, ctx, verdictEntry(ctx.campaign));
+    if (leaderboard_) leaderboard_->visible = true;
+  }
+}
+
+void CountScreen::onBack() {
+  // The leaderboard view closes first, as it does on the title.
+  if (ctx.services.leaderboardsShown()) {
+    ctx.services.closeLeaderboards();
+    overlay_->follow();
+    return;
+  }
+  leaveTo(ScreenId::home);
+}
+
+void CountScreen::tapLeaderboard() {
+  click(synth::Sound::Click17C);
+  GameServices& services = ctx.services;
+  if (!services.isSignedIn()) services.signIn();
+  if (services.isAvailable())
+    services.submitScore(ctx.campaign.mytotalvote, ctx.campaign.selparty, currentDateDays());
+  if (services.isAvailable()) services.showLeaderboards();
+  overlay_->follow();
+}
+
+std::string CountScreen::counter(int party) const {
+  if (!isParty(party)) return "";
+  return counterText(partyTally(ctx.campaign, party), counters_[party].left());
+}
+
+bool CountScreen::sharesShown() const {
+  for (int p = 1; p <= kParties; ++p)
+    if (counters_[p].running()) return false;
+  return true;
+}
+
+// Everything is drawn behind the screen's objects: the advisor and the
+// leaderboard view come over the count.
+void CountScreen::drawBackground(Canvas& canvas) const {
+  themeBackdrop(canvas, colour(ctx.theme.c_theme[2]));
+  for (int p = 1; p <= kParties; ++p) drawBand(canvas, p);
+  drawCount(canvas);
+}
+
+void CountScreen::drawBand(Canvas& canvas, int p) const {
+  using namespace layout;
+  // Darkest shade at the top to the lightest at the bottom: a gradient,
+  // kept as one picture.
+  const Colour top = partyShade(ctx.campaign, p, 4), bottom = partyShade(ctx.campaign, p, 0);
+  const Rect band{kCountColumnX[p] - kCountBandWidth / 2, kCountBandTop, kCountBandWidth,
+                  kCountBandBottom - kCountBandTop};
+  canvas.fillRoundedRect({band.x + 4, band.y + 4, band.w, band.h}, 18, withOpacity(kInk, 0.25));
+  canvas.cached(
+      "count-band-" + colourKey(top) + colourKey(bottom), band,
+      [&](Canvas& c) {
+        c.fillRoundedRect(band, 18, kInk);
+        const Rect inner{band.x + 3, band.y + 3, band.w - 6, band.h - 6};
+        c.fillRect(inner, {top, top, bottom, bottom});
+      },
+      false);
+}
+
+void CountScreen::drawCount(Canvas& canvas) const {
+  using namespace layout;
+  title(canvas, ctx.text.at(key::kVoteCountTitle), colour(ctx.theme.c_theme[4]));
+  const Campaign& c = ctx.campaign;
+  for (int p = 1; p <= kParties; ++p) {
+    const double x = kCountColumnX[p];
+    canvas.picture("logo_party" + std::to_string(p), {x, kCountLogoY},
+                   {.width = kCountLogoSize, .height = kCountLogoSize});
+    outlinedText(canvas, ctx.text.at(key::partyName(p)), {x, kCountNameY},
+                 centredText(Font::Large, 24));
+    outlinedText(canvas, counter(p), {x, kCountCounterY}, centredText(Font::Large, 32));
+    if (sharesShown())
+      outlinedText(canvas, shareText(partyTally(c, p)), {x, kCountShareY},
+                   centredText(Font::Large, 40), 3);
+  }
+  if (sharesShown()) {
+    canvas.fillRoundedRect(
+        {kAbstainersBand.x + 4, kAbstainersBand.y + 4, kAbstainersBand.w, kAbstainersBand.h}, 12,
+        withOpacity(kInk, 0.25));
+    canvas.fillRoundedRect(kAbstainersBand, 12, kWhite);
+    canvas.strokeRoundedRect(kAbstainersBand, 12, 3, kInk);
+    canvas.text(ctx.text.at(key::kAbstainers) + " : " + abstainersShareText(c),
+                kAbstainersBand.centre(), centredText(Font::Large, 24, kInk));
+  }
+  // The leaderboard control's caption, rimmed so it reads on every shade.
+  if (leaderboard_ && leaderboard_->visible)
+    outlinedText(canvas, ctx.text.at(key::kSubmitScoreCaption),
+                 {leaderboard_->centre.x, kSubmitCaptionY}, centredText(Font::Small, 18), 2);
 }
 
 }  // namespace tw

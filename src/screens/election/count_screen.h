@@ -1,0 +1,44 @@
+#pragma once
+// The count (`count`): the final tally counted up on the parties' bands,
+// then the shares, the manager's verdict and the leaderboard control; the
+// back control leads to the title once the verdict is in, the back key at
+// any moment.
+#include "platform/frame_timer.h"
+#include "screens/game_screen.h"
+
+namespace tw {
+
+class Button;
+class LeaderboardOverlay;
+
+class CountScreen : public GameScreen {
+ public:
+  using GameScreen::GameScreen;
+  void enter() override;
+  void update() override;
+  void onBack() override;
+  void drawBackground(Canvas& canvas) const override;
+
+  // The counter of party 1..3 as it reads now.
+  std::string counter(int party) const;
+  // Frames left of party 1..3's count.
+  int countLeft(int party) const { return counters_[party].left(); }
+  // Every counter has run out: the shares show.
+  bool sharesShown() const;
+  // The verdict is in (frame 315): the back control acts, the leaderboard
+  // control shows.
+  bool verdictShown() const { return verdictShown_; }
+
+ private:
+  void tapLeaderboard();
+  void drawBand(Canvas& canvas, int party) const;
+  void drawCount(Canvas& canvas) const;
+
+  FrameTimer counters_[4];
+  FrameTimer verdict_;
+  bool verdictShown_ = false;
+  Button* leaderboard_ = nullptr;
+  LeaderboardOverlay* overlay_ = nullptr;
+};
+
+}  // namespace tw
