@@ -12,25 +12,20 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 # The set-up through the screens: play, new game, party, focus, manager.
 setup_script() {
-  local party=$1 focus=$2 manager=$3
-  # Places of the party logos, focus cells and manager cards on their screens.
-  local px=$((256 + 224 * (party - 1)))
-  local fx=$((160 + 160 * ((focus - 1) % 5))) fy=$((152 + 88 * ((focus - 1) / 5)))
-  local mx=$((112 + 108 * ((manager - 1) % 4))) my=$((172 + 110 * ((manager - 1) / 4)))
   cat <<SCRIPT
 250 expect screen home
-250 tap 480 408
+250 tap @play
 300 expect screen selectgame
-300 tap 480 372
+300 tap @new-game
 320 expect screen selectparty
-320 tap $px 320
-370 tap 856 540
+320 tap @party-$1
+370 tap @next
 390 expect screen selectfocus
-400 tap $fx $fy
-410 tap 856 540
+400 tap @focus-$2
+410 tap @next
 430 expect screen selectmanager
-440 tap $mx $my
-450 tap 856 540
+440 tap @manager-$3
+450 tap @next
 470 expect screen peralihan
 471 end
 SCRIPT
