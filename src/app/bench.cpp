@@ -54,6 +54,11 @@ constexpr int kSettleFrames = 20;
 
 const std::vector<BenchState>& benchStates() {
   static const std::vector<BenchState> states = {
+      {"settings-open", ScreenId::home, {"settings"}},
+      {"credits-panel", ScreenId::home, {"credits"}},
+      {"party-panel", ScreenId::selectparty, {"party-1"}},
+      {"focus-chosen", ScreenId::selectfocus, {"focus-1"}},
+      {"manager-chosen", ScreenId::selectmanager, {"manager-1"}},
       {"party-info", ScreenId::workroom, {"party-info"}},
       {"warning", ScreenId::workroom, {"next"}},
   };
