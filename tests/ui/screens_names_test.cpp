@@ -38,7 +38,6 @@ struct ScreenCase {
   ScreenId screen;
   std::string setup;               // brings the controls into view
   std::vector<std::string> names;  // the controls then shown
-  bool signedIn = false;           // the game services signed in beforehand
 };
 
 TEST(ScriptNames, EveryControlHasAUniqueNameAndScriptsReachItByName) {
@@ -50,9 +49,8 @@ TEST(ScriptNames, EveryControlHasAUniqueNameAndScriptsReachItByName) {
       {"title, credits open", ScreenId::home, "0 tap @credits\n12 end\n", {"credits-panel"}},
       {"title, leaderboard view",
        ScreenId::home,
-       "120 tap @leaderboard\n123 end\n",
-       {"leaderboard-view"},
-       true},
+       "0 tap @leaderboard\n3 end\n",
+       {"leaderboard-view"}},
       {"game selection", ScreenId::selectgame, "2 end\n", {"back", "new-game", "continue"}},
       {"party", ScreenId::selectparty, "2 end\n", {"back", "party-1", "party-2", "party-3"}},
       {"party chosen", ScreenId::selectparty, "0 tap @party-2\n30 end\n", {"party-panel", "next"}},
@@ -64,7 +62,6 @@ TEST(ScriptNames, EveryControlHasAUniqueNameAndScriptsReachItByName) {
   for (const ScreenCase& c : cases) {
     SCOPED_TRACE(c.label);
     HeadlessGame game(test::startingAt(c.screen));
-    if (c.signedIn) game.context().services.signIn();
     ASSERT_EQ(game.run(c.setup), 0) << game.error();
     ASSERT_EQ(game.screen(), c.screen);
     const Screen& screen = *game.app().screen();
