@@ -41,7 +41,7 @@ inline constexpr double kWeekTitleTilt = 5;
 inline constexpr ControlSpec kPartyInfoPanel{
     {480, 320}, {440, 400}, "panel_party", {}, "party-info-panel"};
 inline constexpr double kPartyInfoLogoOffset = 320;
-inline constexpr double kPartyInfoLogoSize = 180;
+inline constexpr double kPartyInfoLogoSize = 200;
 inline constexpr Point kPartyInfoName{-175, -161};
 inline constexpr double kPartyInfoLabelX = -175;
 inline constexpr double kPartyInfoValueX = 170;  // right end of the bars and values
