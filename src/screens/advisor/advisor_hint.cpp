@@ -1,0 +1,86 @@
+#include "screens/advisor/advisor_hint.h"
+
+#include "screens/advisor/chance_sentence.h"
+#include "screens/layout/planner_layout.h"
+#include "sim/rivals/rivals.h"
+#include "text/keys/keys_planner.h"
+
+namespace tw {
+
+AdvisorHint::AdvisorHint(GameContext& context, AdvisorRequest request)
+    : ctx_(context), request_(request) {
+  name = "advisor";
+  delay_.start(kDelayFrames);
+  if (request_.showm == 2) typed_.setText(ctx_.text.at(key::typeExplanation(request_.ntext - 4)));
+  if (request_.showm == 4) typed_.setText(ctx_.text.at(key::countText(request_.ntext)));
+}
+
+void AdvisorHint::step() {
+  if (delay_.running()) {
+    delay_.step();
+    return;
+  }
+  ++shown_;
+}
+
+void AdvisorHint::onTouchAnywhere(TouchPhase phase, Point) {
+  // The touch goes on to whatever lies under the hint.
+  if (phase != TouchPhase::Press) return;
+  ctx_.campaign.showm = 0;
+  screen().remove(*this);
+}
+
+void AdvisorHint::draw(Canvas& canvas) const {
+  if (delay_.running()) return;
+  drawAdvisorBox(canvas, ctx_);
+  const TextStyle style = advisorTextStyle(ctx_);
+  const Point at = layout::kAdvisorText;
+  switch (request_.showm) {
+    case 1:
+      drawChance(canvas, style);
+      break;
+    case 2:
+      typed_.draw(canvas, at, style, typed_.length());
+      break;
+    case 4:
+      typed_.draw(canvas, at, style, shown_);
+      break;
+    default:
+      break;
+  }
+}
+
+void AdvisorHint::drawChance(Canvas& canvas, const TextStyle& style) const {
+  const Campaign& c = ctx_.campaign;
+  const int slot = c.urrut;
+  const std::string sentence = chanceSentence(ctx_.text, request_.ntext, request_.atext,
+                                              c.chance[1][slot], c.chance[2][slot]);
+  // The category in the party's label colour, the percentages in black.
+  const Colour label = colour(paletteColour(c, 5 * (c.selparty - 1) + 2));
+  TextStyle line = style;
+  line.size = fittedLineSize(canvas, sentence, style);
+  line.wrapWidth = 0;
+  canvas.colouredText(sentence, layout::kAdvisorText, line, label, kBlack);
+  if (request_.ntext != 3) return;
+  TextStyle legend = line;
+  legend.size = line.size * layout::kAdvisorLegendScale;
+  const double x = layout::kAdvisorText.x;
+  canvas.text(corruptionLegend(ctx_.text), {x, layout::kAdvisorLegend1}, legend);
+  canvas.text(monitorLegend(ctx_.text), {x, layout::kAdvisorLegend2}, legend);
+}
+
+Object& showManager(Screen& screen, GameContext& context, AdvisorRequest request) {
+  Campaign& c = context.campaign;
+  if (request.showm == 1) {
+    request.ntext = sentenceForm(request.code);
+    scChance(c, context.random, request.code, request.slot, c.selparty);
+  }
+  c.showm = request.showm;
+  return screen.add<AdvisorHint>(context, request);
+}
+
+Object& openAdvisorText(Screen& screen, GameContext& context, int entry) {
+  return showManager(screen, context, {.showm = 4, .ntext = entry});
+}
+
+}  // namespace tw

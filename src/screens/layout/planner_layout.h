@@ -1,0 +1,81 @@
+#pragma once
+// The agenda planner's places and the advisor's speech box. The planner is a
+// 920 x 600 card at the centre of the screen; its rows start 172 units above
+// the centre and stand 50 apart, each holding the slot number, the category,
+// type and level pickers and the level's description, left to right.
+#include "platform/grid.h"
+#include "platform/layout.h"
+
+namespace tw::layout {
+
+// ---- Agenda panel ----
+
+inline constexpr ControlSpec kAgendaPanel{
+    {480, 320}, {920, 600}, "panel_agenda", {}, "agenda-panel"};
+
+// "AGENDA MINGGU 3": left-aligned, vertically centred on this point.
+inline constexpr Point kAgendaTitle{56, 56};
+inline constexpr double kAgendaTitleScale = 1.8;
+
+// The control row above the slots: the two rivals, manager's choice, reset.
+inline constexpr ControlSpec kRivalLogo1{{108, 108}, {56, 56}, "", {}, "rival-1"};
+inline constexpr ControlSpec kRivalLogo2{{180, 108}, {56, 56}, "", {}, "rival-2"};
+inline constexpr double kRivalHighlight = 66;  // the white square behind the target
+inline constexpr ControlSpec kManagersChoice{
+    {304, 108}, {120, 64}, "btn_managers_choice", {}, "managers-choice"};
+inline constexpr ControlSpec kResetAgenda{{434, 108}, {100, 48}, "btn_reset", {}, "reset"};
+inline constexpr ControlSpec kCloseAgenda{
+    {902, 58}, {48, 48}, "btn_close", {870, 26, 64, 64}, "close"};
+
+// Row r (0-based) of the week: its top edge.
+inline constexpr double kFirstRowTop = 320 - 172;
+inline constexpr double kRowPitch = 50;
+// Lists open downward from rows whose top lies above this line, upward otherwise.
+inline constexpr double kListTurnLine = 320;
+
+// One Grid per column, a cell per row; `count` is set to the week's slots.
+constexpr Grid rowColumn(double left, double width, double height = 30, double top = kFirstRowTop) {
+  return Grid{{left, top}, {width, height}, {0, kRowPitch}, 1, 8};
+}
+inline constexpr Grid kSlotBoxes = rowColumn(72, 30);
+inline constexpr Grid kCategoryPickers = rowColumn(120, 142);
+inline constexpr Grid kTypePickers = rowColumn(282, 174);
+inline constexpr Grid kLevelPickers = rowColumn(476, 106);
+inline constexpr Grid kDescriptionBoxes = rowColumn(602, 264, 42, kFirstRowTop - 6);
+inline constexpr double kDescriptionWrap = 232;
+inline constexpr double kDescriptionPitch = 20;
+inline constexpr double kSlotInset = 2;  // the 26 x 26 square inside the 30 x 30 frame
+
+// Option lists stand just right of their picker, one option per 35 units.
+inline constexpr double kListGap = 10;
+inline constexpr double kOptionPitch = 35;
+inline constexpr double kOptionBorder = 5;
+inline constexpr double kOptionHeight = 30;
+inline constexpr double kCategoryOptionWidth = 142;
+inline constexpr double kTypeOptionWidth = 174;
+inline constexpr double kLevelOptionWidth = 106;
+
+// Text sizes of the planner (the normal size is 20 units).
+inline constexpr double kPickerTextSize = 15;
+inline constexpr double kSlotNumberSize = 16;
+inline constexpr double kPlannerLabelScale = 0.7;
+
+// ---- Advisor ----
+
+// The speech box over the whole width, its inner frame 4 units inside.
+inline constexpr Rect kAdvisorBox{0, 480, 960, 110};
+inline constexpr double kAdvisorFrameInset = 4;
+// The manager stands on the bottom edge of the design at this x.
+inline constexpr Point kAdvisorPortraitFoot{832, 640};
+inline constexpr Point kAdvisorPortraitSize{120, 150};
+inline constexpr Point kAdvisorText{100, 500};
+inline constexpr double kAdvisorWrap = 668;
+inline constexpr double kAdvisorPitch = 20;
+inline constexpr double kAdvisorTextSize = 17;
+inline constexpr double kAdvisorLegendScale = 0.8;
+inline constexpr double kAdvisorLegend1 = 545;
+inline constexpr double kAdvisorLegend2 = 565;
+// The tutorial's skip control, just above the box at the left.
+inline constexpr ControlSpec kSkipTutorial{{148, 456}, {96, 40}, "btn_skip", {}, "skip"};
+
+}  // namespace tw::layout
