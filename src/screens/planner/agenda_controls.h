@@ -1,0 +1,66 @@
+#pragma once
+// The agenda panel's own controls: the row pickers, the options of an open
+// list, the description boxes and the rival logos.
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/object.h"
+#include "screens/planner/agenda_panel.h"
+
+namespace tw {
+
+// A text centred in a box, made smaller when it would not fit its width.
+void boxText(Canvas& canvas, const std::string& text, Rect box, Font font, double size, Colour ink);
+
+class RowPicker : public Object {
+ public:
+  RowPicker(AgendaPanel& panel, PickerKind kind, int row, Rect area);
+  void onPress(Point) override { panel_.pickerPressed(kind_, row_); }
+  void onRelease(Point) override { panel_.pickerReleased(kind_, row_); }
+  void draw(Canvas& canvas) const override;
+
+ private:
+  AgendaPanel& panel_;
+  PickerKind kind_;
+  int row_;
+};
+
+class OptionBox : public Object {
+ public:
+  OptionBox(AgendaPanel& panel, int option, Rect box, Colour fill, std::string text);
+  void onRelease(Point) override { panel_.optionPicked(option_); }
+  void draw(Canvas& canvas) const override;
+
+ private:
+  AgendaPanel& panel_;
+  int option_;
+  Rect box_;
+  Colour fill_;
+  std::string text_;
+};
+
+// The level's description, in black on white.
+class DescriptionBox : public Object {
+ public:
+  DescriptionBox(AgendaPanel& panel, int row, Rect area);
+  void draw(Canvas& canvas) const override;
+
+ private:
+  AgendaPanel& panel_;
+  int row_;
+  Rect area_;
+};
+
+class RivalLogo : public Object {
+ public:
+  RivalLogo(AgendaPanel& panel, int party, const ControlSpec& spec);
+  void onRelease(Point) override { panel_.rivalTapped(party_); }
+  void draw(Canvas& canvas) const override;
+
+ private:
+  AgendaPanel& panel_;
+  int party_;
+  Point centre_, size_;
+};
+
+}  // namespace tw

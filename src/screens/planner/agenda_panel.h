@@ -1,0 +1,71 @@
+#pragma once
+// The agenda panel (`oAgenda`): one row per slot of the week, each narrowing
+// a category, a type and a level down to one agenda code, and above the rows
+// the two rival logos, the manager's choice and reset. Closing it copies the
+// rows into the player's agenda.
+#include <string>
+#include <vector>
+
+#include "screens/panel.h"
+#include "screens/workroom/workroom_panels.h"
+
+namespace tw {
+
+enum class PickerKind { Category, Type, Level };
+
+class AgendaPanel : public Panel {
+ public:
+  AgendaPanel(GameContext& context, AgendaHooks hooks);
+
+  // `ap`: no option list is open.
+  bool noListOpen() const { return list_.options.empty(); }
+  // `proa`: the highlighted rival, 0 for none.
+  int highlightedRival() const { return proa_; }
+  int rows() const { return rows_; }
+  int slotOfRow(int row) const { return firstSlot_ + row; }
+
+  // What the controls report.
+  void pickerPressed(PickerKind kind, int row);
+  void pickerReleased(PickerKind kind, int row);
+  void optionPicked(int option);
+  void rivalTapped(int rival);
+  void managersChoice();
+  void resetRows();
+  void closeMark();
+
+  // What the controls show.
+  std::string pickerText(PickerKind kind, int row) const;
+  Colour pickerColour(PickerKind kind) const;
+  // White on the party's shades, black on the light ones of party 3.
+  Colour ink() const;
+  bool rowRepeats(int row) const;
+  GameContext& context() const { return ctx_; }
+
+ protected:
+  void drawBehind(Canvas& canvas) const override;
+  void drawGrowing(Canvas& canvas) const override;
+  void drawOpened(Canvas& canvas) const override;
+  void onOpened() override;
+
+ private:
+  struct OpenList {
+    PickerKind kind = PickerKind::Category;
+    int row = 0;
+    // The row's category and type as the list was opened: an option picks
+    // what the player saw, whatever reset or manager's choice did meanwhile.
+    int category = 0, position = 0;
+    std::vector<Object*> options;
+  };
+  void openList(PickerKind kind, int row);
+  void closeList();
+  void paintStatic(Canvas& canvas) const;
+
+  GameContext& ctx_;
+  AgendaHooks hooks_;
+  int firstSlot_ = 0;
+  int rows_ = 0;
+  int proa_ = 0;
+  OpenList list_;
+};
+
+}  // namespace tw
