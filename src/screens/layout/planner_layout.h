@@ -13,19 +13,19 @@ namespace tw::layout {
 inline constexpr ControlSpec kAgendaPanel{
     {480, 320}, {920, 600}, "panel_agenda", {}, "agenda-panel"};
 
-// "AGENDA MINGGU 3": left-aligned, vertically centred on this point.
-inline constexpr Point kAgendaTitle{56, 56};
+// The header band holds, left to right, the title "AGENDA MINGGU 3"
+// (left-aligned, vertically centred on this point), the two rivals, manager's
+// choice, reset and the close mark; the rows stand on the paper below it.
+inline constexpr Point kAgendaTitle{56, 55};
 inline constexpr double kAgendaTitleScale = 1.8;
-
-// The control row above the slots: the two rivals, manager's choice, reset.
-inline constexpr ControlSpec kRivalLogo1{{108, 108}, {56, 56}, "", {}, "rival-1"};
-inline constexpr ControlSpec kRivalLogo2{{180, 108}, {56, 56}, "", {}, "rival-2"};
-inline constexpr double kRivalHighlight = 66;  // the white square behind the target
+inline constexpr ControlSpec kRivalLogo1{{506, 55}, {52, 52}, "", {}, "rival-1"};
+inline constexpr ControlSpec kRivalLogo2{{572, 55}, {52, 52}, "", {}, "rival-2"};
+inline constexpr double kRivalHighlight = 62;  // the white square behind the target
 inline constexpr ControlSpec kManagersChoice{
-    {304, 108}, {120, 64}, "btn_managers_choice", {}, "managers-choice"};
-inline constexpr ControlSpec kResetAgenda{{434, 108}, {100, 48}, "btn_reset", {}, "reset"};
+    {692, 55}, {120, 64}, "btn_managers_choice", {}, "managers-choice"};
+inline constexpr ControlSpec kResetAgenda{{814, 55}, {100, 48}, "btn_reset", {}, "reset"};
 inline constexpr ControlSpec kCloseAgenda{
-    {902, 58}, {48, 48}, "btn_close", {870, 26, 64, 64}, "close"};
+    {902, 55}, {48, 48}, "btn_close", {874, 27, 56, 56}, "close"};
 
 // Row r (0-based) of the week: its top edge.
 inline constexpr double kFirstRowTop = 320 - 172;

@@ -10,6 +10,7 @@ namespace tw {
 
 namespace {
 constexpr double kTextMargin = 6;
+constexpr double kCorner = 5;
 constexpr Colour kRepeatMark{230, 40, 40, 255};
 
 // A held option darkens a little.
@@ -42,16 +43,17 @@ RowPicker::RowPicker(AgendaPanel& panel, PickerKind kind, int row, Rect area)
 }
 
 void RowPicker::draw(Canvas& canvas) const {
-  canvas.fillRect(hitArea, panel_.pickerColour(kind_));
-  if (pressed()) canvas.strokeRect(hitArea, 2, kWhite);
+  canvas.fillRoundedRect(hitArea, kCorner, panel_.pickerColour(kind_));
+  canvas.strokeRoundedRect(hitArea, kCorner, 1.5, withOpacity(kInk, pressed() ? 1 : 0.55));
   if (kind_ == PickerKind::Level && panel_.rowRepeats(row_))
     canvas.strokeRect(grown(hitArea, 2), 3, kRepeatMark);
   boxText(canvas, panel_.pickerText(kind_, row_), hitArea, Font::Large, layout::kPickerTextSize,
           panel_.ink());
 }
 
-OptionBox::OptionBox(AgendaPanel& panel, int option, Rect box, Colour fill, std::string text)
-    : panel_(panel), option_(option), box_(box), fill_(fill), text_(std::move(text)) {
+OptionBox::OptionBox(AgendaPanel& panel, int option, Rect box, Rect list, Colour fill,
+                     std::string text)
+    : panel_(panel), option_(option), box_(box), list_(list), fill_(fill), text_(std::move(text)) {
   // The option takes touches on its whole pitch, border included.
   const double border = (layout::kOptionPitch - layout::kOptionHeight) / 2;
   hitArea = {box.x - layout::kOptionBorder, box.y - border, box.w + 2 * layout::kOptionBorder,
@@ -60,6 +62,13 @@ OptionBox::OptionBox(AgendaPanel& panel, int option, Rect box, Colour fill, std:
 }
 
 void OptionBox::draw(Canvas& canvas) const {
+  if (option_ == 0) {
+    // The list stands out from the paper like a card laid on it.
+    const Rect frame = grown(list_, layout::kOptionBorder);
+    canvas.fillRect({frame.x + 4, frame.y + 4, frame.w, frame.h}, withOpacity(kInk, 0.25));
+    canvas.fillRect(frame, kWhite);
+    canvas.strokeRect(grown(frame, 1), 2, kInk);
+  }
   canvas.fillRect(grown(box_, layout::kOptionBorder), kWhite);
   canvas.fillRect(box_, pressed() ? held(fill_) : fill_);
   boxText(canvas, text_, box_, Font::Large, layout::kPickerTextSize, panel_.ink());

@@ -27,14 +27,16 @@ class RowPicker : public Object {
 
 class OptionBox : public Object {
  public:
-  OptionBox(AgendaPanel& panel, int option, Rect box, Colour fill, std::string text);
+  // The first option of a list also draws the list's white frame, `list`
+  // being the rectangle of all its boxes.
+  OptionBox(AgendaPanel& panel, int option, Rect box, Rect list, Colour fill, std::string text);
   void onRelease(Point) override { panel_.optionPicked(option_); }
   void draw(Canvas& canvas) const override;
 
  private:
   AgendaPanel& panel_;
   int option_;
-  Rect box_;
+  Rect box_, list_;
   Colour fill_;
   std::string text_;
 };

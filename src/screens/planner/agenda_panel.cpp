@@ -136,6 +136,8 @@ void AgendaPanel::openList(PickerKind kind, int row) {
                      {0, layout::kOptionPitch},
                      1,
                      count};
+  const Rect all{options.origin.x, options.origin.y, width,
+                 layout::kOptionPitch * (count - 1) + layout::kOptionHeight};
   for (int i = 0; i < count; ++i) {
     std::string text;
     if (kind == PickerKind::Category)
@@ -144,7 +146,7 @@ void AgendaPanel::openList(PickerKind kind, int row) {
       text = ctx_.text.at(key::agendaTypeName(agendaTypeOf(list_.category, i + 1)));
     else
       text = priceText(c.texttype3[rowCode(list_.category, list_.position, i + 1)]);
-    list_.options.push_back(&addChild<OptionBox>(*this, i, options.cellRect(i), fill, text));
+    list_.options.push_back(&addChild<OptionBox>(*this, i, options.cellRect(i), all, fill, text));
   }
   ctx_.audio.play(synth::Sound::Click8C);
 }
