@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "sim/core/autoplay.h"
 #include "sim/core/flow.h"
 #include "sim/core/tables.h"
 
@@ -42,6 +43,12 @@ void prepareCampaign(GameContext& g) {
   commitManager(c, 1);
 }
 
+// A campaign played to its end by manager's choice, for the count.
+void prepareFinishedCampaign(GameContext& g) {
+  autoplayCampaign(g.campaign, g.random, {.party = 2, .focus = 4, .manager = 12});
+  scColor(g.theme, g.campaign);
+}
+
 // A screen measured in a prepared state: entered, then its controls tapped
 // by script name in turn, each tap followed by enough frames for what it
 // opens to settle.
@@ -49,6 +56,8 @@ struct BenchState {
   const char* name;
   ScreenId screen;
   std::vector<const char*> taps;
+  int waitFrames = 0;                       // frames run before the taps
+  void (*prepare)(GameContext&) = nullptr;  // instead of the campaign under way
 };
 constexpr int kSettleFrames = 20;
 
@@ -61,6 +70,9 @@ const std::vector<BenchState>& benchStates() {
       {"manager-chosen", ScreenId::selectmanager, {"manager-1"}},
       {"party-info", ScreenId::workroom, {"party-info"}},
       {"warning", ScreenId::workroom, {"next"}},
+      {"count-counting", ScreenId::count, {}, 0, prepareFinishedCampaign},
+      {"count-verdict", ScreenId::count, {}, 320, prepareFinishedCampaign},
+      {"count-board", ScreenId::count, {"leaderboard"}, 320, prepareFinishedCampaign},
   };
   return states;
 }
@@ -110,8 +122,12 @@ int runBenchFrames(const AppOptions& given) {
     std::string worstName;
     // Enters the state afresh: the screen, then its taps.
     auto enter = [&app](const BenchState& state) {
-      if (state.screen >= ScreenId::peralihan) prepareCampaign(app.context());
+      if (state.prepare)
+        state.prepare(app.context());
+      else if (state.screen >= ScreenId::peralihan)
+        prepareCampaign(app.context());
       app.start(state.screen);
+      for (int f = 0; f < state.waitFrames; ++f) app.tick();
       for (const char* name : state.taps) {
         app.tick();
         const Object* control = app.screen() ? app.screen()->findVisible(name) : nullptr;

@@ -11,6 +11,7 @@
 #include "screens/election/voting_screen.h"
 #include "screens/layout/count_layout.h"
 #include "screens/layout/result_layout.h"
+#include "screens/select_game_screen.h"
 #include "screens_support.h"
 #include "sim/core/autoplay.h"
 #include "sim/core/flow.h"
@@ -395,6 +396,25 @@ TEST(CountLeaderboard, SignedOutTheFirstTapOnlyStartsTheSignIn) {
   ASSERT_EQ(game.run("0 tap @leaderboard\n2 end\n"), 0);
   EXPECT_TRUE(services.leaderboardsShown());
   EXPECT_EQ(services.best(10).size(), 1u);
+}
+
+TEST(Count, AfterTheCountTheLastSavedWeekCanStillBeContinued) {
+  HeadlessGameOptions o = countOf(40000000, 30000000, 20000000);
+  const auto prepare = o.prepare;
+  o.prepare = [=](GameContext& g) {
+    prepare(g);
+    // Saved when the player left the week-10 workroom by its back control.
+    Campaign saved = g.campaign;
+    for (int p = 1; p <= kParties; ++p) saved.selfocus[p] = saved.selmanager[p] = p;
+    ASSERT_TRUE(scSavegame(saved, g.storageDir));
+  };
+  HeadlessGame game(o);
+  ASSERT_EQ(game.run("0 key back\n2 tap @play\n40 end\n"), 0);
+  ASSERT_EQ(game.screen(), ScreenId::selectgame);
+  auto* select = dynamic_cast<SelectGameScreen*>(game.app().screen());
+  ASSERT_NE(select, nullptr);
+  EXPECT_TRUE(select->continueAvailable());
+  EXPECT_EQ(select->continueLine(), "WEEK 10 - FLOWER PARTY");
 }
 
 // The shots of these screens, for scripts/shots.sh: they need a campaign
