@@ -47,8 +47,11 @@ void planWeekTen(GameContext& g) {
   }
   c.cw = kWeeks;
   enterWorkroom(c, g.random);
-  pressManagersChoice(c, g.random);
-  copySelectionsToAgenda(c);
+  for (int presses = 0; presses < kMaxManagerPresses; ++presses) {
+    pressManagersChoice(c, g.random);
+    copySelectionsToAgenda(c);
+    if (scWeekCheck(c) == kPlanAccepted) break;
+  }
   scColor(g.theme, c);
 }
 
