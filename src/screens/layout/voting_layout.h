@@ -8,8 +8,9 @@ namespace tw::layout {
 inline constexpr Point kBallotBoxCentre{480, 392};
 inline constexpr Point kBallotBoxSize{360, 320};
 inline constexpr Point kBallotCardSize{150, 110};
-// A card's centre when it appears; it sinks one unit a frame from here.
-inline constexpr Point kBallotCardStart{480, 156};
+// A card's centre when it appears, just above the lid; it sinks one unit a
+// frame from here into the slot.
+inline constexpr Point kBallotCardStart{480, 232};
 inline constexpr double kVotingPromptY = 580;
 
 }  // namespace tw::layout
