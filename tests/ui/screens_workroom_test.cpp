@@ -131,6 +131,45 @@ TEST(WorkroomPanels, AButtonHidesEverythingAndATapOnItsPanelBringsTheControlsBac
   }
 }
 
+// What the tutorial relies on: one panel of a kind at a time, a panel left
+// hidden replaced by a fresh one, the controls by name.
+TEST(WorkroomHost, OpensEachPanelOnceAndReplacesOneLeftHidden) {
+  HeadlessGame game(campaignAt(ScreenId::workroom));
+  ASSERT_EQ(game.run(wait(2)), 0);
+  WorkroomScreen& host = *workroom(game);
+  const auto count = [&host](const char* name) {
+    int n = 0;
+    for (const Object* o : host.objects()) n += o->name == name ? 1 : 0;
+    return n;
+  };
+  host.openPanel(WorkroomPanel::PartyInfo);
+  Panel* first = host.openedPanel(WorkroomPanel::PartyInfo);
+  ASSERT_NE(first, nullptr);
+  host.openPanel(WorkroomPanel::PartyInfo);
+  EXPECT_EQ(host.openedPanel(WorkroomPanel::PartyInfo), first) << "already open";
+  EXPECT_EQ(count("party-info-panel"), 1);
+
+  first->visible = false;
+  host.openPanel(WorkroomPanel::PartyInfo);
+  ASSERT_NE(host.openedPanel(WorkroomPanel::PartyInfo), nullptr);
+  EXPECT_TRUE(host.openedPanel(WorkroomPanel::PartyInfo)->visible);
+  EXPECT_EQ(count("party-info-panel"), 1) << "the hidden one went";
+
+  host.closePanel(WorkroomPanel::PartyInfo);
+  EXPECT_EQ(host.openedPanel(WorkroomPanel::PartyInfo), nullptr);
+
+  const std::pair<WorkroomControl, const char*> controls[] = {
+      {WorkroomControl::PartyInfo, "party-info"},
+      {WorkroomControl::Agenda, "agenda"},
+      {WorkroomControl::News, "news"},
+      {WorkroomControl::Survey, "survey"},
+      {WorkroomControl::Statistics, "statistics"},
+      {WorkroomControl::Back, "back"},
+      {WorkroomControl::Next, "next"},
+      {WorkroomControl::Data, "data"}};
+  for (const auto& [which, name] : controls) EXPECT_EQ(host.control(which).name, name);
+}
+
 // ---- The week check ----
 
 TEST(WeekCheck, NextWithoutOpeningThePlannerWarnsOfAnEmptySlotEvenIfAnEarlierVisitPlanned) {

@@ -40,8 +40,8 @@ class TutorialEvents {
   virtual ~TutorialEvents() = default;
   // A panel button was tapped, after it hid everything and opened its panel.
   virtual void panelButtonTapped(WorkroomPanel panel) = 0;
-  // A tap on an open panel (party info, news, survey, statistics): the
-  // tutorial decides whether it closes.
+  // A tap on an open panel (party info, news, survey, statistics), after
+  // the workroom played its click: the tutorial decides whether it closes.
   virtual void panelTapped(WorkroomPanel panel) = 0;
   // The agenda panel's close mark, after the rows were copied into the
   // agenda; `complete` when every slot of the week holds a code. The

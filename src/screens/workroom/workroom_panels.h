@@ -1,7 +1,8 @@
 #pragma once
 // The panels the workroom opens. Each is added to the screen, opened at the
-// centre, and calls `tapped` on a tap released over it; the workroom (or,
-// while it runs, the tutorial) decides whether the panel closes.
+// centre, and calls `tapped` on a tap released over it; the workroom plays
+// the closing click (`sndClick9A`) and it (or, while it runs, the tutorial)
+// decides whether the panel closes.
 #include <functional>
 
 #include "screens/game_context.h"
