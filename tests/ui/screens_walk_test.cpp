@@ -35,14 +35,17 @@ TEST(Walk, TheCommittedScriptVisitsEveryScreenAndEndsOnTheTitle) {
   ASSERT_FALSE(script.empty());
   ASSERT_EQ(game.run(script), 0) << game.error();
   EXPECT_EQ(game.screen(), ScreenId::home);
-  // The workroom's back control saved the campaign the walk set up.
+  // The workroom's back control saved the campaign the walk set up, in the
+  // week after the report of week 1.
   Campaign saved;
   GameRandom rng(1);
   ASSERT_EQ(scOpengame(saved, rng, game.dataDir()), LoadResult::Accepted);
   EXPECT_EQ(saved.selparty, 2);
   EXPECT_GE(saved.selmanager[2], 1);
-  EXPECT_EQ(saved.cw, 1);
+  EXPECT_EQ(saved.cw, 2);
   EXPECT_TRUE(test::exists(o.shotsDir.empty() ? game.dataDir() : o.shotsDir, "22_workroom.png"));
+  EXPECT_TRUE(
+      test::exists(o.shotsDir.empty() ? game.dataDir() : o.shotsDir, "24_report_complete.png"));
 }
 
 // A saved campaign of the flower party in week 4; `tamper` spoils it.
