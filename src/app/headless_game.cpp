@@ -23,7 +23,12 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options) : options_(std::move(opt
   o.dataDir = dataDir_;
   o.width = options_.width;
   o.height = options_.height;
-  app_ = std::make_unique<App>(o);
+  std::unique_ptr<trace::CampaignTrace> campaignTrace;
+  if (!options_.drawsFile.empty() || !options_.jsonFile.empty()) {
+    campaignTrace = trace::CampaignTrace::open(options_.drawsFile, options_.jsonFile, error_);
+    if (!campaignTrace) return;
+  }
+  app_ = std::make_unique<App>(o, std::move(campaignTrace));
   if (!app_->ok()) {
     error_ = app_->error();
     return;
@@ -42,7 +47,7 @@ HeadlessGame::~HeadlessGame() {
 }
 
 int HeadlessGame::run(std::string_view script) {
-  if (!app_->ok()) return 1;
+  if (!app_ || !app_->ok()) return 1;
   const ParsedScript parsed = parseScript(script);
   if (!parsed.ok()) {
     error_ = "line " + std::to_string(parsed.errorLine) + ": " + parsed.error;

@@ -22,6 +22,9 @@ struct HeadlessGameOptions {
   std::string shotsDir;  // empty: the storage folder
   int width = 960, height = 640;
   ScreenId start = ScreenId::splash;
+  // The campaign's record, as --draws and --json write it; empty: none.
+  std::string drawsFile;
+  std::string jsonFile;
   // Runs before the first screen is entered (set up a campaign, settings).
   std::function<void(GameContext&)> prepare;
   // Replaces the game's screens (tests of the platform itself).
@@ -36,7 +39,8 @@ class HeadlessGame {
   // Replays a script, its frames counted from this call; the game carries on
   // from where an earlier run left it. Returns the exit status: 0, 1 when a
   // shot could not be written, 2 for a malformed script (error() says which
-  // line).
+  // line). A record file that cannot be opened leaves the game unstarted:
+  // every run returns 1, error() names the file and there is no app().
   int run(std::string_view script);
   const std::string& error() const { return error_; }
 

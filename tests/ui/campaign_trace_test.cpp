@@ -1,0 +1,181 @@
+// A whole campaign played through the screens, the manager's choice planning
+// every week, is the simulator's campaign of the same seed and choices: the
+// same draws in the same order, the same JSON lines, the same final count.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/headless_game.h"
+#include "sim/core/autoplay.h"
+#include "sim/polls/polls.h"
+#include "text/presentation.h"
+#include "trace/draw_log.h"
+#include "trace/json_report.h"
+
+namespace tw {
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+std::string contents(std::FILE* f) {
+  std::rewind(f);
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
+  return out;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// Where two records part: "" when they agree, else the first line that
+// differs, from a little before the first character that does.
+std::string firstDifference(const std::string& game, const std::string& sim) {
+  const auto g = lines(game), s = lines(sim);
+  for (std::size_t i = 0; i < std::max(g.size(), s.size()); ++i) {
+    const std::string a = i < g.size() ? g[i] : "(the end)";
+    const std::string b = i < s.size() ? s[i] : "(the end)";
+    if (a == b) continue;
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    const std::size_t from = at > 40 ? at - 40 : 0;
+    return "line " + std::to_string(i + 1) + ", from character " + std::to_string(from + 1) +
+           ":\n  game      " + a.substr(from, 100) + "\n  simulator " + b.substr(from, 100);
+  }
+  return "";
+}
+
+struct SimulatorRecord {
+  std::string draws;
+  std::string json;
+  std::unique_ptr<Campaign> campaign = std::make_unique<Campaign>();
+  AutoplayResult result;
+};
+
+// What tenweeks-sim --campaigns 1 --draws --json writes for this seed and these choices.
+SimulatorRecord simulate(std::uint64_t seed, const AutoplayChoices& choices) {
+  SimulatorRecord rec;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> draws(std::tmpfile(), std::fclose),
+      json(std::tmpfile(), std::fclose);
+  GameRandom generator(seed);
+  trace::RecordingRandom recorder(generator, draws.get());
+  trace::JsonReport report(json.get());
+  rec.result = autoplayCampaign(*rec.campaign, recorder, choices, &report);
+  rec.draws = contents(draws.get());
+  rec.json = contents(json.get());
+  return rec;
+}
+
+// A tap anywhere, for the screens that take one: the middle of the design.
+const std::string kAnywhere =
+    std::to_string(kDesignWidth / 2) + " " + std::to_string(kDesignHeight / 2);
+
+std::string setUpScript(const AutoplayChoices& c) {
+  std::ostringstream s;
+  s << "250 expect screen home\n"
+    << "250 tap @tutorial\n"  // switched off: the tutorial would lead the week itself
+    << "260 tap @play\n"
+    << "300 expect screen selectgame\n"
+    << "300 tap @new-game\n"
+    << "320 expect screen selectparty\n"
+    << "320 tap @party-" << c.party << "\n"
+    << "370 tap @next\n"
+    << "390 expect screen selectfocus\n"
+    << "400 tap @focus-" << c.focus << "\n"
+    << "410 tap @next\n"
+    << "430 expect screen selectmanager\n"
+    << "440 tap @manager-" << c.manager << "\n"
+    << "450 tap @next\n"
+    << "470 expect screen peralihan\n"
+    << "471 end\n";
+  return s.str();
+}
+
+// One week: the opening, the planner's manager's choice, the next control,
+// then the report, its lines shown at once and closed.
+std::string weekScript() {
+  std::ostringstream s;
+  s << "0 expect screen peralihan\n"
+    << "0 tap " << kAnywhere << "\n"
+    << "5 expect screen workroom\n"
+    << "5 tap @agenda\n"
+    << "20 tap @managers-choice\n"
+    << "25 tap @close\n"
+    << "40 tap @next\n"
+    << "45 expect screen result\n"
+    << "60 tap " << kAnywhere << "\n"
+    << "65 tap " << kAnywhere << "\n"
+    << "70 end\n";
+  return s.str();
+}
+
+// A fresh folder for the records, removed afterwards.
+struct ScratchFolder {
+  ScratchFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tenweeks-trace-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+  std::string path;
+};
+
+TEST(CampaignTrace, AWholeCampaignThroughTheScreensIsTheSimulatorsCampaign) {
+  constexpr std::uint64_t kSeed = 11;
+  const AutoplayChoices choices{2, 4, 12};
+  const SimulatorRecord sim = simulate(kSeed, choices);
+  ASSERT_EQ(sim.result.weeksRunWithRepeatedCode, 0);  // every week ran a plan the game accepts
+
+  ScratchFolder records;
+  ASSERT_FALSE(records.path.empty());
+  HeadlessGameOptions o;
+  o.seed = kSeed;
+  o.drawsFile = records.path + "/draws.txt";
+  o.jsonFile = records.path + "/campaign.json";
+  {
+    HeadlessGame game(o);
+    ASSERT_EQ(game.run(setUpScript(choices)), 0) << game.error();
+    for (int week = 1; week <= kWeeks; ++week)
+      ASSERT_EQ(game.run(weekScript()), 0) << "week " << week << ": " << game.error();
+    ASSERT_EQ(
+        game.run("0 expect screen voting\n0 tap " + kAnywhere + "\n5 expect screen count\n6 end\n"),
+        0)
+        << game.error();
+
+    const Campaign& c = game.campaign();
+    EXPECT_EQ(c.voterAall, sim.campaign->voterAall);
+    EXPECT_EQ(c.voterBall, sim.campaign->voterBall);
+    EXPECT_EQ(c.voterCall, sim.campaign->voterCall);
+    EXPECT_EQ(c.kondisi, sim.campaign->kondisi);
+    EXPECT_EQ(verdictEntry(c), sim.result.verdict);
+  }  // the game closes its records
+
+  const std::string draws = readFile(o.drawsFile), json = readFile(o.jsonFile);
+  EXPECT_EQ(firstDifference(draws, sim.draws), "");
+  // The set-up, ten weeks and the final count, line for line.
+  EXPECT_EQ(lines(json).size(), 12u);
+  EXPECT_EQ(firstDifference(json, sim.json), "");
+}
+
+}  // namespace
+}  // namespace tw
