@@ -1,5 +1,7 @@
 #include "screens/election/count_screen.h"
 
+#include <algorithm>
+
 #include "screens/advisor/advisor.h"
 #include "screens/campaign_screens.h"
 #include "screens/election/count_rules.h"
@@ -150,10 +152,17 @@ void CountScreen::drawCount(Canvas& canvas) const {
     canvas.text(ctx.text.at(key::kAbstainers) + " : " + abstainersShareText(c),
                 kAbstainersBand.centre(), centredText(Font::Large, 24, kInk));
   }
-  // The leaderboard control's caption, rimmed so it reads on every shade.
-  if (leaderboard_ && leaderboard_->visible)
-    outlinedText(canvas, ctx.text.at(key::kSubmitScoreCaption),
-                 {leaderboard_->centre.x, kSubmitCaptionY}, centredText(Font::Small, 18), 2);
+  // The leaderboard control's caption, rimmed so it reads on every shade,
+  // and kept inside the part of the design a narrow display shows.
+  if (leaderboard_ && leaderboard_->visible) {
+    const TextStyle style = centredText(Font::Small, 18);
+    const std::string& words = ctx.text.at(key::kSubmitScoreCaption);
+    const double half = canvas.textWidth(words, style.font, style.size) / 2 + 8;
+    const VisibleWindow& w = canvas.window();
+    const double x = std::clamp(leaderboard_->centre.x, w.left + half,
+                                std::max(w.left + half, w.left + w.width - half));
+    outlinedText(canvas, words, {x, kSubmitCaptionY}, style, 2);
+  }
 }
 
 }  // namespace tw

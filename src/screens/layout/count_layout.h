@@ -15,7 +15,8 @@ inline constexpr double kCountLogoY = 166, kCountLogoSize = 56;
 inline constexpr double kCountNameY = 214;
 inline constexpr double kCountCounterY = 258;
 inline constexpr double kCountShareY = 310;
-inline constexpr Rect kAbstainersBand{40, 360, 880, 38};
+// Narrow enough for a 4:3 display, which shows x 53 to 907.
+inline constexpr Rect kAbstainersBand{70, 360, 820, 38};
 inline constexpr double kSubmitCaptionY = 414;
 
 // The leaderboard control below the column of party 1, 2 or 3.

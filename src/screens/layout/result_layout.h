@@ -16,6 +16,6 @@ inline constexpr double kReportStripLeft = 160, kReportStripWidth = 640, kReport
 inline constexpr double kReportMarkX = 186;  // the outcome mark's centre
 inline constexpr double kReportTextX = 214;  // where the line's text starts
 inline constexpr double kReportTextSize = 22;
-inline constexpr double kReportPromptY = 556;
+inline constexpr double kReportPromptY = 552;
 
 }  // namespace tw::layout
