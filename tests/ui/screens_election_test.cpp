@@ -456,6 +456,17 @@ TEST(Walk, WeekReportVotingAndCount) {
     }
     ASSERT_EQ(game.run(script), 0) << game.error();
   }
+  // The count in Indonesian, straight from a finished campaign.
+  HeadlessGameOptions o = test::startingAt(ScreenId::count, 2);
+  o.shotsDir = shotsDir();
+  o.prepare = [](GameContext& g) {
+    autoplayCampaign(g.campaign, g.random, {.party = 2, .focus = 4, .manager = 12});
+    scColor(g.theme, g.campaign);
+    g.settings.language = kIndonesian;
+    scText(g.text, kIndonesian);
+  };
+  HeadlessGame game(o);
+  ASSERT_EQ(game.run("330 shot 38_count_verdict_indonesian\n"), 0) << game.error();
 }
 
 }  // namespace
