@@ -129,8 +129,10 @@ constexpr TextRow kDescriptions[] = {
     {84, "bertambah dananya setelah", "funds grew after"},
     {85, "minggu kemarin melakukan", "last week did the"},
     {86, "berhasil membajak elit dari", "managed to hijack the party elite from the"},
+    // a hijack whose target is no longer known (the targets are not kept in the saved game)
+    {87, "partai saingan", "rival party"},
 };
-static_assert(coversRange(kDescriptions, 1, 86));
+static_assert(coversRange(kDescriptions, 1, 87));
 
 }  // namespace
 

@@ -103,6 +103,9 @@ struct Campaign {
   double survey3[4][kWeeks + 1]{};
   double stat[kWeeks + 1][4]{};
   int tcw = 0;  // week viewed in the report panels
+  // Whole electorate of a week column as the data panel last added it up;
+  // 0 for a week it never saw.
+  double totalAll[kColumns]{};
 
   // Estimates [1 success, 2 not found out][slot 1..55] and the latest slot.
   double chance[3][kSlots + 1]{};

@@ -1,0 +1,69 @@
+#pragma once
+// The places of the workroom's report panels: news, survey results,
+// statistics and the data overlay, with their small paging buttons.
+#include "platform/grid.h"
+#include "platform/layout.h"
+
+namespace tw::layout {
+
+// The panels, centred on the screen.
+inline constexpr ControlSpec kNewsPanel{{480, 320}, {760, 500}, "panel_news", {}, "news-panel"};
+inline constexpr ControlSpec kSurveyPanel{
+    {480, 320}, {840, 540}, "panel_survey", {}, "survey-panel"};
+inline constexpr ControlSpec kStatisticsPanel{
+    {480, 320}, {840, 540}, "panel_statistics", {}, "statistics-panel"};
+
+// The small paging buttons of the news and survey panels, just inside the
+// panels' sides so a 4:3 display still shows them whole.
+inline constexpr ControlSpec kPageBack{{104, 320}, {64, 64}, "btn_back_small", {}, "page-back"};
+inline constexpr ControlSpec kPageNext{{856, 320}, {64, 64}, "btn_next_small", {}, "page-next"};
+// The same buttons over the data overlay, at the screen's edges.
+inline constexpr ControlSpec kDataPageBack{{90, 300}, {64, 64}, "btn_back_small", {}, "page-back"};
+inline constexpr ControlSpec kDataPageNext{{870, 300}, {64, 64}, "btn_next_small", {}, "page-next"};
+
+// News: the title in the header band and the numbered items below it.
+inline constexpr Point kNewsTitle{480, 106};
+inline constexpr Rect kNewsBoard{140, 146, 680, 382};  // the dark writing board
+inline constexpr Rect kNewsItems{160, 160, 640, 354};  // where the items go
+inline constexpr double kNewsNumberGutter = 34;        // "12." right-aligned in it
+
+// Survey results: three groups of bars on one baseline, a share of 1 being
+// 400 units high; each group's name under it and its question button below.
+inline constexpr Point kSurveyTitle{480, 84};
+inline constexpr double kSurveyBaseline = 430;
+inline constexpr double kSurveyFullBar = 400;
+inline constexpr double kSurveyBarWidth = 40;
+inline constexpr double kSurveyBarGap = 8;
+inline constexpr double kSurveyGroupCentres[3] = {262, 480, 698};
+inline constexpr double kSurveyNameY = 450;
+inline constexpr ControlSpec kQuestion1{{262, 496}, {56, 56}, "btn_question", {}, "question-1"};
+inline constexpr ControlSpec kQuestion2{{480, 496}, {56, 56}, "btn_question", {}, "question-2"};
+inline constexpr ControlSpec kQuestion3{{698, 496}, {56, 56}, "btn_question", {}, "question-3"};
+inline constexpr ControlSpec kQuestions[3] = {kQuestion1, kQuestion2, kQuestion3};
+inline constexpr Point kQuestionText{480, 532};  // top centre of the wrapped question
+inline constexpr double kQuestionWrap = 580;
+
+// Statistics: the chart's origin (0 %, before week 1), its week pitch and
+// the height of 100 %; the legend to its right.
+inline constexpr Point kStatisticsTitle{480, 84};
+inline constexpr Point kChartOrigin{150, 500};
+inline constexpr double kChartWidth = 500;
+inline constexpr double kChartWeekPitch = 48;
+inline constexpr double kChartFullHeight = 320;
+inline constexpr Rect kChartPaper{96, 140, 580, 400};  // behind the axes and labels
+inline constexpr Point kLegendFirst{700, 230};         // the first entry's line start
+inline constexpr double kLegendPitch = 44;
+
+// Data overlay: the header; the grid of every party's figures, a row per
+// figure and a column per party (abstainers first) with the row labels to
+// its left; the strip of resolved slots at the bottom, a column per slot
+// (its number, then parties 1..3) in rows of 24 slots.
+inline constexpr Point kDataHeader{480, 56};
+inline constexpr Grid kDataGrid{{300, 144}, {130, 32}, {130, 32}, 4, 4 * 8};
+inline constexpr double kDataLabelLeft = 140;
+inline constexpr double kDataHeadsY = 114;
+inline constexpr double kDataHeadWrap = 124;
+inline constexpr Grid kDataStrip{{60, 424}, {35, 64}, {35, 72}, 24, 48};
+inline constexpr double kDataStripPitch = 15;  // from one line of a slot's column to the next
+
+}  // namespace tw::layout

@@ -1,0 +1,15 @@
+#include "screens/workroom/page_buttons.h"
+
+#include "screens/workroom/history_rules.h"
+
+namespace tw {
+
+void makePageButton(Button& button, GameContext& context, int step) {
+  button.tapped = [&context, step] {
+    context.audio.play(synth::Sound::Click21B);
+    Campaign& c = context.campaign;
+    c.tcw = pagedWeek(c.tcw, c.cw, step);
+  };
+}
+
+}  // namespace tw
