@@ -49,6 +49,19 @@ void prepareFinishedCampaign(GameContext& g) {
   scColor(g.theme, g.campaign);
 }
 
+// The campaign under way in week 10, the weeks before it played by the
+// player's manager: the report panels at their fullest.
+void prepareWeekTen(GameContext& g) {
+  Campaign& c = g.campaign;
+  setUpCampaign(c, g.random, {.party = 1, .focus = 1, .manager = 1});
+  scColor(g.theme, c);
+  for (int w = 1; w < kWeeks; ++w) {
+    c.cw = w;
+    playWeek(c, g.random);
+  }
+  c.cw = kWeeks;
+}
+
 // A screen measured in a prepared state: entered, then its controls tapped
 // by script name in turn, each tap followed by enough frames for what it
 // opens to settle.
@@ -73,6 +86,11 @@ const std::vector<BenchState>& benchStates() {
       {"count-counting", ScreenId::count, {}, 0, prepareFinishedCampaign},
       {"count-verdict", ScreenId::count, {}, 320, prepareFinishedCampaign},
       {"count-board", ScreenId::count, {"leaderboard"}, 320, prepareFinishedCampaign},
+      {"news", ScreenId::workroom, {"news"}},
+      {"news-week10", ScreenId::workroom, {"news"}, 0, prepareWeekTen},
+      {"survey-week10", ScreenId::workroom, {"survey", "question-1"}, 0, prepareWeekTen},
+      {"stats-week10", ScreenId::workroom, {"statistics"}, 0, prepareWeekTen},
+      {"data-week10", ScreenId::workroom, {"data"}, 0, prepareWeekTen},
   };
   return states;
 }
@@ -126,6 +144,8 @@ int runBenchFrames(const AppOptions& given) {
         state.prepare(app.context());
       else if (state.screen >= ScreenId::peralihan)
         prepareCampaign(app.context());
+      // The tutorial would take the taps that reach the state.
+      if (!state.taps.empty()) app.context().settings.tutorial = 0;
       app.start(state.screen);
       for (int f = 0; f < state.waitFrames; ++f) app.tick();
       for (const char* name : state.taps) {

@@ -4,6 +4,7 @@
 // going on and off.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "campaign_fixture.h"
@@ -12,6 +13,7 @@
 #include "screens/workroom/coloured_lines.h"
 #include "screens/workroom/history_rules.h"
 #include "screens/workroom/news_items.h"
+#include "screens/workroom/survey_panel.h"
 #include "screens/workroom/workroom_panels.h"
 #include "screens_support.h"
 #include "sim/core/autoplay.h"
@@ -407,24 +409,13 @@ TEST(Paging, StaysWithinTheWeeksPlayed) {
     EXPECT_EQ(pagedWeek(k.tcw, k.cw, k.step), k.week) << k.tcw << " " << k.cw << " " << k.step;
 }
 
-// --- The panels on a screen ---------------------------------------------
+// --- The panels in the workroom -----------------------------------------
 
-// A bare screen to hold the panels, with one standard control.
-class PanelHost : public Screen {
- public:
-  void enter() override {
-    Button& control = add<Button>(Point{480, 600}, Point{80, 40});
-    control.name = "standard";
-    markStandard(control);
-  }
-};
-
-// The flower party's campaign at the start of week `week`, two weeks played
-// by its manager, in the workroom's state.
-HeadlessGameOptions hostInWeek(int week, int language = kEnglish) {
+// The flower party's campaign entering the workroom of `week`, the weeks
+// before it played by its manager; the tutorial off.
+HeadlessGameOptions workroomInWeek(int week, int language = kEnglish) {
   HeadlessGameOptions o;
   o.start = ScreenId::workroom;
-  o.factory = [](ScreenId, GameContext&) { return std::make_unique<PanelHost>(); };
   o.prepare = [=](GameContext& g) {
     Campaign& c = g.campaign;
     setUpCampaign(c, g.random, {2, 4, 12});
@@ -433,124 +424,112 @@ HeadlessGameOptions hostInWeek(int week, int language = kEnglish) {
       playWeek(c, g.random);
     }
     c.cw = week;
-    enterWorkroom(c, g.random);
     scColor(g.theme, c);
+    g.settings.tutorial = 0;
     g.settings.language = language;
     scText(g.text, language);
   };
   return o;
 }
 
-Screen& host(HeadlessGame& game) {
-  return *game.app().screen();
+std::string tap(const std::string& name, int then = 2) {
+  return "0 tap @" + name + "\n" + std::to_string(then) + " end\n";
 }
-
-using Opener = Panel& (*)(Screen&, GameContext&, PanelHooks);
-
-TEST(ReportPanels, ATapOnThePanelClicksAndIsPassedOn) {
-  struct Case {
-    const char* name;
-    Opener open;
-  };
-  const Case cases[] = {{"news-panel", openNewsPanel},
-                        {"survey-panel", openSurveyPanel},
-                        {"statistics-panel", openStatisticsPanel}};
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.name);
-    HeadlessGame game(hostInWeek(2));
-    ASSERT_EQ(game.run(wait(1)), 0);
-    int taps = 0;
-    Panel& panel =
-        k.open(host(game), game.context(), {.tapped = [&] { ++taps; }, .questionPressed = {}});
-    EXPECT_EQ(panel.name, k.name);
-    ASSERT_EQ(game.run(wait(12)), 0);
-    EXPECT_TRUE(panel.opened());
-    const long clicks = starts(game, synth::Sound::Click9A);
-    ASSERT_EQ(game.run(std::string("0 tap @") + k.name + "\n2 end\n"), 0) << game.error();
-    EXPECT_EQ(taps, 1);
-    EXPECT_EQ(starts(game, synth::Sound::Click9A), clicks + 1);
-  }
-}
+constexpr int kOpened = Panel::kOpeningFrames + 2;
 
 TEST(ReportPanels, PagingButtonsComeOnceOpenAndKeepTheWeekWithinThoseSoFar) {
-  struct Case {
-    const char* name;
-    Opener open;
-  };
-  const Case cases[] = {{"news", openNewsPanel}, {"survey", openSurveyPanel}};
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.name);
-    HeadlessGame game(hostInWeek(3));
-    ASSERT_EQ(game.run(wait(1)), 0);
+  for (const char* panel : {"news", "survey"}) {
+    SCOPED_TRACE(panel);
+    HeadlessGame game(workroomInWeek(3));
+    ASSERT_EQ(game.run(wait(2)), 0);
     Campaign& c = game.campaign();
     c.tcw = 1;  // left there by another panel
-    k.open(host(game), game.context(), {});
-    EXPECT_EQ(c.tcw, 3) << "each panel opens on this week";
-    EXPECT_EQ(host(game).findVisible("page-back"), nullptr) << "not while it opens";
-    ASSERT_EQ(game.run("11 expect visible @page-back\n11 expect visible @page-next\n"), 0)
+    ASSERT_EQ(game.run("0 tap @" + std::string(panel) + "\n5 expect hidden @page-back\n" +
+                       "12 expect visible @page-back\n12 expect visible @page-next\n"),
+              0)
         << game.error();
+    EXPECT_EQ(c.tcw, 3) << "each panel opens on this week";
     const long clicks = starts(game, synth::Sound::Click21B);
     const std::pair<const char*, int> steps[] = {
         {"page-next", 3}, {"page-back", 2}, {"page-back", 1}, {"page-back", 1}, {"page-next", 2}};
     for (const auto& [button, week] : steps) {
-      ASSERT_EQ(game.run(std::string("0 tap @") + button + "\n2 end\n"), 0) << game.error();
+      ASSERT_EQ(game.run(tap(button)), 0) << game.error();
       EXPECT_EQ(c.tcw, week) << button;
     }
     EXPECT_EQ(starts(game, synth::Sound::Click21B), clicks + 5);
+    // Closing takes the buttons with the panel.
+    ASSERT_EQ(game.run(tap(std::string(panel) + "-panel")), 0) << game.error();
+    EXPECT_EQ(game.app().screen()->find("page-back"), nullptr);
+    EXPECT_EQ(game.app().screen()->find("page-next"), nullptr);
   }
 }
 
 TEST(ReportPanels, InWeekOneBothPagingButtonsLeaveTheWeekAtOne) {
-  HeadlessGame game(hostInWeek(1));
-  ASSERT_EQ(game.run(wait(1)), 0);
-  openNewsPanel(host(game), game.context(), {});
-  ASSERT_EQ(game.run("12 tap @page-back\n16 tap @page-next\n20 end\n"), 0) << game.error();
+  HeadlessGame game(workroomInWeek(1));
+  ASSERT_EQ(game.run(wait(2)), 0);
+  ASSERT_EQ(game.run("0 tap @news\n14 tap @page-back\n18 tap @page-next\n22 end\n"), 0)
+      << game.error();
   EXPECT_EQ(game.campaign().tcw, 1);
+  EXPECT_EQ(starts(game, synth::Sound::Click21B), 2);
 }
 
 TEST(SurveyPanel, OneQuestionAtATime) {
-  HeadlessGame game(hostInWeek(1));
-  ASSERT_EQ(game.run(wait(1)), 0);
-  int questions = 0;
-  openSurveyPanel(host(game), game.context(),
-                  {.tapped = {}, .questionPressed = [&] { ++questions; }});
-  ASSERT_EQ(game.run("12 tap @question-2\n16 tap @question-3\n20 end\n"), 0) << game.error();
-  EXPECT_EQ(questions, 2);
-  EXPECT_EQ(starts(game, synth::Sound::Click17C), 2);
-  EXPECT_EQ(host(game).findVisible("survey-panel") != nullptr, true);
-  for (const char* button : {"question-1", "question-2", "question-3"})
-    EXPECT_NE(host(game).findVisible(button), nullptr) << button;
+  HeadlessGame game(workroomInWeek(1));
+  ASSERT_EQ(game.run(wait(2)), 0);
+  ASSERT_EQ(game.run(tap("survey", kOpened)), 0) << game.error();
+  auto* panel = game.app().screen()->findVisible("survey-panel");
+  ASSERT_NE(panel, nullptr);
+  const long clicks = starts(game, synth::Sound::Click17C);
+  for (const char* button : {"question-2", "question-3"})
+    ASSERT_EQ(game.run(tap(button)), 0) << game.error();
+  EXPECT_EQ(starts(game, synth::Sound::Click17C), clicks + 2);
+  EXPECT_EQ(surveyQuestionShown(*panel), 3);
+  EXPECT_NE(game.app().screen()->findVisible("survey-panel"), nullptr)
+      << "a question keeps it open";
 }
 
 TEST(DataPanel, TheOverlayGoesOnOverEverythingAndOffWithTheStandardControls) {
-  HeadlessGame game(hostInWeek(2));
-  ASSERT_EQ(game.run(wait(1)), 0);
+  HeadlessGame game(workroomInWeek(2));
   Campaign& c = game.campaign();
-  c.totalAll[1] = 0;
-  int shown = 0;
-  Screen& screen = host(game);
-  Object& control = addDataPanelControl(screen, game.context(), [&] {
-    ++shown;
-    screen.showStandardControls();
-  });
-  EXPECT_EQ(control.name, "data");
-  EXPECT_EQ(c.tcw, 2);
   ASSERT_EQ(game.run(wait(2)), 0);
+  EXPECT_EQ(c.tcw, 2);
   EXPECT_DOUBLE_EQ(c.totalAll[2], electorate(c, 2));
   EXPECT_DOUBLE_EQ(c.totalAll[1], 0) << "only this week is added up";
 
-  ASSERT_EQ(game.run("0 tap @data\n2 expect hidden @standard\n2 expect visible @page-back\n"
-                     "2 expect visible @page-next\n2 expect visible @data\n3 tap @page-back\n"
-                     "6 end\n"),
-            0)
+  ASSERT_EQ(
+      game.run("0 tap @data\n2 expect hidden @news\n2 expect hidden @next\n"
+               "2 expect visible @page-back\n2 expect visible @page-next\n"
+               "2 expect visible @data\n2 expect visible @data-panel\n3 tap @page-back\n6 end\n"),
+      0)
       << game.error();
   EXPECT_EQ(c.tcw, 1);
-  EXPECT_EQ(shown, 0);
-  ASSERT_EQ(game.run("0 tap @data\n2 expect visible @standard\n2 expect hidden @page-back\n"
-                     "2 expect hidden @page-next\n3 end\n"),
-            0)
+  ASSERT_EQ(
+      game.run(
+          "0 tap @data\n2 expect visible @news\n2 expect visible @next\n"
+          "2 expect hidden @page-back\n2 expect hidden @page-next\n2 expect hidden @data-panel\n"
+          "3 end\n"),
+      0)
       << game.error();
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(game.app().screen()->find("page-back"), nullptr);
+}
+
+// Shots of a later week in both languages: the news paged back a week, the
+// data overlay with its slot strip. They go to $TENWEEKS_SHOTS_DIR when set
+// (scripts/shots.sh), else into the test's own storage folder.
+TEST(ReportPanels, ShotsOfAPagedWeekAndTheSlotStrip) {
+  for (int language : {kEnglish, kIndonesian}) {
+    HeadlessGameOptions o = workroomInWeek(3, language);
+    const char* dir = std::getenv("TENWEEKS_SHOTS_DIR");
+    if (dir && *dir) o.shotsDir = dir;
+    HeadlessGame game(o);
+    const std::string tag = language == kEnglish ? "en" : "id";
+    ASSERT_EQ(
+        game.run("2 tap @news\n16 tap @page-back\n20 shot 30_news_week2_" + tag +
+                 "\n21 tap @news-panel\n24 tap @data\n28 shot 31_data_week3_" + tag + "\n29 end\n"),
+        0)
+        << game.error();
+    EXPECT_EQ(game.campaign().tcw, 2) << "the overlay opens where the news left the week";
+  }
 }
 
 }  // namespace

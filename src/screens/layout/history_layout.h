@@ -54,16 +54,20 @@ inline constexpr Rect kChartPaper{96, 140, 580, 400};  // behind the axes and la
 inline constexpr Point kLegendFirst{700, 230};         // the first entry's line start
 inline constexpr double kLegendPitch = 44;
 
-// Data overlay: the header; the grid of every party's figures, a row per
-// figure and a column per party (abstainers first) with the row labels to
-// its left; the strip of resolved slots at the bottom, a column per slot
-// (its number, then parties 1..3) in rows of 24 slots.
-inline constexpr Point kDataHeader{480, 56};
-inline constexpr Grid kDataGrid{{300, 144}, {130, 32}, {130, 32}, 4, 4 * 8};
+// Data overlay, kept inside the part of the design every display shows
+// (x 54..906, y 50..590): the header; the grid of every party's figures, a
+// row per figure and a column per party (abstainers first) with the row
+// labels to its left; the strip of resolved slots at the bottom, a column
+// per slot (its number, then parties 1..3) in rows of 16 slots, with a
+// marker in each party's colour at the left of its line.
+inline constexpr Rect kDataOverlayArea{54, 50, 852, 540};
+inline constexpr Point kDataHeader{480, 80};
+inline constexpr Grid kDataGrid{{300, 146}, {130, 28}, {130, 28}, 4, 4 * 8};
 inline constexpr double kDataLabelLeft = 140;
-inline constexpr double kDataHeadsY = 114;
+inline constexpr double kDataHeadsY = 126;
 inline constexpr double kDataHeadWrap = 124;
-inline constexpr Grid kDataStrip{{60, 424}, {35, 64}, {35, 72}, 24, 48};
-inline constexpr double kDataStripPitch = 15;  // from one line of a slot's column to the next
+inline constexpr Grid kDataStrip{{100, 388}, {50, 64}, {50, 66}, 16, 48};
+inline constexpr double kDataStripPitch = 16;  // from one line of a slot's column to the next
+inline constexpr double kDataStripMarkers = 86;
 
 }  // namespace tw::layout

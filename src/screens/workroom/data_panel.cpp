@@ -13,46 +13,18 @@
 namespace tw {
 namespace {
 
-class DataPanelControl : public Button {
+// The overlay itself, laid under the control so the control stays on top:
+// every party's figures of the viewed week over a dark veil.
+class DataOverlay : public Object {
  public:
-  DataPanelControl(GameContext& context, std::function<void()> showStandardControls)
-      : Button(layout::kDataControl),
-        ctx_(context),
-        showStandardControls_(std::move(showStandardControls)) {
-    tapped = [this] { toggle(); };
-    context.campaign.tcw = context.campaign.cw;
-    keepTotalAll(context.campaign);
+  explicit DataOverlay(GameContext& context) : ctx_(context) {
+    name = "data-panel";
+    visible = false;
+    touchable = false;
+    hitArea = layout::kDataOverlayArea;
   }
-  ~DataPanelControl() override = default;
-
-  void step() override { keepTotalAll(ctx_.campaign); }
 
   void draw(Canvas& canvas) const override {
-    if (on_) drawOverlay(canvas);
-    Button::draw(canvas);
-  }
-
- private:
-  void toggle() {
-    ctx_.audio.play(synth::Sound::Click6A);
-    Screen& shown = screen();
-    if (!on_) {
-      on_ = true;
-      shown.hideAllBut(this);
-      back_ = &shown.add<Button>(layout::kDataPageBack);
-      next_ = &shown.add<Button>(layout::kDataPageNext);
-      makePageButton(*back_, ctx_, -1);
-      makePageButton(*next_, ctx_, +1);
-    } else {
-      on_ = false;
-      for (Button* button : {back_, next_})
-        if (button && !button->removed()) shown.remove(*button);
-      back_ = next_ = nullptr;
-      if (showStandardControls_) showStandardControls_();
-    }
-  }
-
-  void drawOverlay(Canvas& canvas) const {
     const Campaign& c = ctx_.campaign;
     canvas.fillWindow(withOpacity(colour(ctx_.theme.c_theme[4]), 0.9));
     canvas.text(dataHeader(c, ctx_.text, c.tcw), layout::kDataHeader, centredText(Font::Large, 24));
@@ -81,26 +53,71 @@ class DataPanelControl : public Button {
   }
 
   void drawStrip(Canvas& canvas) const {
-    const Grid& strip = layout::kDataStrip;
-    TextStyle slot = centredText(Font::Large, 11, withOpacity(kWhite, 0.6));
-    slot.valign = VAlign::Top;
-    TextStyle entry = slot;
-    entry.font = Font::Small;
-    entry.size = 12;
-    entry.colour = kWhite;
     const std::vector<SlotEntries> entries = slotStrip(ctx_.campaign);
+    if (entries.empty()) return;
+    const Grid& strip = layout::kDataStrip;
+    TextStyle slot = centredText(Font::Large, 12, withOpacity(kWhite, 0.6));
+    TextStyle entry = centredText(Font::Small, 13);
+    const int rows = (static_cast<int>(entries.size()) + strip.columns - 1) / strip.columns;
+    for (int row = 0; row < rows; ++row) {
+      const double top = strip.cellRect(row * strip.columns).y;
+      for (int p = 1; p <= kParties; ++p)
+        canvas.fillCircle({layout::kDataStripMarkers, top + p * layout::kDataStripPitch + 8}, 5,
+                          colour(paletteColour(ctx_.campaign, 5 * (p - 1) + 1)));
+    }
     for (std::size_t i = 0; i < entries.size() && static_cast<int>(i) < strip.count; ++i) {
       const Rect cell = strip.cellRect(static_cast<int>(i));
       const double x = cell.centre().x;
-      canvas.text(std::to_string(entries[i].slot), {x, cell.y}, slot);
+      canvas.text(std::to_string(entries[i].slot), {x, cell.y + 8}, slot);
       for (int p = 0; p < kParties; ++p)
-        canvas.text(entries[i].party[p], {x, cell.y + (p + 1) * layout::kDataStripPitch}, entry);
+        canvas.text(entries[i].party[p], {x, cell.y + (p + 1) * layout::kDataStripPitch + 8},
+                    entry);
+    }
+  }
+
+ private:
+  GameContext& ctx_;
+};
+
+class DataPanelControl : public Button {
+ public:
+  DataPanelControl(GameContext& context, DataOverlay& overlay,
+                   std::function<void()> showStandardControls)
+      : Button(layout::kDataControl),
+        ctx_(context),
+        overlay_(overlay),
+        showStandardControls_(std::move(showStandardControls)) {
+    tapped = [this] { toggle(); };
+    context.campaign.tcw = context.campaign.cw;
+    keepTotalAll(context.campaign);
+  }
+
+  // The electorate of the week is added up every frame.
+  void step() override { keepTotalAll(ctx_.campaign); }
+
+ private:
+  void toggle() {
+    ctx_.audio.play(synth::Sound::Click6A);
+    Screen& shown = screen();
+    if (!overlay_.visible) {
+      shown.hideAllBut(this);
+      overlay_.visible = true;
+      back_ = &shown.add<Button>(layout::kDataPageBack);
+      next_ = &shown.add<Button>(layout::kDataPageNext);
+      makePageButton(*back_, ctx_, -1);
+      makePageButton(*next_, ctx_, +1);
+    } else {
+      overlay_.visible = false;
+      for (Button* button : {back_, next_})
+        if (button && !button->removed()) shown.remove(*button);
+      back_ = next_ = nullptr;
+      if (showStandardControls_) showStandardControls_();
     }
   }
 
   GameContext& ctx_;
+  DataOverlay& overlay_;
   std::function<void()> showStandardControls_;
-  bool on_ = false;
   Button* back_ = nullptr;
   Button* next_ = nullptr;
 };
@@ -109,7 +126,8 @@ class DataPanelControl : public Button {
 
 Object& addDataPanelControl(Screen& screen, GameContext& context,
                             std::function<void()> showStandardControls) {
-  return screen.add<DataPanelControl>(context, std::move(showStandardControls));
+  auto& overlay = screen.add<DataOverlay>(context);
+  return screen.add<DataPanelControl>(context, overlay, std::move(showStandardControls));
 }
 
 }  // namespace tw

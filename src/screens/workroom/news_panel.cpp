@@ -15,7 +15,7 @@ namespace {
 
 // The writing board behind the items: deep ink, so white words and the
 // party colours read on it.
-constexpr Colour kBoard{38, 40, 58, 255};
+constexpr Colour kBoard{30, 30, 42, 255};
 constexpr double kLargestText = 19, kSmallestText = 12;
 
 class NewsPanel : public ReportPanel {

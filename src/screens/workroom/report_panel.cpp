@@ -11,8 +11,9 @@ ReportPanel::ReportPanel(const ControlSpec& spec, GameContext& context, PanelHoo
                          int veilShade)
     : Panel(spec), ctx(context), hooks(std::move(panelHooks)), spec_(spec), veilShade_(veilShade) {}
 
+// The workroom answers the tap with its click and closes the panel, or the
+// tutorial turns its page.
 void ReportPanel::onRelease(Point) {
-  ctx.audio.play(synth::Sound::Click9A);
   if (hooks.tapped) hooks.tapped();
 }
 

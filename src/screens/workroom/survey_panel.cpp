@@ -1,5 +1,7 @@
 // The survey results (`oSurveyresult`): the three surveys of the viewed
 // week as bars on one baseline, and under each its question button.
+#include "screens/workroom/survey_panel.h"
+
 #include "screens/game_screen.h"
 #include "screens/layout/history_layout.h"
 #include "screens/widgets.h"
@@ -70,14 +72,15 @@ class SurveyPanel : public ReportPanel {
       TextStyle label = centredText(Font::Large, kLabelSize, barLabelColour(bar.party));
       if (bar.height >= kLabelRoom) {
         const Point at{mid.x, top + kLabelRoom / 2};
+        // White with an ink rim reads on the gold party's light shades too.
         if (bar.party == 0)
           canvas.text(bar.label, at, label);
         else
-          shadowedText(canvas, bar.label, at, label);
+          outlinedText(canvas, bar.label, at, label, 1.5);
       } else {
         // Too short to hold its label: it goes just above.
         label.colour = kWhite;
-        shadowedText(canvas, bar.label, {mid.x, top - kLabelRoom / 2}, label);
+        outlinedText(canvas, bar.label, {mid.x, top - kLabelRoom / 2}, label, 1.5);
       }
       left += pitch;
     }
@@ -90,6 +93,11 @@ class SurveyPanel : public ReportPanel {
 };
 
 }  // namespace
+
+int surveyQuestionShown(const Object& panel) {
+  const auto* survey = dynamic_cast<const SurveyPanel*>(&panel);
+  return survey ? survey->question() : 0;
+}
 
 Panel& openSurveyPanel(Screen& screen, GameContext& context, PanelHooks hooks) {
   context.campaign.tcw = context.campaign.cw;
