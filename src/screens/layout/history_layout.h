@@ -21,10 +21,10 @@ inline constexpr ControlSpec kPageNext{{856, 320}, {64, 64}, "btn_next_small", {
 inline constexpr ControlSpec kDataPageBack{{90, 300}, {64, 64}, "btn_back_small", {}, "page-back"};
 inline constexpr ControlSpec kDataPageNext{{870, 300}, {64, 64}, "btn_next_small", {}, "page-next"};
 
-// News: the title in the header band and the numbered items below it.
-inline constexpr Point kNewsTitle{480, 106};
-inline constexpr Rect kNewsBoard{140, 146, 680, 382};  // the dark writing board
-inline constexpr Rect kNewsItems{160, 160, 640, 354};  // where the items go
+// News: the title on the page's masthead and the numbered items on its
+// dark stories' block below.
+inline constexpr Point kNewsTitle{480, 99};
+inline constexpr Rect kNewsItems{156, 158, 648, 368};  // where the items go
 inline constexpr double kNewsNumberGutter = 34;        // "12." right-aligned in it
 
 // Survey results: three groups of bars on one baseline, a share of 1 being
@@ -50,8 +50,7 @@ inline constexpr Point kChartOrigin{150, 500};
 inline constexpr double kChartWidth = 500;
 inline constexpr double kChartWeekPitch = 48;
 inline constexpr double kChartFullHeight = 320;
-inline constexpr Rect kChartPaper{96, 140, 580, 400};  // behind the axes and labels
-inline constexpr Point kLegendFirst{700, 230};         // the first entry's line start
+inline constexpr Point kLegendFirst{700, 230};  // the first entry's line start
 inline constexpr double kLegendPitch = 44;
 
 // Data overlay, kept inside the part of the design every display shows

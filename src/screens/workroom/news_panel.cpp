@@ -13,9 +13,6 @@
 namespace tw {
 namespace {
 
-// The writing board behind the items: deep ink, so white words and the
-// party colours read on it.
-constexpr Colour kBoard{30, 30, 42, 255};
 constexpr double kLargestText = 19, kSmallestText = 12;
 
 class NewsPanel : public ReportPanel {
@@ -25,11 +22,6 @@ class NewsPanel : public ReportPanel {
 
  protected:
   void onOpened() override { addPageButtons(); }
-
-  void drawGrowing(Canvas& canvas) const override {
-    ReportPanel::drawGrowing(canvas);
-    canvas.fillRoundedRect(layout::kNewsBoard, 14, kBoard);
-  }
 
   void drawOpened(Canvas& canvas) const override {
     const Campaign& c = ctx.campaign;

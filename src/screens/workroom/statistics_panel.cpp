@@ -12,13 +12,12 @@
 namespace tw {
 namespace {
 
-constexpr Colour kChartPaper{255, 250, 236, 255};
-constexpr Colour kGridLine{196, 188, 170, 255};
+constexpr Colour kGridLine{150, 160, 178, 255};
 constexpr const char* kPercentLabels[] = {"  0", " 25", " 50", " 75", "100"};
 constexpr double kAxis = 4, kSeriesLine = 3, kDot = 5;
 
-// A series mark with an ink edge, so the lightest and the darkest shade
-// both read on the paper.
+// A series mark with an ink casing, so the lightest shade reads on the
+// graph paper too.
 void seriesLine(Canvas& canvas, Point a, Point b, Colour c) {
   canvas.line(a, b, kSeriesLine + 2, kInk);
   canvas.line(a, b, kSeriesLine, c);
@@ -36,8 +35,7 @@ class StatisticsPanel : public ReportPanel {
  protected:
   void drawOpened(Canvas& canvas) const override {
     drawTitle(canvas, ctx.text.at(key::kStatisticsTitle), layout::kStatisticsTitle);
-    // The paper, axes, grid and their labels do not change: one kept picture.
-    canvas.cached("statistics-chart", layout::kChartPaper, drawGrid, true);
+    drawGrid(canvas);
     const std::vector<ChartSeries> chart = statisticsChart(ctx.campaign);
     for (const ChartSeries& series : chart) {
       const Colour c = themeShade(series.themeShade);
@@ -50,9 +48,6 @@ class StatisticsPanel : public ReportPanel {
 
  private:
   static void drawGrid(Canvas& canvas) {
-    const Rect& paper = layout::kChartPaper;
-    canvas.fillRect(paper, kChartPaper);
-    canvas.strokeRect(paper, 2, kInk);
     const Point origin = layout::kChartOrigin;
     const double right = origin.x + layout::kChartWidth;
     TextStyle label;
@@ -79,12 +74,13 @@ class StatisticsPanel : public ReportPanel {
                                           key::kReputationLabel};
     TextStyle style;
     style.size = 16;
+    style.colour = kInk;
     style.valign = VAlign::Middle;
     for (int s = 0; s < kChartSeries; ++s) {
       const Point at{layout::kLegendFirst.x, layout::kLegendFirst.y + s * layout::kLegendPitch};
       seriesLine(canvas, at, {at.x + 30, at.y}, themeShade(s));
       seriesDot(canvas, {at.x + 15, at.y}, themeShade(s));
-      shadowedText(canvas, ctx.text.at(labels[s]) + " (%)", {at.x + 42, at.y}, style);
+      canvas.text(ctx.text.at(labels[s]) + " (%)", {at.x + 42, at.y}, style);
     }
   }
 };
