@@ -92,8 +92,8 @@ Figures measure(Stereo sound) {
   const std::vector<float> x = toFloat(sound);
   f.loudness = loudnessOf(x, sound.sampleRate, f.shortSound, f.shortSound ? nullptr : &f.range);
 
-  State peaks(ebur128_init(2, static_cast<unsigned long>(sound.sampleRate),
-                           EBUR128_MODE_TRUE_PEAK));
+  State peaks(
+      ebur128_init(2, static_cast<unsigned long>(sound.sampleRate), EBUR128_MODE_TRUE_PEAK));
   ebur128_add_frames_float(peaks.get(), x.data(), frames);
   double sample = 0, truePeak = 0;
   for (unsigned c = 0; c < 2; ++c) {

@@ -17,14 +17,14 @@ struct Stereo {
 
 struct Figures {
   double seconds = 0;
-  double peakDb = 0;       // highest sample, dBFS
-  double truePeakDb = 0;   // dBTP
-  double loudness = 0;     // LUFS: integrated, or over the sound's own length when short
-  bool shortSound = false; // shorter than the 400 ms gating block
-  double range = 0;        // loudness range in LU (long sounds only)
+  double peakDb = 0;            // highest sample, dBFS
+  double truePeakDb = 0;        // dBTP
+  double loudness = 0;          // LUFS: integrated, or over the sound's own length when short
+  bool shortSound = false;      // shorter than the 400 ms gating block
+  double range = 0;             // loudness range in LU (long sounds only)
   double smallSpeakerDrop = 0;  // LU lost through a 250 Hz high-pass
-  double correlation = 0;  // of left and right, 1 = mono
-  double balanceDb = 0;    // left over right
+  double correlation = 0;       // of left and right, 1 = mono
+  double balanceDb = 0;         // left over right
 };
 
 Figures measure(Stereo sound);
