@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -245,14 +246,34 @@ void App::drawMessage() {
   canvas_->text(message_, centre, style);
 }
 
-void App::render() {
-  canvas_->beginFrame();
+void App::drawScene() {
   if (screen_) screen_->draw(*canvas_);
   if (!message_.empty()) drawMessage();
 }
 
+void App::render() {
+  canvas_->beginFrame();
+  drawScene();
+}
+
+bool App::showIfChanged() {
+  // A minimised window is not drawn; it is drawn afresh when it comes back.
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) {
+    redrawNeeded_ = true;
+    return false;
+  }
+  const std::uint64_t look = canvas_->fingerprint([this] { drawScene(); });
+  if (!redrawNeeded_ && look == shownLook_) return false;
+  render();
+  present();
+  shownLook_ = look;
+  redrawNeeded_ = false;
+  return true;
+}
+
 void App::present() {
   SDL_RenderPresent(renderer_);
+  ++framesShown_;
   canvas_->endFrame();
   if (firstFrameMs_ == 0) {
     firstFrameMs_ = std::chrono::duration<double, std::milli>(Clock::now() - gProcessStart).count();
@@ -281,9 +302,16 @@ void App::handleEvent(const SDL_Event& e) {
       scSavesetting(settings_, storageDir_);
       break;
     case SDL_WINDOWEVENT:
+      // Exposed, shown, restored, resized: whatever the window went
+      // through, what it shows is drawn again.
+      redrawNeeded_ = true;
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_RESIZED)
         refit();
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      redrawNeeded_ = true;
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
@@ -291,6 +319,7 @@ void App::handleEvent(const SDL_Event& e) {
         const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         refit();
+        redrawNeeded_ = true;
       } else if (isBackKey(e.key.keysym)) {
         back();
       }
@@ -330,12 +359,19 @@ void App::handleEvent(const SDL_Event& e) {
   }
 }
 
-int App::runInteractive() {
+int App::runInteractive(const std::vector<ScriptEvent>& script, const std::string& shotsDir,
+                        const std::string& label) {
   if (!screen_) start();
+  scriptError_.clear();
+  prepareShotsDir(script, shotsDir);
+  std::size_t next = 0;
+  long scriptFrame = 0;  // frames since the call, as a script counts them
+  int status = 0;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double stepSeconds = 1.0 / kFrameRate;
   Uint64 last = SDL_GetPerformanceCounter();
   double accumulated = stepSeconds;  // the first frame runs at once
+  redrawNeeded_ = true;
   while (!quit_) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e);
@@ -344,21 +380,42 @@ int App::runInteractive() {
     last = now;
     int steps = 0;
     while (accumulated >= stepSeconds && steps < kMaxStepsPerFrame && !quit_) {
+      // A script's events come at their frames, as in a headless run.
+      std::vector<const ScriptEvent*> shots;
+      bool ending = false;
+      if (next < script.size()) {
+        status = playScriptFrame(script, next, scriptFrame, label, shots, ending);
+        if (status != 0) break;
+      }
+      ++scriptFrame;
       tick();
       accumulated -= stepSeconds;
       ++steps;
+      if (!shots.empty()) {
+        render();
+        if (writeShots(shots, shotsDir) != 0) status = 1;
+        present();
+        shownLook_ = canvas_->fingerprint([this] { drawScene(); });
+      }
+      if (ending) quit_ = true;
     }
+    if (status > 1) break;                            // the script went wrong: the run stops here
     if (steps == kMaxStepsPerFrame) accumulated = 0;  // drop what cannot be caught up
-    if (steps == 0) {
-      const double wait = (stepSeconds - accumulated) * 1000;
-      if (wait > 1.5) SDL_Delay(static_cast<Uint32>(wait - 1));
-      continue;
+    // A frame is drawn after a step or a change of the window, and only
+    // when it would look different from the one on display: a screen at
+    // rest costs a step a frame, not a drawing.
+    if ((steps > 0 || redrawNeeded_) && !quit_) showIfChanged();
+    // Then sleep until the next step is due; input wakes the loop at once
+    // and is handled before that step. Waking up to a millisecond late
+    // costs nothing: the time is counted and the step still runs.
+    const double due = stepSeconds - accumulated - (SDL_GetPerformanceCounter() - last) / frequency;
+    if (due > 0 && !quit_) {
+      const int ms = static_cast<int>(std::ceil(due * 1000));
+      if (SDL_WaitEventTimeout(&e, ms)) handleEvent(e);
     }
-    render();
-    present();
   }
   scSavesetting(settings_, storageDir_);
-  return 0;
+  return status;
 }
 
 void App::scriptFailure(const std::string& label, int line, const std::string& message) {
@@ -419,18 +476,72 @@ bool App::scriptExpectation(const ScriptEvent& ev, const std::string& label) {
   return false;
 }
 
+void App::prepareShotsDir(const std::vector<ScriptEvent>& events, const std::string& shotsDir) {
+  for (const ScriptEvent& ev : events) {
+    if (ev.kind == ScriptEvent::Kind::Shot) {
+      std::error_code ec;
+      std::filesystem::create_directories(shotsDir, ec);
+      return;
+    }
+  }
+}
+
+int App::playScriptFrame(const std::vector<ScriptEvent>& events, std::size_t& next, long f,
+                         const std::string& label, std::vector<const ScriptEvent*>& shots,
+                         bool& ending) {
+  for (; next < events.size() && events[next].frame == f; ++next) {
+    const ScriptEvent& ev = events[next];
+    Point at;
+    switch (ev.kind) {
+      case ScriptEvent::Kind::Press:
+        if (!scriptPoint(ev, at, label)) return 2;
+        lastScriptPress_ = at;
+        press(at);
+        break;
+      case ScriptEvent::Kind::Release:
+        if (!scriptPoint(ev, at, label)) return 2;
+        release(at);
+        break;
+      case ScriptEvent::Kind::ExpectScreen:
+      case ScriptEvent::Kind::ExpectVisible:
+      case ScriptEvent::Kind::ExpectHidden:
+        if (!scriptExpectation(ev, label)) return 4;
+        break;
+      case ScriptEvent::Kind::Back:
+        back();
+        break;
+      case ScriptEvent::Kind::Quit:
+        closeWindow();
+        break;
+      case ScriptEvent::Kind::Shot:
+        shots.push_back(&ev);
+        break;
+      case ScriptEvent::Kind::End:
+        ending = true;
+        break;
+    }
+  }
+  return 0;
+}
+
+int App::writeShots(const std::vector<const ScriptEvent*>& shots, const std::string& shotsDir) {
+  int status = 0;
+  for (const ScriptEvent* shot : shots) {
+    const std::string path = withSlash(shotsDir) + shot->name + ".png";
+    if (!saveShot(path)) {
+      std::fprintf(stderr, "tenweeks: cannot write %s\n", path.c_str());
+      status = 1;
+    }
+  }
+  return status;
+}
+
 int App::runScript(const std::vector<ScriptEvent>& events, const std::string& shotsDir,
                    const std::string& label) {
   if (!screen_) start();
   scriptError_.clear();
   int status = 0;
-  for (const ScriptEvent& ev : events) {
-    if (ev.kind == ScriptEvent::Kind::Shot) {
-      std::error_code ec;
-      std::filesystem::create_directories(shotsDir, ec);
-      break;
-    }
-  }
+  prepareShotsDir(events, shotsDir);
   std::size_t next = 0;
   long last = events.empty() ? 0 : events.back().frame;
   for (long f = 0; f <= last && !quit_; ++f) {
@@ -440,47 +551,10 @@ int App::runScript(const std::vector<ScriptEvent>& events, const std::string& sh
     }
     bool ending = false;
     std::vector<const ScriptEvent*> shots;
-    for (; next < events.size() && events[next].frame == f; ++next) {
-      const ScriptEvent& ev = events[next];
-      Point at;
-      switch (ev.kind) {
-        case ScriptEvent::Kind::Press:
-          if (!scriptPoint(ev, at, label)) return 2;
-          lastScriptPress_ = at;
-          press(at);
-          break;
-        case ScriptEvent::Kind::Release:
-          if (!scriptPoint(ev, at, label)) return 2;
-          release(at);
-          break;
-        case ScriptEvent::Kind::ExpectScreen:
-        case ScriptEvent::Kind::ExpectVisible:
-        case ScriptEvent::Kind::ExpectHidden:
-          if (!scriptExpectation(ev, label)) return 4;
-          break;
-        case ScriptEvent::Kind::Back:
-          back();
-          break;
-        case ScriptEvent::Kind::Quit:
-          closeWindow();
-          break;
-        case ScriptEvent::Kind::Shot:
-          shots.push_back(&ev);
-          break;
-        case ScriptEvent::Kind::End:
-          ending = true;
-          break;
-      }
-    }
+    if (const int stop = playScriptFrame(events, next, f, label, shots, ending)) return stop;
     tick();
     render();
-    for (const ScriptEvent* shot : shots) {
-      const std::string path = withSlash(shotsDir) + shot->name + ".png";
-      if (!saveShot(path)) {
-        std::fprintf(stderr, "tenweeks: cannot write %s\n", path.c_str());
-        status = 1;
-      }
-    }
+    if (writeShots(shots, shotsDir) != 0) status = 1;
     present();
     if (ending) break;
   }

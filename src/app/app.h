@@ -1,6 +1,7 @@
 #pragma once
 // The game: one window fitted to the design, the fixed-step loop, input,
 // the screens in their order and the requests they make.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,8 +44,12 @@ class App {
   // Enters the first screen (the splash unless told otherwise).
   void start(ScreenId first = ScreenId::splash);
 
-  // Plays in the window until the game ends; returns the exit status.
-  int runInteractive();
+  // Plays in the window until the game ends; returns the exit status. A
+  // script's events come at their frames (counted from the call) while the
+  // player plays on, and its end ends the game; its failures stop the game
+  // with the statuses of runScript().
+  int runInteractive(const std::vector<ScriptEvent>& script = {}, const std::string& shotsDir = ".",
+                     const std::string& label = "script");
   // Replays a script as fast as frames can be made, frames counted from
   // the call; returns the exit status: 0, 1 when a shot could not be
   // written, 2 when a line names a control that is not shown, 4 when an
@@ -77,6 +82,9 @@ class App {
   // The modal message shown now; empty when none.
   const std::string& message() const { return message_; }
   Canvas& canvas() { return *canvas_; }
+  // Frames drawn and shown so far (the window's loop skips those that
+  // would look like the one on display).
+  long framesShown() const { return framesShown_; }
   // The time from the process start to the first presented frame (ms); 0
   // before it.
   double firstFrameMs() const { return firstFrameMs_; }
@@ -91,12 +99,25 @@ class App {
   void handleEvent(const SDL_Event& e);
   Point toDesign(double pixelX, double pixelY) const;
   void drawMessage();
+  // The screen and the message over it, as render() draws them.
+  void drawScene();
+  // Draws and shows the frame unless it would look like the one on
+  // display; true when it did.
+  bool showIfChanged();
   // The point a press or release of the script acts at; false (and the
   // error set) when its control is not shown.
   bool scriptPoint(const ScriptEvent& ev, Point& at, const std::string& label);
   // Checks an expectation; false (and the error set) when it fails.
   bool scriptExpectation(const ScriptEvent& ev, const std::string& label);
   void scriptFailure(const std::string& label, int line, const std::string& message);
+  static void prepareShotsDir(const std::vector<ScriptEvent>& events, const std::string& shotsDir);
+  // Plays the events of frame f, from events[next] on, and keeps the
+  // frame's shots for after it is drawn; 0, or the status that stops the run.
+  int playScriptFrame(const std::vector<ScriptEvent>& events, std::size_t& next, long f,
+                      const std::string& label, std::vector<const ScriptEvent*>& shots,
+                      bool& ending);
+  // Writes the shots of the frame just drawn; 1 when one could not be written.
+  int writeShots(const std::vector<const ScriptEvent*>& shots, const std::string& shotsDir);
 
   AppOptions options_;
   std::string error_;
@@ -129,6 +150,9 @@ class App {
   long frame_ = 0;
   long fingerDown_ = -1;  // the finger being followed; other fingers are ignored
   double firstFrameMs_ = 0;
+  long framesShown_ = 0;
+  std::uint64_t shownLook_ = 0;  // the fingerprint of the frame on display
+  bool redrawNeeded_ = true;     // the window needs drawing whatever the frame looks like
 };
 
 }  // namespace tw

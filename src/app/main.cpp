@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   if (o.benchFrames) return runBenchFrames(o);
 
   ParsedScript script;
-  if (o.headless) {
+  if (!o.scriptPath.empty()) {
     std::ifstream in(o.scriptPath, std::ios::binary);
     if (!in) {
       std::fprintf(stderr, "tenweeks: cannot read the script %s\n", o.scriptPath.c_str());
@@ -59,5 +59,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   app.start();
-  return o.headless ? app.runScript(script.events, o.shotsDir, o.scriptPath) : app.runInteractive();
+  return o.headless ? app.runScript(script.events, o.shotsDir, o.scriptPath)
+                    : app.runInteractive(script.events, o.shotsDir, o.scriptPath);
 }

@@ -19,7 +19,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 
 const char* usageLine() {
   return "usage: tenweeks [--data DIR] [--seed S] [--leaderboard ID] [--assets DIR] "
-         "[--draws FILE] [--json FILE] [--headless --script FILE [--shots DIR] [--size WxH]] "
+         "[--draws FILE] [--json FILE] [[--headless] --script FILE [--shots DIR]] [--size WxH] "
          "[--bench-frames]";
 }
 
@@ -33,7 +33,9 @@ const char* helpText() {
          "  --json FILE       write the campaign as JSON lines, as tenweeks-sim --json does:\n"
          "                    the set-up, each week's resolution, the final count\n"
          "  --headless        play a script without showing a window (needs --script)\n"
-         "  --script FILE     the script: one event a line (see the README)\n"
+         "  --script FILE     the script: one event a line (see the README); without\n"
+         "                    --headless its events come in the window at their frames\n"
+         "                    while the game plays on\n"
          "  --shots DIR       where the script's shots go (default: the current folder)\n"
          "  --size WxH        the window's size in pixels (default 960x640)\n"
          "  --bench-frames    print the time to the first frame and the CPU time of a frame\n"
@@ -99,7 +101,6 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     }
   }
   if (o.headless && o.scriptPath.empty()) r.error = "--headless needs --script FILE";
-  if (!o.headless && !o.scriptPath.empty()) r.error = "--script needs --headless";
   return r;
 }
 

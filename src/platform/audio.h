@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "sound/synth.h"
+#include "platform/synth/synth.h"
 
 namespace tw {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/assets.h"
+#include "platform/fingerprint.h"
 #include "platform/fonts.h"
 #include "platform/starburst_layer.h"
 
@@ -94,7 +95,81 @@ struct Canvas::Impl {
   long frame = 0;
   std::vector<SDL_Vertex> vertices;
   std::unique_ptr<StarburstLayer> starburst;  // software renderer only
+  Fingerprint* trace = nullptr;               // while a fingerprint is taken
 };
+
+// The drawing calls, as a fingerprint tells them apart.
+enum class Canvas::Call {
+  triangles,
+  fillPolygon,
+  fillRect,
+  fillRectCorners,
+  fillRoundedRect,
+  strokeRect,
+  strokeRoundedRect,
+  fillCircle,
+  strokeCircle,
+  line,
+  fillWindow,
+  picture,
+  tiled,
+  backdrop,
+  starburstBackdrop,
+  text,
+  colouredText,
+  cached,
+  cachedEnd,
+  pushTransform,
+  popTransform,
+};
+
+namespace {
+
+template <class T>
+void fold(Fingerprint& f, const T& value) {
+  f.add(value);
+}
+void fold(Fingerprint& f, std::span<const Vertex> vertices) {
+  f.add(static_cast<std::uint64_t>(vertices.size()));
+  for (const Vertex& v : vertices) f.addAll(v.at, v.colour);
+}
+void fold(Fingerprint& f, const Colour (&corners)[4]) {
+  for (Colour c : corners) f.add(c);
+}
+void fold(Fingerprint& f, const TextStyle& s) {
+  f.addAll(static_cast<int>(s.font), s.size, s.colour, static_cast<int>(s.align),
+           static_cast<int>(s.valign), s.wrapWidth, s.lineSpacing, s.linePitch, s.scale,
+           s.rotation);
+}
+void fold(Fingerprint& f, const PictureStyle& s) {
+  f.addAll(s.width, s.height, s.scale, s.rotation, s.opacity, s.tint, s.centred, s.inactive);
+}
+void fold(Fingerprint& f, const Starburst& b) {
+  f.addAll(b.centre, b.rays, b.reach, b.turn, b.innerOpacity, b.outerOpacity);
+}
+
+}  // namespace
+
+template <class... Args>
+bool Canvas::traced(Call call, const Args&... args) {
+  Fingerprint* f = impl_->trace;
+  if (!f) return false;
+  f->add(static_cast<int>(call));
+  (fold(*f, args), ...);
+  return true;
+}
+
+std::uint64_t Canvas::fingerprint(const std::function<void()>& draw) {
+  Fingerprint f;
+  f.addAll(pixelWidth_, pixelHeight_, window_.left, window_.top, window_.width, window_.height,
+           window_.scale);
+  impl_->stack.resize(1);
+  impl_->trace = &f;
+  draw();
+  impl_->trace = nullptr;
+  impl_->stack.resize(1);
+  return f.value();
+}
 
 Canvas::Canvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
     : renderer_(renderer), assets_(assets), fonts_(fonts), impl_(std::make_unique<Impl>()) {
@@ -174,6 +249,7 @@ double linePitch(TTF_Font* f, double scale, const TextStyle& style) {
 }  // namespace
 
 void Canvas::triangles(std::span<const Vertex> vertices) {
+  if (traced(Call::triangles, vertices)) return;
   const Mapper map{window_, impl_->stack.back()};
   auto& out = impl_->vertices;
   out.clear();
@@ -191,6 +267,7 @@ void Canvas::triangles(std::span<const Vertex> vertices) {
 }
 
 void Canvas::fillPolygon(std::span<const Point> convexPolygon, Colour c) {
+  if (traced(Call::fillPolygon, convexPolygon, c)) return;
   if (convexPolygon.size() < 3) return;
   std::vector<Vertex> tris;
   for (std::size_t i = 1; i + 1 < convexPolygon.size(); ++i) {
@@ -219,11 +296,13 @@ std::vector<Vertex> band(const std::vector<Point>& outer, const std::vector<Poin
 }  // namespace
 
 void Canvas::fillRect(Rect r, Colour c) {
+  if (traced(Call::fillRect, r, c)) return;
   const Colour corners[4] = {c, c, c, c};
   fillRect(r, corners);
 }
 
 void Canvas::fillRect(Rect r, const Colour (&corners)[4]) {
+  if (traced(Call::fillRectCorners, r, corners)) return;
   if (r.empty()) return;
   const Point tl{r.x, r.y}, tr{r.x + r.w, r.y}, br{r.x + r.w, r.y + r.h}, bl{r.x, r.y + r.h};
   const Vertex v[6] = {{tl, corners[0]}, {tr, corners[1]}, {br, corners[2]},
@@ -232,6 +311,7 @@ void Canvas::fillRect(Rect r, const Colour (&corners)[4]) {
 }
 
 void Canvas::fillRoundedRect(Rect r, double radius, Colour c) {
+  if (traced(Call::fillRoundedRect, r, radius, c)) return;
   if (r.empty()) return;
   if (radius <= 0) return fillRect(r, c);
   const double px = radius * Mapper{window_, impl_->stack.back()}.scale();
@@ -260,6 +340,7 @@ void Canvas::fillRoundedRect(Rect r, double radius, Colour c) {
 }
 
 void Canvas::strokeRect(Rect r, double thickness, Colour c) {
+  if (traced(Call::strokeRect, r, thickness, c)) return;
   if (r.empty() || thickness <= 0) return;
   const double h = thickness / 2;
   fillRect({r.x - h, r.y - h, r.w + thickness, thickness}, c);
@@ -269,6 +350,7 @@ void Canvas::strokeRect(Rect r, double thickness, Colour c) {
 }
 
 void Canvas::strokeRoundedRect(Rect r, double radius, double thickness, Colour c) {
+  if (traced(Call::strokeRoundedRect, r, radius, thickness, c)) return;
   if (r.empty() || thickness <= 0) return;
   const double h = thickness / 2;
   const double px = (radius + h) * Mapper{window_, impl_->stack.back()}.scale();
@@ -281,12 +363,14 @@ void Canvas::strokeRoundedRect(Rect r, double radius, double thickness, Colour c
 }
 
 void Canvas::fillCircle(Point centre, double radius, Colour c) {
+  if (traced(Call::fillCircle, centre, radius, c)) return;
   if (radius <= 0) return;
   const double px = radius * Mapper{window_, impl_->stack.back()}.scale();
   fillPolygon(circleOutline(centre, radius, arcSegments(px * 2, 12)), c);
 }
 
 void Canvas::strokeCircle(Point centre, double radius, double thickness, Colour c) {
+  if (traced(Call::strokeCircle, centre, radius, thickness, c)) return;
   if (radius <= 0 || thickness <= 0) return;
   const double h = thickness / 2;
   const double px = (radius + h) * Mapper{window_, impl_->stack.back()}.scale();
@@ -296,6 +380,7 @@ void Canvas::strokeCircle(Point centre, double radius, double thickness, Colour 
 }
 
 void Canvas::line(Point a, Point b, double thickness, Colour c) {
+  if (traced(Call::line, a, b, thickness, c)) return;
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double len = std::hypot(dx, dy);
   if (len <= 0 || thickness <= 0) return;
@@ -307,6 +392,7 @@ void Canvas::line(Point a, Point b, double thickness, Colour c) {
 }
 
 void Canvas::fillWindow(Colour c) {
+  if (traced(Call::fillWindow, c)) return;
   // Outside any push, so the whole display is covered whatever the zoom.
   const SDL_Color f = Mapper{window_, impl_->stack.back()}.colour(c);
   SDL_SetRenderDrawColor(renderer_, f.r, f.g, f.b, f.a);
@@ -339,6 +425,7 @@ void copyAbout(SDL_Renderer* r, SDL_Texture* tex, const Mapper& map, Point ancho
 }  // namespace
 
 void Canvas::picture(std::string_view name, Point at, const PictureStyle& style) {
+  if (traced(Call::picture, name, at, style)) return;
   const Point own = assets_.designSize(name);
   if (own.x <= 0 || own.y <= 0 || style.opacity <= 0 || style.scale <= 0) return;
   double w = style.width, h = style.height;
@@ -369,6 +456,7 @@ Point Canvas::pictureSize(std::string_view name) {
 }
 
 void Canvas::tiled(std::string_view name, Rect area, Colour tint, double tileScale) {
+  if (traced(Call::tiled, name, area, tint, tileScale)) return;
   const Point own = assets_.designSize(name);
   if (own.x <= 0 || area.empty() || tileScale <= 0) return;
   const double tw = own.x * tileScale, th = own.y * tileScale;
@@ -403,6 +491,7 @@ void Canvas::tiled(std::string_view name, Rect area, Colour tint, double tileSca
 }
 
 void Canvas::backdrop(Colour base, std::string_view pattern, Colour tint, double tileScale) {
+  if (traced(Call::backdrop, base, pattern, tint, tileScale)) return;
   const Point own = assets_.designSize(pattern);
   base.a = 255;
   if (own.x <= 0 || tileScale <= 0) return fillWindow(base);
@@ -492,6 +581,7 @@ Point Canvas::textSize(std::string_view text, const TextStyle& style) {
 }
 
 void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
+  if (traced(Call::text, text, at, style)) return;
   if (text.empty() || style.scale <= 0) return;
   const int px = rasterSize(style.size, window_.scale);
   TTF_Font* f = fonts_.at(style.font, px);
@@ -551,6 +641,7 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
 
 void Canvas::colouredText(std::string_view text, Point at, const TextStyle& style, Colour first,
                           Colour later) {
+  if (traced(Call::colouredText, text, at, style, first, later)) return;
   TextStyle run = style;
   run.align = Align::Left;
   run.wrapWidth = 0;
@@ -567,6 +658,7 @@ void Canvas::colouredText(std::string_view text, Point at, const TextStyle& styl
 }
 
 void Canvas::pushTransform(Point pivot, double scale, double opacity) {
+  traced(Call::pushTransform, pivot, scale, opacity);  // the stack is kept while tracing too
   const Transform& t = impl_->stack.back();
   Transform n;
   n.scale = t.scale * scale;
@@ -577,6 +669,7 @@ void Canvas::pushTransform(Point pivot, double scale, double opacity) {
 }
 
 void Canvas::popTransform() {
+  traced(Call::popTransform);
   if (impl_->stack.size() > 1) impl_->stack.pop_back();
 }
 
@@ -589,7 +682,15 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
     paint(*this);
     popTransform();
   };
-  if (t.scale != 1 || t.dx != 0 || t.dy != 0 || t.opacity != 1) return paintDirectly();
+  const bool transformed = t.scale != 1 || t.dx != 0 || t.dy != 0 || t.opacity != 1;
+  if (traced(Call::cached, key, area, opaque, opacity)) {
+    // A kept layer shows what its key names; a painting done directly
+    // shows its own calls.
+    if (transformed) paintDirectly();
+    traced(Call::cachedEnd);
+    return;
+  }
+  if (transformed) return paintDirectly();
   const Mapper map{window_, t};
   const SDL_FPoint a = map({area.x, area.y});
   const SDL_FPoint b = map({area.x + area.w, area.y + area.h});
@@ -647,6 +748,7 @@ std::uint64_t backdropKey(Colour base, std::string_view pattern, Colour tint) {
 }  // namespace
 
 void Canvas::prepareStarburstBackdrop(Colour base, std::string_view pattern, Colour tint) {
+  if (impl_->trace) return;  // draws nothing on display
   if (!softwareRenderer()) return;
   if (!impl_->starburst) impl_->starburst = std::make_unique<StarburstLayer>(renderer_);
   impl_->starburst->prepare(pixelWidth_, pixelHeight_, backdropKey(base, pattern, tint),
@@ -655,6 +757,7 @@ void Canvas::prepareStarburstBackdrop(Colour base, std::string_view pattern, Col
 
 void Canvas::starburstBackdrop(Colour base, std::string_view pattern, Colour tint,
                                const Starburst& burst) {
+  if (traced(Call::starburstBackdrop, base, pattern, tint, burst)) return;
   const Mapper map{window_, Transform{}};
   if (softwareRenderer()) {
     if (!impl_->starburst) impl_->starburst = std::make_unique<StarburstLayer>(renderer_);

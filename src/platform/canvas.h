@@ -2,6 +2,7 @@
 // Drawing in design units. One transform from design units to the window's
 // real pixels (the visible window of scDisplay) is applied here alone, so
 // art and text are rasterised at the pixel size they are shown at.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -167,8 +168,21 @@ class Canvas {
   void endFrame();
   SDL_Renderer* renderer() const { return renderer_; }
 
+  // What `draw` would put on display at this fit, folded into one number
+  // with nothing drawn: the window's shape, then every drawing call above
+  // with its arguments, in order. A frame whose fingerprint equals the one
+  // on display would look the same, so the loop need not draw it. Holds as
+  // long as what a call draws depends on its arguments alone (and on the
+  // art and the cached layers they name), as everything drawn here does.
+  std::uint64_t fingerprint(const std::function<void()>& draw);
+
  private:
   struct Impl;
+  enum class Call;
+  // While a fingerprint is taken: folds the call into it and says so (the
+  // caller then draws nothing).
+  template <class... Args>
+  bool traced(Call call, const Args&... args);
   bool softwareRenderer() const;
   SDL_Renderer* renderer_;
   Assets& assets_;

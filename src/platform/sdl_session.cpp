@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstring>
 #include <mutex>
 
 namespace tw {
@@ -22,6 +23,13 @@ SdlSession::SdlSession() {
     error_ = std::string("cannot start SDL: ") + SDL_GetError();
     return;
   }
+  // The software renderer shows its frames through the window's surface.
+  // On X11 SDL would otherwise put an OpenGL texture behind that surface,
+  // and where OpenGL itself draws on the CPU (no graphics driver, a
+  // virtual display) showing a frame then costs several times drawing it;
+  // X11's own shared-memory images are cheap everywhere.
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (video && std::strcmp(video, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   ++gSdlUsers;
   ok_ = true;
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "sound/score.h"
-#include "sound/synth.h"
+#include "platform/synth/score.h"
+#include "platform/synth/synth.h"
 
 namespace tw::synth {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "sound/synth.h"
+#include "platform/synth/synth.h"
 
 namespace tw::synth::test {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "sound/synth.h"
+#include "platform/synth/synth.h"
 
 namespace tw::synth {
 namespace {

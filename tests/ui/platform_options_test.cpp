@@ -25,13 +25,17 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o.drawsFile, "draws.txt");
   EXPECT_EQ(o.jsonFile, "campaign.json");
   EXPECT_FALSE(parseOptions({}).options.seed.has_value());
+  // A script without --headless plays in the window.
+  const ParsedOptions windowed = parseOptions({"--script", "s.txt"});
+  EXPECT_TRUE(windowed.error.empty()) << windowed.error;
+  EXPECT_FALSE(windowed.options.headless);
 }
 
 TEST(Options, ABadLineIsAnError) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--frobnicate"},      {"--data"},        {"--seed", "-1"},     {"--seed", "12x"},
-      {"--size", "1024"},    {"--size", "0x0"}, {"--size", "10x768"}, {"--headless"},
-      {"--script", "s.txt"}, {"--data", ""},    {"--draws"},          {"--json", ""},
+      {"--frobnicate"},   {"--data"},        {"--seed", "-1"},     {"--seed", "12x"},
+      {"--size", "1024"}, {"--size", "0x0"}, {"--size", "10x768"}, {"--headless"},
+      {"--data", ""},     {"--draws"},       {"--json", ""},
   };
   for (const auto& args : bad) {
     EXPECT_FALSE(parseOptions(args).error.empty()) << args[0];

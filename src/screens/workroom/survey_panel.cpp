@@ -47,7 +47,7 @@ class SurveyPanel : public ReportPanel {
       style.size = 17;
       style.align = Align::Centre;
       style.wrapWidth = layout::kQuestionWrap;
-      style.linePitch = 21;
+      style.linePitch = 22;
       shadowedText(canvas, ctx.text.at(key::surveyQuestion(question_)), layout::kQuestionText,
                    style);
     }

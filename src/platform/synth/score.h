@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/voices.h"
+#include "platform/synth/voices.h"
 
 namespace tw::synth {
 

@@ -1,12 +1,12 @@
-#include "sound/music.h"
+#include "platform/synth/music.h"
 
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
 
-#include "sound/dsp.h"
-#include "sound/stereo.h"
+#include "platform/synth/dsp.h"
+#include "platform/synth/stereo.h"
 
 namespace tw::synth {
 namespace {

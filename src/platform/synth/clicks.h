@@ -1,6 +1,6 @@
 #pragma once
 // The one-shot sounds: control clicks and the warning.
-#include "sound/synth.h"
+#include "platform/synth/synth.h"
 
 namespace tw::synth {
 

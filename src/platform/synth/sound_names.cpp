@@ -1,4 +1,4 @@
-#include "sound/synth.h"
+#include "platform/synth/synth.h"
 
 namespace tw::synth {
 

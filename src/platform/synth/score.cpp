@@ -1,4 +1,4 @@
-#include "sound/score.h"
+#include "platform/synth/score.h"
 
 #include <cctype>
 #include <cmath>

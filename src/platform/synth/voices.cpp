@@ -1,9 +1,9 @@
-#include "sound/voices.h"
+#include "platform/synth/voices.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "sound/dsp.h"
+#include "platform/synth/dsp.h"
 
 // Where the loader can choose, the note renderers also come in an AVX2 build
 // (eight samples a step instead of four). No fused multiply-add is allowed

@@ -1,9 +1,9 @@
-#include "sound/stereo.h"
+#include "platform/synth/stereo.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "sound/dsp.h"
+#include "platform/synth/dsp.h"
 
 namespace tw::synth {
 namespace {

@@ -1,11 +1,11 @@
-#include "sound/clicks.h"
+#include "platform/synth/clicks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 
-#include "sound/dsp.h"
-#include "sound/stereo.h"
+#include "platform/synth/dsp.h"
+#include "platform/synth/stereo.h"
 
 namespace tw::synth {
 namespace {
