@@ -2,7 +2,7 @@
 // when a screen first needs it, so each piece should take well under 150 ms.
 #include <benchmark/benchmark.h>
 
-#include "platform/synth/synth.h"
+#include "sound/synth.h"
 
 namespace tw::synth {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/synth/synth.h"
+#include "sound/synth.h"
 
 namespace tw {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/synth/score.h"
-#include "platform/synth/synth.h"
+#include "sound/score.h"
+#include "sound/synth.h"
 
 namespace tw::synth {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/synth/synth.h"
+#include "sound/synth.h"
 
 namespace tw::synth::test {
 

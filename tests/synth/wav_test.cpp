@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/synth/synth.h"
+#include "sound/synth.h"
 
 namespace tw::synth {
 namespace {

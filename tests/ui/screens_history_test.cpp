@@ -457,6 +457,11 @@ TEST(ReportPanels, PagingButtonsComeOnceOpenAndKeepTheWeekWithinThoseSoFar) {
       EXPECT_EQ(c.tcw, week) << button;
     }
     EXPECT_EQ(starts(game, synth::Sound::Click21B), clicks + 5);
+    for (const char* name : {"page-back", "page-next"}) {
+      auto* button = dynamic_cast<Button*>(game.app().screen()->findVisible(name));
+      ASSERT_NE(button, nullptr) << name;
+      EXPECT_FALSE(button->dimmed()) << name << " in week 2 of 3";
+    }
     // Closing takes the buttons with the panel.
     ASSERT_EQ(game.run(tap(std::string(panel) + "-panel")), 0) << game.error();
     EXPECT_EQ(game.app().screen()->find("page-back"), nullptr);
@@ -471,6 +476,12 @@ TEST(ReportPanels, InWeekOneBothPagingButtonsLeaveTheWeekAtOne) {
       << game.error();
   EXPECT_EQ(game.campaign().tcw, 1);
   EXPECT_EQ(starts(game, synth::Sound::Click21B), 2);
+  // With nowhere to go, both show the inert look.
+  for (const char* name : {"page-back", "page-next"}) {
+    auto* button = dynamic_cast<Button*>(game.app().screen()->findVisible(name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(button->dimmed && button->dimmed()) << name;
+  }
 }
 
 TEST(SurveyPanel, OneQuestionAtATime) {

@@ -36,11 +36,11 @@ inline constexpr double kSurveyBarWidth = 40;
 inline constexpr double kSurveyBarGap = 8;
 inline constexpr double kSurveyGroupCentres[3] = {262, 480, 698};
 inline constexpr double kSurveyNameY = 450;
-inline constexpr ControlSpec kQuestion1{{262, 496}, {56, 56}, "btn_question", {}, "question-1"};
-inline constexpr ControlSpec kQuestion2{{480, 496}, {56, 56}, "btn_question", {}, "question-2"};
-inline constexpr ControlSpec kQuestion3{{698, 496}, {56, 56}, "btn_question", {}, "question-3"};
+inline constexpr ControlSpec kQuestion1{{262, 492}, {56, 56}, "btn_question", {}, "question-1"};
+inline constexpr ControlSpec kQuestion2{{480, 492}, {56, 56}, "btn_question", {}, "question-2"};
+inline constexpr ControlSpec kQuestion3{{698, 492}, {56, 56}, "btn_question", {}, "question-3"};
 inline constexpr ControlSpec kQuestions[3] = {kQuestion1, kQuestion2, kQuestion3};
-inline constexpr Point kQuestionText{480, 532};  // top centre of the wrapped question
+inline constexpr Point kQuestionText{480, 526};  // top centre of the wrapped question
 inline constexpr double kQuestionWrap = 580;
 
 // Statistics: the chart's origin (0 %, before week 1), its week pitch and

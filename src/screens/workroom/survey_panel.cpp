@@ -47,7 +47,7 @@ class SurveyPanel : public ReportPanel {
       style.size = 17;
       style.align = Align::Centre;
       style.wrapWidth = layout::kQuestionWrap;
-      style.linePitch = 22;
+      style.linePitch = 21;
       shadowedText(canvas, ctx.text.at(key::surveyQuestion(question_)), layout::kQuestionText,
                    style);
     }

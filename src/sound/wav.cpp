@@ -1,7 +1,7 @@
 // The sounds as RIFF/WAVE images: 16-bit PCM, little-endian.
 #include <cstring>
 
-#include "platform/synth/synth.h"
+#include "sound/synth.h"
 
 namespace tw::synth {
 namespace {

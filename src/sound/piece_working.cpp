@@ -1,7 +1,7 @@
 // sndWorking: the workroom. Calm and light for long planning: a soft gender
 // line with rests to breathe, a slow pad, a low sustained bass, a distant
 // gong and the quietest shaker, all behind a long soft echo.
-#include "platform/synth/score.h"
+#include "sound/score.h"
 
 namespace tw::synth {
 namespace {

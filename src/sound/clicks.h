@@ -1,6 +1,6 @@
 #pragma once
 // The one-shot sounds: control clicks and the warning.
-#include "platform/synth/synth.h"
+#include "sound/synth.h"
 
 namespace tw::synth {
 

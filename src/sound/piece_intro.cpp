@@ -2,7 +2,7 @@
 // cycle in slendro: saron and peking carry the melody, bonang off-beats,
 // a suling tune over the middle, kendang and shaker drive it, and the gong
 // closes each sixteen beats (the last one rings across the loop).
-#include "platform/synth/score.h"
+#include "sound/score.h"
 
 namespace tw::synth {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/synth/stereo.h"
+#include "sound/stereo.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/synth/dsp.h"
+#include "sound/dsp.h"
 
 namespace tw::synth {
 namespace {

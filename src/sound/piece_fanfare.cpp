@@ -1,7 +1,7 @@
 // snd61: the week opening. A short rising fanfare on soft horns, answered a
 // step higher, then a quiet phrase that settles back so the call can begin
 // again; peking sparkle, a pad beneath, kendang rolls and the gong.
-#include "platform/synth/score.h"
+#include "sound/score.h"
 
 namespace tw::synth {
 namespace {

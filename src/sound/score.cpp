@@ -1,4 +1,4 @@
-#include "platform/synth/score.h"
+#include "sound/score.h"
 
 #include <cctype>
 #include <cmath>

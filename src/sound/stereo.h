@@ -2,8 +2,8 @@
 // Stereo float buses, the echo, and the step from float to 16-bit PCM.
 #include <vector>
 
-#include "platform/synth/score.h"
-#include "platform/synth/synth.h"
+#include "sound/score.h"
+#include "sound/synth.h"
 
 namespace tw::synth {
 

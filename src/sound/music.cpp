@@ -1,12 +1,12 @@
-#include "platform/synth/music.h"
+#include "sound/music.h"
 
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
 
-#include "platform/synth/dsp.h"
-#include "platform/synth/stereo.h"
+#include "sound/dsp.h"
+#include "sound/stereo.h"
 
 namespace tw::synth {
 namespace {

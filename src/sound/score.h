@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/synth/voices.h"
+#include "sound/voices.h"
 
 namespace tw::synth {
 

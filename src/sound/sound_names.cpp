@@ -1,4 +1,4 @@
-#include "platform/synth/synth.h"
+#include "sound/synth.h"
 
 namespace tw::synth {
 

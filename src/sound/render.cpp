@@ -1,7 +1,7 @@
-#include "platform/synth/clicks.h"
-#include "platform/synth/music.h"
-#include "platform/synth/score.h"
-#include "platform/synth/synth.h"
+#include "sound/clicks.h"
+#include "sound/music.h"
+#include "sound/score.h"
+#include "sound/synth.h"
 
 namespace tw::synth {
 

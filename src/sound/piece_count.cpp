@@ -3,7 +3,7 @@
 // gather phrase by phrase, a drone on the uneasy fourth, and a bonang motif
 // that circles without resolving. The last phrase is the fullest; the loop
 // falls back to the bare pulse and builds again.
-#include "platform/synth/score.h"
+#include "sound/score.h"
 
 namespace tw::synth {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // Renders a piece into one seamless cycle of stereo PCM.
-#include "platform/synth/score.h"
-#include "platform/synth/stereo.h"
-#include "platform/synth/synth.h"
+#include "sound/score.h"
+#include "sound/stereo.h"
+#include "sound/synth.h"
 
 namespace tw::synth {
 

@@ -1,11 +1,11 @@
-#include "platform/synth/clicks.h"
+#include "sound/clicks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 
-#include "platform/synth/dsp.h"
-#include "platform/synth/stereo.h"
+#include "sound/dsp.h"
+#include "sound/stereo.h"
 
 namespace tw::synth {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/synth/voices.h"
+#include "sound/voices.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/synth/dsp.h"
+#include "sound/dsp.h"
 
 // Where the loader can choose, the note renderers also come in an AVX2 build
 // (eight samples a step instead of four). No fused multiply-add is allowed

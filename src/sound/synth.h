@@ -1,0 +1,45 @@
+#pragma once
+// The game's own synthesiser: every sound and piece of music is made by this
+// code at run time. No SDL here; the audio layer plays what it renders.
+#include <cstdint>
+#include <vector>
+
+namespace tw::synth {
+
+enum class Sound {
+  Intro,     // sndIntro: title music
+  Snd61,     // snd61: week opening
+  Working,   // sndWorking: workroom
+  Loop21,    // sndLoop21: the count
+  Click6A,   // sndClick6A
+  Click8C,   // sndClick8C
+  Click9A,   // sndClick9A
+  Click17C,  // sndClick17C
+  Click21B,  // sndClick21B
+  Warning,   // sndWarning
+};
+inline constexpr int kSoundCount = 10;
+
+// The asset name of a sound ("sndIntro", ...).
+const char* soundName(Sound sound);
+// Music loops; everything else is a one-shot.
+bool isMusic(Sound sound);
+
+// Interleaved 16-bit PCM.
+struct Pcm {
+  int sampleRate = 44100;
+  int channels = 2;
+  std::vector<std::int16_t> samples;
+};
+
+// Renders a sound; the same sound always renders the same samples. Music
+// loops seamlessly from its last sample to its first. Safe to call from any
+// thread. A rate outside kMinSampleRate..kMaxSampleRate renders at 44100.
+inline constexpr int kMinSampleRate = 8000;
+inline constexpr int kMaxSampleRate = 192000;
+Pcm render(Sound sound, int sampleRate = 44100);
+
+// A RIFF/WAVE file image of the samples, for loading from memory.
+std::vector<std::uint8_t> toWav(const Pcm& pcm);
+
+}  // namespace tw::synth
