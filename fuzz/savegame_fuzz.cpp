@@ -48,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (load(*first, texts) != tw::LoadResult::Accepted) return 0;
   require(label.valid && label.selparty == first->selparty && label.cw == first->cw);
 
-  const auto encoded = tw::encodeSavedSet(*first);
+  const auto encoded = tw::encodeSavedSet(*first, 0x5eed);
   tw::SavedTexts again;
   for (int f = 0; f < tw::kSavedFileCount; ++f) again[f] = encoded[f];
   require(load(*second, again) == tw::LoadResult::Accepted);
-  require(tw::encodeSavedSet(*second) == encoded);
+  require(tw::encodeSavedSet(*second, 0x5eed) == encoded);
   return 0;
 }

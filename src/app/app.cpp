@@ -15,8 +15,10 @@
 #include "platform/assets.h"
 #include "platform/fonts.h"
 #include "platform/sdl_session.h"
+#include "screens/storage_messages.h"
 #include "sim/polls/polls.h"
 #include "storage/savegame.h"
+#include "text/text_keys.h"
 
 namespace tw {
 namespace {
@@ -121,19 +123,16 @@ App::App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace)
   storageDir_ = storageDirFor(options_);
   services_ = std::make_unique<GameServices>(
       storageDir_, options_.leaderboardId.empty() ? kDefaultLeaderboardId : options_.leaderboardId);
+  // initgame tidies up after a crash before anything is read.
   initgame(settings_, storageDir_, currentDateDays());
-  scSavesetting(settings_, storageDir_);
-  removeLeftoverTemporaries(storageDir_);
   scText(text_, settings_.language);
+  saveSettings();
 
   context_ = std::unique_ptr<GameContext>(
       new GameContext{campaign_, settings_, text_, theme_, *audio_, *canvas_, *services_, *random_,
                       storageDir_, [this](ScreenId id) { pending_ = id; }, [this] { quit_ = true; },
-                      [this](const std::string& m) {
-                        message_ = m;
-                        messagePressed_ = false;
-                      },
-                      [this] { return current_; }});
+                      [this](const std::string& m) { showMessage(m); }, [this] { return current_; },
+                      [this] { return saveSettings(); }});
   factory_ = [](ScreenId id, GameContext& c) { return makeScreen(id, c); };
   refit();
 }
@@ -189,6 +188,37 @@ Point App::toDesign(double pixelX, double pixelY) const {
   return tw::toDesign(canvas_->window(), pixelX, pixelY);
 }
 
+void App::showMessage(const std::string& m) {
+  if (m.empty()) return;
+  if (!message_.empty()) {
+    waitingMessages_.push_back(m);
+    return;
+  }
+  message_ = m;
+  messagePressed_ = false;
+}
+
+void App::dismissMessage() {
+  message_.clear();
+  messagePressed_ = false;
+  if (waitingMessages_.empty()) return;
+  message_ = std::move(waitingMessages_.front());
+  waitingMessages_.pop_front();
+}
+
+bool App::saveSettings() {
+  StorageFault fault;
+  if (scSavesetting(settings_, storageDir_, &fault)) {
+    settingsFailing_ = false;
+    return true;
+  }
+  // Once is enough: every toggle would otherwise say it again.
+  if (!settingsFailing_)
+    showMessage(storageMessage(text_, key::kSettingsNotSaved, fault, storageDir_));
+  settingsFailing_ = true;
+  return false;
+}
+
 void App::press(Point p) {
   if (!message_.empty()) {
     messagePressed_ = true;
@@ -200,7 +230,7 @@ void App::press(Point p) {
 void App::release(Point p) {
   if (!message_.empty()) {
     // The tap that dismisses the message goes no further.
-    if (messagePressed_) message_.clear();
+    if (messagePressed_) dismissMessage();
     messagePressed_ = false;
     return;
   }
@@ -214,7 +244,7 @@ void App::closeWindow() {
 
 void App::back() {
   if (!message_.empty()) {
-    message_.clear();
+    dismissMessage();
     return;
   }
   if (screen_) screen_->back();
@@ -299,7 +329,7 @@ void App::handleEvent(const SDL_Event& e) {
       closeWindow();
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      scSavesetting(settings_, storageDir_);
+      saveSettings();
       break;
     case SDL_WINDOWEVENT:
       // Exposed, shown, restored, resized: whatever the window went
@@ -414,7 +444,7 @@ int App::runInteractive(const std::vector<ScriptEvent>& script, const std::strin
       if (SDL_WaitEventTimeout(&e, ms)) handleEvent(e);
     }
   }
-  scSavesetting(settings_, storageDir_);
+  saveSettings();
   return status;
 }
 

@@ -2,6 +2,7 @@
 // The game: one window fitted to the design, the fixed-step loop, input,
 // the screens in their order and the requests they make.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,7 +80,8 @@ class App {
   Screen* screen() { return screen_.get(); }
   long frame() const { return frame_; }
   bool quitRequested() const { return quit_; }
-  // The modal message shown now; empty when none.
+  // The modal message shown now; empty when none. Messages asked for while
+  // one is shown wait their turn.
   const std::string& message() const { return message_; }
   Canvas& canvas() { return *canvas_; }
   // Frames drawn and shown so far (the window's loop skips those that
@@ -104,6 +106,10 @@ class App {
   // Draws and shows the frame unless it would look like the one on
   // display; true when it did.
   bool showIfChanged();
+  void showMessage(const std::string& m);
+  void dismissMessage();
+  // Writes the settings; the first failure of a run of failures is shown.
+  bool saveSettings();
   // The point a press or release of the script acts at; false (and the
   // error set) when its control is not shown.
   bool scriptPoint(const ScriptEvent& ev, Point& at, const std::string& label);
@@ -143,6 +149,8 @@ class App {
   ScreenId current_ = ScreenId::splash;
   std::optional<ScreenId> pending_;
   std::string message_;
+  std::deque<std::string> waitingMessages_;
+  bool settingsFailing_ = false;
   std::string scriptError_;
   Point lastScriptPress_;
   bool messagePressed_ = false;

@@ -69,10 +69,14 @@ struct GameContext {
   std::function<void(ScreenId)> requestScreen;
   // Ends the game after this frame.
   std::function<void()> quit;
-  // A modal one-line message over the game, dismissed by a tap.
+  // A modal one-line message over the game, dismissed by a tap; a message
+  // asked for while one is shown follows once it is dismissed.
   std::function<void(const std::string&)> showMessage;
   // The screen being shown.
   std::function<ScreenId()> currentScreen;
+  // Writes the settings file (scSavesetting). A write that fails is shown
+  // as a message, once until a write succeeds again; the game goes on.
+  std::function<bool()> saveSettings;
 };
 
 // Builds a screen; defined by the screens library.

@@ -247,7 +247,7 @@ void HomeScreen::freezeAllBut(const Object* keep, bool frozen) {
 }
 
 void HomeScreen::saveSettings() {
-  scSavesetting(ctx.settings, ctx.storageDir);
+  ctx.saveSettings();
 }
 
 }  // namespace tw

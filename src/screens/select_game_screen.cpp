@@ -2,6 +2,7 @@
 
 #include "screens/layout/select_game_layout.h"
 #include "screens/screen_rules.h"
+#include "screens/storage_messages.h"
 #include "screens/widgets.h"
 #include "sim/core/tables.h"
 #include "storage/savegame.h"
@@ -100,12 +101,22 @@ void SelectGameScreen::tapContinue() {
   if (!available_ || leaving()) return;
   agendaVar(ctx.campaign);
   managerVar(ctx.campaign);
-  if (scOpengame(ctx.campaign, ctx.random, ctx.storageDir) == LoadResult::Accepted) {
-    scColor(ctx.theme, ctx.campaign);
-    leaveTo(ScreenId::peralihan);
-  } else {
-    leaveTo(ScreenId::home);
-    ctx.showMessage(ctx.text.at(key::kSavedCampaignRejected));
+  StorageFault fault;
+  switch (scOpengame(ctx.campaign, ctx.random, ctx.storageDir, &fault)) {
+    case LoadResult::Accepted:
+      scColor(ctx.theme, ctx.campaign);
+      leaveTo(ScreenId::peralihan);
+      break;
+    case LoadResult::Rejected:
+      leaveTo(ScreenId::home);
+      ctx.showMessage(ctx.text.at(key::kSavedCampaignRejected));
+      break;
+    case LoadResult::Unreadable:
+      // Not the set's fault: every file stays, for a later try.
+      leaveTo(ScreenId::home);
+      ctx.showMessage(
+          storageMessage(ctx.text, key::kSavedCampaignUnreadable, fault, ctx.storageDir));
+      break;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "storage/save_format.h"
 
 #include <cmath>
+#include <memory>
 #include <type_traits>
 
 #include "sim/core/flow.h"
@@ -8,6 +9,7 @@
 #include "storage/ini.h"
 #include "storage/number_text.h"
 #include "storage/save_layout.h"
+#include "storage/set_stamp.h"
 
 namespace tw {
 
@@ -46,7 +48,11 @@ class FileWriter {
                  encodeStored(static_cast<double>(value), savedKeyOffset(file_, index_)));
     ++index_;
   }
-  std::string text() const { return writeIni(doc_); }
+  // The stamp closes the file, so a file cut anywhere loses it or alters it.
+  std::string text(std::uint64_t stamp) {
+    section_.set(std::string(kStampKeys[file_]), encodeStamp(stamp, stampKeyOffset(file_)));
+    return writeIni(doc_);
+  }
 
  private:
   int file_;
@@ -55,7 +61,8 @@ class FileWriter {
   int index_ = 0;
 };
 
-// Reads one file's keys in order, stopping at the first bad value.
+// Reads one file's keys in order, stopping at the first absent key or bad
+// value.
 class FileReader {
  public:
   FileReader(int file, const std::optional<std::string>& text) : file_(file) {
@@ -70,20 +77,19 @@ class FileReader {
   void operator()(T& field, StoredKind kind) {
     if (!ok()) return;
     const int index = index_++;
-    double value = 0;
-    if (const std::string* stored = section_->find(keysOfFile(file_)[index])) {
-      const std::optional<double> decoded = decodeStored(*stored, savedKeyOffset(file_, index));
-      if (!decoded) {
-        ok_ = false;
-        return;
-      }
-      value = *decoded;
-    }
-    if (!isStorable(value, kind)) {
+    const std::string* stored = section_->find(keysOfFile(file_)[index]);
+    const std::optional<double> value =
+        stored ? decodeStored(*stored, savedKeyOffset(file_, index)) : std::nullopt;
+    if (!value || !isStorable(*value, kind)) {
       ok_ = false;
       return;
     }
-    field = static_cast<T>(value);
+    field = static_cast<T>(*value);
+  }
+
+  std::optional<std::uint64_t> stamp() const {
+    const std::string* stored = section_ ? section_->find(kStampKeys[file_]) : nullptr;
+    return stored ? decodeStamp(*stored, stampKeyOffset(file_)) : std::nullopt;
   }
 
  private:
@@ -134,24 +140,32 @@ bool isStorable(double v, StoredKind kind) {
   return false;
 }
 
-std::array<std::string, kSavedFileCount> encodeSavedSet(const Campaign& c) {
+std::array<std::string, kSavedFileCount> encodeSavedSet(const Campaign& c, std::uint64_t stamp) {
   std::array<std::string, kSavedFileCount> texts;
   FileWriter main(0);
   forEachMainValue(c, main);
-  texts[0] = main.text();
+  texts[0] = main.text(stamp);
   FileWriter abstainers(1);
   forEachAbstainerValue(c, abstainers);
-  texts[1] = abstainers.text();
+  texts[1] = abstainers.text(stamp);
   for (int p = 1; p <= kParties; ++p) {
     FileWriter party(p + 1);
     forEachPartySelection(c, p, party);
     forEachPartyValue(c, p, party);
-    texts[p + 1] = party.text();
+    texts[p + 1] = party.text(stamp);
   }
   return texts;
 }
 
 bool readSavedSet(Campaign& c, const SavedTexts& texts) {
+  // One save wrote all five: their stamps agree, or the set is pieced together.
+  std::optional<std::uint64_t> stamp;
+  for (int f = 0; f < kSavedFileCount; ++f) {
+    const std::optional<std::uint64_t> own = texts[f] ? savedStampOf(f, *texts[f]) : std::nullopt;
+    if (!own || (stamp && *own != *stamp)) return false;
+    stamp = own;
+  }
+
   FileReader main(0, texts[0]);
   forEachMainValue(c, main);
   if (!main.ok()) return false;
@@ -172,6 +186,30 @@ bool readSavedSet(Campaign& c, const SavedTexts& texts) {
     if (!party.ok()) return false;
   }
   return true;
+}
+
+bool isCompleteSavedFile(int file, const std::string& text) {
+  if (file < 0 || file >= kSavedFileCount || !savedStampOf(file, text)) return false;
+  const auto scratch = std::make_unique<Campaign>();
+  FileReader reader(file, text);
+  switch (file) {
+    case 0:
+      forEachMainValue(*scratch, reader);
+      break;
+    case 1:
+      forEachAbstainerValue(*scratch, reader);
+      break;
+    default:
+      forEachPartySelection(*scratch, file - 1, reader);
+      forEachPartyValue(*scratch, file - 1, reader);
+      break;
+  }
+  return reader.ok();
+}
+
+std::optional<std::uint64_t> savedStampOf(int file, const std::string& text) {
+  if (file < 0 || file >= kSavedFileCount) return std::nullopt;
+  return FileReader(file, text).stamp();
 }
 
 }  // namespace tw

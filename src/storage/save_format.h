@@ -1,7 +1,9 @@
 #pragma once
 // The saved campaign as text: five INI documents, one section each, every
-// number stored plus its key's six-digit offset.
+// number stored plus its key's six-digit offset, and each file closed by
+// the stamp of its save.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,20 +13,28 @@
 namespace tw {
 
 // The texts of the five files in writing order; nothing for a file that is
-// missing or could not be read.
+// missing.
 using SavedTexts = std::array<std::optional<std::string>, kSavedFileCount>;
 
-std::array<std::string, kSavedFileCount> encodeSavedSet(const Campaign& c);
+std::array<std::string, kSavedFileCount> encodeSavedSet(const Campaign& c, std::uint64_t stamp);
 
 // Reads the stored values into `c` file by file, in key order, and rebuilds
 // what the set does not hold but its values decide: `tutup` by week, no
 // target chosen for any slot, and each party's manager put in force (the
-// manager table must be loaded). An absent key reads as 0.
+// manager table must be loaded).
 //
 // Returns false for a damaged set: a file missing or without its section, a
-// value that is not a number or not finite, or a value its table cannot hold
-// (see StoredKind). Reading stops there; no value that could not be stored
-// is written into `c`, so whatever was read stays safe to index with.
+// key of its list absent (a file cut short), a value that is not a number
+// or not finite, a value its table cannot hold (see StoredKind), or files
+// whose stamps differ (pieced together from different saves). Reading stops
+// there; no value that could not be stored is written into `c`, so whatever
+// was read stays safe to index with.
 bool readSavedSet(Campaign& c, const SavedTexts& texts);
+
+// Whether `text` is a whole file `file` of a set: its section with every
+// key of its list holding a value that may stand there, and its stamp.
+bool isCompleteSavedFile(int file, const std::string& text);
+// The stamp of file `file`, or nothing when it has none that reads.
+std::optional<std::uint64_t> savedStampOf(int file, const std::string& text);
 
 }  // namespace tw

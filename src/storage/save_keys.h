@@ -29,11 +29,22 @@ constexpr int firstKeyOfFile(int file) {
   return kMainKeyCount + kAbstainerKeyCount + (file - 2) * kPartyKeyCount;
 }
 
+// Every file ends with the stamp of its save (see set_stamp.h), the same in
+// all five.
+inline constexpr std::string_view kStampKeys[kSavedFileCount] = {
+    "savstempel", "nostempel", "pastempel", "pbstempel", "pcstempel"};
+
 // The six-digit offset of key `index` of file `file`. Every key has its own;
 // saved files on players' devices depend on these numbers, so they must never
 // change.
 constexpr long long savedKeyOffset(int file, int index) {
   const long long k = firstKeyOfFile(file) + index;
+  return 100000 + (k * 7919 + 31415) % 900000;
+}
+// The offset of a file's stamp: the same rule, numbered after all 755 keys,
+// so it shares no key's offset.
+constexpr long long stampKeyOffset(int file) {
+  const long long k = firstKeyOfFile(kSavedFileCount) + file;
   return 100000 + (k * 7919 + 31415) % 900000;
 }
 

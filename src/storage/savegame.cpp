@@ -10,6 +10,7 @@
 #include "storage/number_text.h"
 #include "storage/save_format.h"
 #include "storage/save_layout.h"
+#include "storage/set_stamp.h"
 #include "storage/settings_format.h"
 #include "storage/stored_files.h"
 
@@ -24,12 +25,50 @@ constexpr double kFirstTimeAndCadreLimit = 41000000;
 constexpr double kSwingLimit = 48000000;
 constexpr double kCriticalLimit = 17000000;
 
-std::vector<std::string_view> savedFileNames() {
-  return {std::begin(kSavedFileNames), std::end(kSavedFileNames)};
-}
-
 void deleteSavedSet(const std::string& dir) {
   for (std::string_view name : kSavedFileNames) removeStoredFile(dir, name);
+}
+
+// A save cut short while renaming leaves the main file renamed and some of
+// the others still at their temporaries; completing it is safe only when
+// each of those holds its whole file from the same save.
+void settleInterruptedSave(const std::string& dir) {
+  bool present[kSavedFileCount] = {};
+  bool renamingBegun = false;
+  for (int f = 0; f < kSavedFileCount; ++f) {
+    present[f] = storedFileExists(dir, temporaryName(kSavedFileNames[f]));
+    if (f > 0) renamingBegun |= present[f];
+  }
+  renamingBegun &= !present[0];
+
+  bool complete = renamingBegun;
+  if (renamingBegun) {
+    const StoredRead main = readStoredFile(dir, kSavedFileNames[0]);
+    const std::optional<std::uint64_t> stamp =
+        main.read() ? savedStampOf(0, main.text) : std::nullopt;
+    for (int f = 1; f < kSavedFileCount && complete; ++f) {
+      if (!present[f]) continue;
+      const StoredRead t = readStoredFile(dir, temporaryName(kSavedFileNames[f]));
+      complete =
+          stamp && t.read() && isCompleteSavedFile(f, t.text) && savedStampOf(f, t.text) == stamp;
+    }
+  }
+  for (int f = 0; f < kSavedFileCount; ++f) {
+    if (!present[f]) continue;
+    const std::string temporary = temporaryName(kSavedFileNames[f]);
+    if (complete) {
+      renameStoredFile(dir, temporary, kSavedFileNames[f]);
+    } else {
+      removeStoredFile(dir, temporary);
+    }
+  }
+  if (complete) flushStorageFolder(dir);
+}
+
+// Whatever stands at a temporary name and is not a regular file: a save
+// could never create its temporary there.
+void clearStrayTemporary(const std::string& dir, std::string_view name) {
+  if (!storedFileExists(dir, temporaryName(name))) clearTemporary(dir, name);
 }
 
 }  // namespace
@@ -38,16 +77,22 @@ bool savedCampaignExists(const std::string& dir) {
   return storedFileExists(dir, kSavedFileNames[0]);
 }
 
-bool scSavegame(const Campaign& c, const std::string& dir) {
-  const std::array<std::string, kSavedFileCount> texts = encodeSavedSet(c);
+SaveOutcome scSavegame(const Campaign& c, const std::string& dir) {
+  const std::array<std::string, kSavedFileCount> texts = encodeSavedSet(c, freshSetStamp());
   // A set that could not be continued (a value outside its table, a number
   // that is not finite) must not replace one that can.
   SavedTexts check;
   for (int f = 0; f < kSavedFileCount; ++f) check[f] = texts[f];
-  if (!readSavedSet(*std::make_unique<Campaign>(), check)) return false;
+  SaveOutcome outcome;
+  if (!readSavedSet(*std::make_unique<Campaign>(), check)) {
+    outcome.kind = SaveOutcome::Kind::Refused;
+    return outcome;
+  }
   std::vector<StoredFile> files;
   for (int f = 0; f < kSavedFileCount; ++f) files.push_back({kSavedFileNames[f], texts[f]});
-  return writeStoredFiles(dir, files);
+  outcome.kind = writeStoredFiles(dir, files, &outcome.fault) ? SaveOutcome::Kind::Saved
+                                                              : SaveOutcome::Kind::Failed;
+  return outcome;
 }
 
 LoadResult loadSavedSet(Campaign& c, Random& rng, const SavedTexts& texts) {
@@ -61,9 +106,17 @@ LoadResult loadSavedSet(Campaign& c, Random& rng, const SavedTexts& texts) {
   return scCekvoter(c) ? LoadResult::Accepted : LoadResult::Rejected;
 }
 
-LoadResult scOpengame(Campaign& c, Random& rng, const std::string& dir) {
+LoadResult scOpengame(Campaign& c, Random& rng, const std::string& dir, StorageFault* fault) {
   SavedTexts texts;
-  for (int f = 0; f < kSavedFileCount; ++f) texts[f] = readStoredFile(dir, kSavedFileNames[f]);
+  for (int f = 0; f < kSavedFileCount; ++f) {
+    StoredRead file = readStoredFile(dir, kSavedFileNames[f]);
+    if (file.status == StoredRead::Status::Failed) {
+      if (fault) *fault = file.fault;
+      return LoadResult::Unreadable;
+    }
+    // Missing or far too large: damage, as a file with no section is.
+    if (file.read()) texts[f] = std::move(file.text);
+  }
   const LoadResult result = loadSavedSet(c, rng, texts);
   if (result == LoadResult::Rejected) deleteSavedSet(dir);
   return result;
@@ -111,13 +164,19 @@ SavedLabel savedLabelOf(const std::string& mainText) {
 }
 
 SavedLabel readSavedLabel(const std::string& dir) {
-  const std::optional<std::string> text = readStoredFile(dir, kSavedFileNames[0]);
-  return text ? savedLabelOf(*text) : SavedLabel{};
+  const StoredRead file = readStoredFile(dir, kSavedFileNames[0]);
+  return file.read() ? savedLabelOf(file.text) : SavedLabel{};
 }
 
 void removeLeftoverTemporaries(const std::string& dir) {
-  settleTemporaries(dir, savedFileNames());
-  settleTemporaries(dir, {kSettingsFile});
+  if (dir.empty()) return;
+  for (std::string_view name : kSavedFileNames) clearStrayTemporary(dir, name);
+  clearStrayTemporary(dir, kSettingsFile);
+  settleInterruptedSave(dir);
+  // The settings are one file: a temporary left of them was never renamed.
+  clearTemporary(dir, kSettingsFile);
+  if (!savedCampaignExists(dir))
+    for (int f = 1; f < kSavedFileCount; ++f) removeStoredFile(dir, kSavedFileNames[f]);
 }
 
 }  // namespace tw

@@ -6,28 +6,50 @@
 #include "sim/core/campaign.h"
 #include "sim/core/random.h"
 #include "storage/save_format.h"
+#include "storage/stored_files.h"
 
 namespace tw {
 
 // Whether the main file of a saved campaign exists.
 bool savedCampaignExists(const std::string& dir);
 
-// Writes the whole set: all five files in full to temporaries first, then
-// renamed over the old ones. Returns false when it could not be written, or
-// when `c` holds a value that loading would refuse (see readSavedSet); the
-// previous set is then left whole and the game carries on unsaved.
-bool scSavegame(const Campaign& c, const std::string& dir);
+// What a save came to. Unless it is Saved, the previous set is left whole
+// and the game carries on unsaved.
+struct SaveOutcome {
+  enum class Kind {
+    Saved,
+    Refused,  // the campaign holds a value that loading would refuse
+    Failed,   // the files could not be written; `fault` says why
+  };
+  Kind kind = Kind::Failed;
+  StorageFault fault;
+  explicit operator bool() const { return kind == Kind::Saved; }
+};
 
-enum class LoadResult { Accepted, Rejected };
+// Writes the whole set under a fresh stamp: all five files in full to
+// temporaries first, then renamed over the old ones.
+SaveOutcome scSavegame(const Campaign& c, const std::string& dir);
+
+enum class LoadResult {
+  Accepted,
+  Rejected,    // implausible or damaged: the five files are deleted
+  Unreadable,  // a file could not be read for a reason that is not damage
+};
 // Reads the set into `c` (the caller has run initVar, agendaVar and
 // managerVar; the tables are reloaded here too), rebuilds what is not stored
 // (tutup, targetparty, the managers in force, the surveys and statistics of
-// weeks 1..cw-1) and checks the electorate of week `cw`. A rejected set,
-// implausible or damaged (a missing or unreadable file, values outside their
-// tables), has its five files deleted; the caller then shows text group 3
-// entry 1 and goes to the title screen. Applying the theme colours of the
-// player's party after an accepted load is the caller's part.
-LoadResult scOpengame(Campaign& c, Random& rng, const std::string& dir);
+// weeks 1..cw-1) and checks the electorate of week `cw`.
+//
+// A rejected set, implausible or damaged (a file missing, cut short or
+// larger than any of ours, values outside their tables, files of different
+// saves), has its five files deleted; the caller then shows text group 3
+// entry 1 and goes to the title screen. A file that cannot be read at all
+// (access denied, a device error, too many open files, something other than
+// a regular file at its name) says nothing about the set: every file stays,
+// `fault` tells why, and the caller says so. Applying the theme colours of
+// the player's party after an accepted load is the caller's part.
+LoadResult scOpengame(Campaign& c, Random& rng, const std::string& dir,
+                      StorageFault* fault = nullptr);
 // The same on texts already read, without touching any file.
 LoadResult loadSavedSet(Campaign& c, Random& rng, const SavedTexts& texts);
 // The plausibility check of the electorate of week `cw`: the total, segments
@@ -47,8 +69,12 @@ SavedLabel readSavedLabel(const std::string& dir);
 // The same from the text of the main file.
 SavedLabel savedLabelOf(const std::string& mainText);
 
-// Tidies up after a crash during a save: completes a set whose renaming had
-// begun, otherwise removes the temporaries. initgame runs it at every start.
+// Tidies up at every start (initgame runs it). After a crash during a save
+// it completes a set whose renaming had begun, when every temporary left
+// holds its whole file under the stamp of the files already renamed, and
+// otherwise removes the temporaries. Whatever else stands at a temporary
+// name goes too, as it would make every later save fail. Without a main
+// file, the other four files are leftovers of a deletion cut short, and go.
 void removeLeftoverTemporaries(const std::string& dir);
 
 }  // namespace tw

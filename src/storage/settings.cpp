@@ -52,12 +52,13 @@ void initgame(Settings& s, const std::string& dir, double now) {
 bool scOpensetting(Settings& s, const std::string& dir, double now) {
   if (!storedFileExists(dir, kSettingsFile)) return false;
   // An unreadable file is read as one with every key missing.
-  s = decodeSettings(readStoredFile(dir, kSettingsFile).value_or(std::string()), now);
+  const StoredRead file = readStoredFile(dir, kSettingsFile);
+  s = decodeSettings(file.read() ? file.text : std::string(), now);
   return true;
 }
 
-bool scSavesetting(const Settings& s, const std::string& dir) {
-  return writeStoredFiles(dir, {{kSettingsFile, encodeSettings(s)}});
+bool scSavesetting(const Settings& s, const std::string& dir, StorageFault* fault) {
+  return writeStoredFiles(dir, {{kSettingsFile, encodeSettings(s)}}, fault);
 }
 
 }  // namespace tw

@@ -2,6 +2,8 @@
 // The player's preferences and "options.ini".
 #include <string>
 
+#include "storage/stored_files.h"
+
 namespace tw {
 
 struct Settings {
@@ -26,7 +28,8 @@ void initgame(Settings& s, const std::string& dir, double now);
 // when there is no file.
 bool scOpensetting(Settings& s, const std::string& dir, double now);
 // Writes "options.ini" through a temporary and a rename. Returns false when
-// the write failed (the previous file is then left whole).
-bool scSavesetting(const Settings& s, const std::string& dir);
+// the write failed, with `fault` saying why (the previous file is then left
+// whole).
+bool scSavesetting(const Settings& s, const std::string& dir, StorageFault* fault = nullptr);
 
 }  // namespace tw

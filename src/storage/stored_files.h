@@ -3,7 +3,6 @@
 // game's fixed file names inside it. Nothing here touches any other path; an
 // empty directory names no storage area, and every operation on it fails.
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +16,45 @@ std::string storagePath(const std::string& dir, std::string_view name);
 // The temporary that a write of `name` goes through, beside it.
 std::string temporaryName(std::string_view name);
 
+// Why a file of the storage area could not be read or written. The reasons
+// the player can do something about have their own kinds; the rest keep the
+// system's error number.
+enum class StorageReason {
+  NoSpace,         // the disk or the quota is full
+  ReadOnly,        // the file system is mounted read-only
+  Permission,      // access denied
+  NotRegularFile,  // a directory, a pipe, a device or a link loop stands there
+  NoFolder,        // the storage folder is missing
+  TooManyFiles,    // the process or the system has too many files open
+  InputOutput,     // the device failed
+  Other,
+};
+struct StorageFault {
+  std::string file;  // the name inside the storage area
+  StorageReason reason = StorageReason::Other;
+  int error = 0;  // the system's error number, 0 when there is none
+};
+// The reason for a system error number.
+StorageReason reasonOf(int error);
+
 // Whether `name` exists as a regular file.
 bool storedFileExists(const std::string& dir, std::string_view name);
 
-// The whole text of `name`, or nothing when it is missing, unreadable, not a
-// regular file or larger than kMaxStoredFileBytes.
-std::optional<std::string> readStoredFile(const std::string& dir, std::string_view name);
+// What reading one file gave. Reading never blocks (a pipe is refused, not
+// waited on) and retries a call a signal interrupted.
+struct StoredRead {
+  enum class Status {
+    Read,      // `text` holds the whole file
+    Missing,   // nothing stands at the name
+    TooLarge,  // larger than kMaxStoredFileBytes: not one of our files
+    Failed,    // could not be read; `fault` says why
+  };
+  Status status = Status::Missing;
+  std::string text;
+  StorageFault fault;
+  bool read() const { return status == Status::Read; }
+};
+StoredRead readStoredFile(const std::string& dir, std::string_view name);
 
 struct StoredFile {
   std::string_view name;
@@ -30,19 +62,23 @@ struct StoredFile {
 };
 // Writes every file in full to its temporary and flushes it to disk; only
 // when all of them are written are they renamed over their real names, in
-// the order given, and the directory is flushed. Returns false when that did
-// not happen in full. A failure while writing leaves every real name as it
-// was and removes the temporaries; a rename that fails part-way leaves the
-// remaining temporaries for settleTemporaries to complete.
-bool writeStoredFiles(const std::string& dir, const std::vector<StoredFile>& files);
+// the order given, and the directory is flushed. Returns true when that
+// happened in full; otherwise false with `fault` set. A failure while
+// writing leaves every real name as it was and removes the temporaries; a
+// rename that fails part-way leaves the remaining temporaries for the next
+// start to settle.
+bool writeStoredFiles(const std::string& dir, const std::vector<StoredFile>& files,
+                      StorageFault* fault = nullptr);
 
+// Removes the file at `name`; a directory there stays.
 void removeStoredFile(const std::string& dir, std::string_view name);
-
-// Tidies up after a crash during writeStoredFiles of `names` (in the order
-// they were written). If renaming had begun, that is when the first file's
-// temporary is gone but a later one is still there, every temporary was
-// already written in full, so the renames are completed. Otherwise the
-// temporaries are removed and the real files stay as they were.
-void settleTemporaries(const std::string& dir, const std::vector<std::string_view>& names);
+// Renames `from` over `to`; false when that failed.
+bool renameStoredFile(const std::string& dir, std::string_view from, std::string_view to);
+// Removes whatever stands at the temporary name of `name` (a file, a link,
+// a pipe, a directory with its contents), so that the next write can create
+// it afresh.
+void clearTemporary(const std::string& dir, std::string_view name);
+// Makes renames in `dir` durable, as far as the file system allows.
+void flushStorageFolder(const std::string& dir);
 
 }  // namespace tw

@@ -20,9 +20,27 @@ constexpr TextRow kMessages[] = {
     {7, "( sentuh untuk melanjutkan )", "( tap to continue )"},
     // leaderboard button
     {8, "Kirim skormu ke Leaderboard", "Submit your score to Leaderboard"},
+    // storage failures: what failed, then why
+    {9, "Kampanye yang tersimpan tidak dapat dibaca:", "The saved campaign could not be read:"},
+    {10, "Kampanye tidak dapat disimpan:", "The campaign could not be saved:"},
+    {11,
+     "Simpanan sebelumnya, bila ada, tetap utuh. Kosongkan ruang atau perbaiki foldernya, "
+     "lalu tekan kembali lagi.",
+     "Any earlier save is kept whole. Free some space or fix the folder, then press back again."},
+    {12, "Pengaturan tidak dapat disimpan:", "The settings could not be saved:"},
+    {13, "penyimpanan penuh", "the storage is full"},
+    {14, "penyimpanan hanya dapat dibaca", "the storage is read-only"},
+    {15, "akses ditolak", "access was denied"},
+    {16, "itu bukan berkas biasa", "it is not a regular file"},
+    {17, "folder penyimpanan tidak ada", "the storage folder does not exist"},
+    {18, "terlalu banyak berkas yang terbuka", "too many files are open"},
+    {19, "perangkat penyimpanan gagal", "the storage device failed"},
+    {20, "kesalahan sistem", "system error"},
+    {21, "ada angka kampanye yang tidak dapat disimpan",
+     "a figure of the campaign cannot be stored"},
 };
-static_assert(std::size(kMessages) == 5 && ascends(kMessages) && kMessages[0].index == 1 &&
-              kMessages[1].index == 5 && kMessages[4].index == 8);
+static_assert(std::size(kMessages) == 18 && ascends(kMessages) && kMessages[0].index == 1 &&
+              kMessages[1].index == 5 && kMessages[17].index == 21);
 
 // Group 5, entries 1..3: "<1> [category] <2> [chance%]." and the detection part.
 constexpr TextRow kChanceFragments[] = {

@@ -5,4 +5,5 @@
 #include "text/keys/keys_history.h"
 #include "text/keys/keys_planner.h"
 #include "text/keys/keys_setup.h"
+#include "text/keys/keys_storage.h"
 #include "text/keys/keys_workroom.h"

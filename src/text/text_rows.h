@@ -34,7 +34,7 @@ constexpr bool ascends(const TextRow (&rows)[N]) {
 std::span<const TextRow> labelRows();           // group 0, entries 0..78
 std::span<const TextRow> nameRows();            // group 1, entries 0..55
 std::span<const TextRow> descriptionRows();     // group 2, entries 1..87
-std::span<const TextRow> messageRows();         // group 3, entries 1 and 5..8
+std::span<const TextRow> messageRows();         // group 3, entries 1 and 5..21
 std::span<const TextRow> chanceFragmentRows();  // group 5, entries 1..3
 std::span<const TextRow> countOpeningRows();    // group 6, entry 14
 std::span<const TextRow> creditRows();          // group 7, entries 0..7

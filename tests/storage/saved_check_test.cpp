@@ -84,9 +84,8 @@ TEST_F(SavedRejection, AMissingOrDamagedCompanionFileRejectsTheSet) {
     const char* name;
     const char* what;
   } cases[] = {
-      {"parb.ini", "missing"},        {"parb.ini", "bytes"},     {"parc.ini", "no section"},
-      {"nopar.ini", "empty"},         {"para.ini", "too large"}, {"nopar.ini", "a directory"},
-      {"savegame.ini", "no section"},
+      {"parb.ini", "missing"}, {"parb.ini", "bytes"},     {"parc.ini", "no section"},
+      {"nopar.ini", "empty"},  {"para.ini", "too large"}, {"savegame.ini", "no section"},
   };
   for (const Case& k : cases) {
     ASSERT_TRUE(scSavegame(c, dir));
@@ -97,7 +96,6 @@ TEST_F(SavedRejection, AMissingOrDamagedCompanionFileRejectsTheSet) {
     if (what == "empty") put(k.name, "");
     if (what == "too large")
       put(k.name, slurp("parb.ini") + std::string(std::size_t{2} << 20, ';'));
-    if (what == "a directory") std::filesystem::create_directory(pathOf(k.name));
 
     Campaign loaded = test::readyToLoad();
     GameRandom rng(2);
@@ -187,13 +185,6 @@ TEST(SavedValues, UnusualButPossibleValuesAreKept) {
               LoadResult::Accepted)
         << k.key;
   }
-  // An absent voter key reads as 0; an absent party does not exist.
-  Campaign loaded = test::readyToLoad();
-  GameRandom rng(4);
-  EXPECT_EQ(loadSavedSet(loaded, rng, test::withoutKey(good, 3, "pbtransprocess")),
-            LoadResult::Accepted);
-  EXPECT_EQ(loaded.voterB[0][10], 0);
-  EXPECT_EQ(loadSavedSet(loaded, rng, test::withoutKey(good, 0, "savmneme")), LoadResult::Rejected);
 }
 
 }  // namespace

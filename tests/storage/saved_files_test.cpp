@@ -1,7 +1,10 @@
-// A save either replaces the whole set or leaves the old one whole.
+// A save either replaces the whole set or leaves the old one whole, says why
+// when it fails, and a start tidies up whatever a crash left behind.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 
 #include "saved_set.h"
@@ -27,15 +30,23 @@ class SavedSetFiles : public test::StorageDirTest {
       if (entry.path().extension() == ".tmp") return true;
     return false;
   }
+  // The texts a save of `c` under the stamp of the set on disk would write.
+  std::vector<std::string> asSavedNow(const Campaign& c) const {
+    const auto texts = encodeSavedSet(c, savedStampOf(0, slurp("savegame.ini")).value_or(0));
+    return {texts.begin(), texts.end()};
+  }
 };
 
-TEST_F(SavedSetFiles, AFailedSaveLeavesThePreviousSetWhole) {
+TEST_F(SavedSetFiles, AFailedSaveLeavesThePreviousSetWholeAndSaysWhy) {
   ASSERT_TRUE(scSavegame(test::campaignInWeek(2), dir));
   const std::vector<std::string> before = contents();
 
   // The third file cannot be written: its temporary's name is taken.
   std::filesystem::create_directory(pathOf("para.ini.tmp"));
-  EXPECT_FALSE(scSavegame(test::campaignInWeek(4), dir));
+  const SaveOutcome failed = scSavegame(test::campaignInWeek(4), dir);
+  EXPECT_EQ(failed.kind, SaveOutcome::Kind::Failed);
+  EXPECT_EQ(failed.fault.file, "para.ini.tmp");
+  EXPECT_EQ(failed.fault.reason, StorageReason::NotRegularFile);
   EXPECT_EQ(contents(), before);
   std::filesystem::remove(pathOf("para.ini.tmp"));
   EXPECT_FALSE(anyTemporary());
@@ -43,8 +54,28 @@ TEST_F(SavedSetFiles, AFailedSaveLeavesThePreviousSetWhole) {
   // The next save goes through and replaces all five.
   const Campaign later = test::campaignInWeek(4);
   ASSERT_TRUE(scSavegame(later, dir));
-  const auto texts = encodeSavedSet(later);
-  EXPECT_EQ(contents(), std::vector<std::string>(texts.begin(), texts.end()));
+  EXPECT_EQ(contents(), asSavedNow(later));
+}
+
+TEST_F(SavedSetFiles, AFullDiskFailsTheSaveAndKeepsTheOldSet) {
+  ASSERT_TRUE(scSavegame(test::campaignInWeek(2), dir));
+  const std::vector<std::string> before = contents();
+  // Files may grow to 1 KiB only: every file of a set is larger.
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit size{};
+  getrlimit(RLIMIT_FSIZE, &size);
+  rlimit small = size;
+  small.rlim_cur = 1024;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const SaveOutcome failed = scSavegame(test::campaignInWeek(3), dir);
+  setrlimit(RLIMIT_FSIZE, &size);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_EQ(failed.kind, SaveOutcome::Kind::Failed);
+  EXPECT_EQ(failed.fault.reason, StorageReason::NoSpace);
+  EXPECT_EQ(failed.fault.file, "savegame.ini.tmp");
+  EXPECT_EQ(contents(), before);
+  EXPECT_FALSE(anyTemporary());
 }
 
 TEST_F(SavedSetFiles, ACampaignThatCouldNotBeContinuedIsNotSaved) {
@@ -52,25 +83,38 @@ TEST_F(SavedSetFiles, ACampaignThatCouldNotBeContinuedIsNotSaved) {
   const std::vector<std::string> before = contents();
   Campaign broken = test::campaignInWeek(3);
   broken.voterB[2][3] = std::nan("");
-  EXPECT_FALSE(scSavegame(broken, dir));
+  EXPECT_EQ(scSavegame(broken, dir).kind, SaveOutcome::Kind::Refused);
   Campaign notStarted = test::campaignInWeek(3);
   notStarted.cw = 0;
-  EXPECT_FALSE(scSavegame(notStarted, dir));
+  EXPECT_EQ(scSavegame(notStarted, dir).kind, SaveOutcome::Kind::Refused);
   EXPECT_EQ(contents(), before);
   EXPECT_FALSE(anyTemporary());
 }
 
 TEST_F(SavedSetFiles, NoStorageAreaNoSave) {
-  EXPECT_FALSE(scSavegame(test::campaignInWeek(1), dir + "/missing"));
+  const SaveOutcome noFolder = scSavegame(test::campaignInWeek(1), dir + "/missing");
+  EXPECT_EQ(noFolder.kind, SaveOutcome::Kind::Failed);
+  EXPECT_EQ(noFolder.fault.reason, StorageReason::NoFolder);
   EXPECT_FALSE(scSavegame(test::campaignInWeek(1), ""));
   EXPECT_FALSE(savedCampaignExists(""));
+}
+
+TEST_F(SavedSetFiles, EverySaveHasAStampOfItsOwn) {
+  const Campaign c = test::campaignInWeek(2);
+  std::vector<std::uint64_t> stamps;
+  for (int k = 0; k < 4; ++k) {
+    ASSERT_TRUE(scSavegame(c, dir));
+    stamps.push_back(savedStampOf(0, slurp("savegame.ini")).value_or(0));
+  }
+  std::sort(stamps.begin(), stamps.end());
+  EXPECT_EQ(std::adjacent_find(stamps.begin(), stamps.end()), stamps.end());
 }
 
 TEST_F(SavedSetFiles, ACrashWhileWritingLeavesTheOldSet) {
   ASSERT_TRUE(scSavegame(test::campaignInWeek(2), dir));
   const std::vector<std::string> before = contents();
   // Temporaries of the main file and the abstainers, the second cut short.
-  const auto next = encodeSavedSet(test::campaignInWeek(3));
+  const auto next = encodeSavedSet(test::campaignInWeek(3), 99);
   put("savegame.ini.tmp", next[0]);
   put("nopar.ini.tmp", next[1].substr(0, 40));
 
@@ -81,7 +125,7 @@ TEST_F(SavedSetFiles, ACrashWhileWritingLeavesTheOldSet) {
 
 TEST_F(SavedSetFiles, ACrashWhileRenamingIsCompletedAtTheNextStart) {
   ASSERT_TRUE(scSavegame(test::campaignInWeek(2), dir));
-  const auto next = encodeSavedSet(test::campaignInWeek(3));
+  const auto next = encodeSavedSet(test::campaignInWeek(3), 99);
   // All five temporaries were written; the first two were renamed.
   put("savegame.ini", next[0]);
   put("nopar.ini", next[1]);
@@ -92,6 +136,71 @@ TEST_F(SavedSetFiles, ACrashWhileRenamingIsCompletedAtTheNextStart) {
   initgame(s, dir, 46000);  // a start
   EXPECT_EQ(contents(), std::vector<std::string>(next.begin(), next.end()));
   EXPECT_FALSE(anyTemporary());
+}
+
+TEST_F(SavedSetFiles, RenamesAreCompletedOnlyWithWholeTemporariesOfTheSameSave) {
+  const auto next = encodeSavedSet(test::campaignInWeek(3), 99);
+  struct Case {
+    const char* what;
+    std::string parbTemporary;
+  } cases[] = {
+      {"cut short", next[3].substr(0, next[3].size() / 2)},
+      {"cut in its last value", next[3].substr(0, next[3].size() - 3)},
+      {"of another save", encodeSavedSet(test::campaignInWeek(3), 98)[3]},
+      {"empty", ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ASSERT_TRUE(scSavegame(test::campaignInWeek(2), dir));
+    const std::vector<std::string> old = contents();
+    // Renaming had begun: the main file is the new one.
+    put("savegame.ini", next[0]);
+    for (int f = 1; f < kSavedFileCount; ++f) put(kFiveFiles[f] + ".tmp", next[f]);
+    put("parb.ini.tmp", k.parbTemporary);
+
+    removeLeftoverTemporaries(dir);
+    EXPECT_FALSE(anyTemporary());
+    std::vector<std::string> expected = old;
+    expected[0] = next[0];
+    EXPECT_EQ(contents(), expected);
+    // What is left is no set: continuing rejects it.
+    Campaign loaded = test::readyToLoad();
+    GameRandom rng(1);
+    EXPECT_EQ(scOpengame(loaded, rng, dir), LoadResult::Rejected);
+  }
+}
+
+TEST_F(SavedSetFiles, AStartClearsWhateverStandsAtATemporaryName) {
+  for (const std::string& name : {std::string("nopar.ini.tmp"), std::string("options.ini.tmp")}) {
+    SCOPED_TRACE(name);
+    std::filesystem::create_directories(pathOf(name) / "inside");
+    put(name + "/inside/file", "x");
+    EXPECT_FALSE(scSavegame(test::campaignInWeek(2), dir) && scSavesetting(Settings{}, dir));
+
+    Settings s;
+    initgame(s, dir, 46000);
+    EXPECT_FALSE(exists(name));
+    EXPECT_TRUE(scSavegame(test::campaignInWeek(2), dir));
+    EXPECT_TRUE(scSavesetting(s, dir));
+  }
+  // A link at a temporary name goes; what it leads to stays.
+  put("elsewhere.txt", "mine");
+  std::filesystem::create_symlink(pathOf("elsewhere.txt"), pathOf("parc.ini.tmp"));
+  removeLeftoverTemporaries(dir);
+  EXPECT_FALSE(std::filesystem::is_symlink(pathOf("parc.ini.tmp")));
+  EXPECT_EQ(slurp("elsewhere.txt"), "mine");
+}
+
+TEST_F(SavedSetFiles, WithoutTheMainFileTheOthersAreLeftovers) {
+  ASSERT_TRUE(scSavegame(test::campaignInWeek(2), dir));
+  std::filesystem::remove(pathOf("savegame.ini"));
+  put("options.ini", "[options]\n");
+  put("leaderboard.txt", "tenweeks.final_tally 1 1 46000\n");
+
+  removeLeftoverTemporaries(dir);
+  for (const std::string& name : kFiveFiles) EXPECT_FALSE(exists(name)) << name;
+  EXPECT_TRUE(exists("options.ini"));
+  EXPECT_TRUE(exists("leaderboard.txt"));
 }
 
 }  // namespace

@@ -79,18 +79,26 @@ TEST_F(SavedCampaign, FilesHoldTheKeysInOrderWithTheirOffsets) {
                          "pccomplicate"};
   const char* last[] = {"savdoddering", "noembayment", "paskiamachy", "pbawhirl", "pcalbuminoidal"};
   const std::size_t counts[] = {122, 60, 191, 191, 191};
+  std::optional<std::string> stamp;
   std::size_t total = 0;
   for (int f = 0; f < kSavedFileCount; ++f) {
     const IniDocument doc = parseIni(slurp(names[f]));
     ASSERT_EQ(doc.sections().size(), 1u) << names[f];
     const IniSection& s = doc.sections()[0];
     EXPECT_EQ(s.name(), kSavedSections[f]);
-    ASSERT_EQ(s.entries().size(), counts[f]) << names[f];
+    // The keys of the list, then the stamp of the save.
+    ASSERT_EQ(s.entries().size(), counts[f] + 1) << names[f];
     for (int k = 0; k < test::keyCountOf(f); ++k)
       EXPECT_EQ(s.entries()[k].first, test::keysOf(f)[k]);
     EXPECT_EQ(s.entries().front().first, first[f]);
-    EXPECT_EQ(s.entries().back().first, last[f]);
-    total += s.entries().size();
+    EXPECT_EQ(s.entries()[counts[f] - 1].first, last[f]);
+    EXPECT_EQ(s.entries().back().first, kStampKeys[f]);
+    total += counts[f];
+    // One stamp for the set, stored plus each file's own offset.
+    const std::optional<std::uint64_t> own = savedStampOf(f, slurp(names[f]));
+    ASSERT_TRUE(own.has_value()) << names[f];
+    if (!stamp) stamp = std::to_string(*own);
+    EXPECT_EQ(std::to_string(*own), *stamp) << names[f];
   }
   EXPECT_EQ(total, 755u);
 
@@ -102,9 +110,11 @@ TEST_F(SavedCampaign, FilesHoldTheKeysInOrderWithTheirOffsets) {
 
 TEST(SavedKeys, EveryKeyHasItsOwnSixDigitOffset) {
   std::vector<long long> seen;
-  for (int f = 0; f < kSavedFileCount; ++f)
+  for (int f = 0; f < kSavedFileCount; ++f) {
     for (int k = 0; k < test::keyCountOf(f); ++k) seen.push_back(savedKeyOffset(f, k));
-  ASSERT_EQ(seen.size(), 755u);
+    seen.push_back(stampKeyOffset(f));
+  }
+  ASSERT_EQ(seen.size(), 760u);
   std::sort(seen.begin(), seen.end());
   EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
   EXPECT_GE(seen.front(), 100000);

@@ -37,9 +37,12 @@ inline Campaign readyToLoad() {
   return c;
 }
 
-inline SavedTexts textsOf(const Campaign& c) {
+// The stamp of the sets tests build as text.
+inline constexpr std::uint64_t kTestStamp = 0x5A17C0DE5A17C0DEull;
+
+inline SavedTexts textsOf(const Campaign& c, std::uint64_t stamp = kTestStamp) {
   SavedTexts texts;
-  const auto encoded = encodeSavedSet(c);
+  const auto encoded = encodeSavedSet(c, stamp);
   for (int f = 0; f < kSavedFileCount; ++f) texts[f] = encoded[f];
   return texts;
 }

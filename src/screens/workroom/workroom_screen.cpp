@@ -2,6 +2,7 @@
 
 #include "screens/campaign_screens.h"
 #include "screens/layout/workroom_layout.h"
+#include "screens/storage_messages.h"
 #include "screens/widgets.h"
 #include "screens/workroom/warning_box.h"
 #include "screens/workroom/workroom_panels.h"
@@ -117,9 +118,12 @@ void WorkroomScreen::beforeQuit() {
   saveCampaign();
 }
 
-void WorkroomScreen::saveCampaign() {
-  scSavegame(ctx.campaign, ctx.storageDir);
-  scSavesetting(ctx.settings, ctx.storageDir);
+SaveOutcome WorkroomScreen::saveCampaign() {
+  const SaveOutcome saved = scSavegame(ctx.campaign, ctx.storageDir);
+  // The campaign's failure is told first: it is what the player must act on.
+  if (!saved) ctx.showMessage(saveFailedMessage(ctx.text, saved, ctx.storageDir));
+  ctx.saveSettings();
+  return saved;
 }
 
 bool WorkroomScreen::tutorialRunning() const {
@@ -203,7 +207,7 @@ void WorkroomScreen::showStandardControls() {
 
 void WorkroomScreen::tapNext() {
   // The settings keep a tutorial switched off on the way, whatever the check says.
-  scSavesetting(ctx.settings, ctx.storageDir);
+  ctx.saveSettings();
   const int warning = scWeekCheck(ctx.campaign);
   if (warning != kPlanAccepted) {
     hideAllBut(nullptr);
@@ -217,7 +221,9 @@ void WorkroomScreen::tapNext() {
 void WorkroomScreen::tapBack() {
   click(synth::Sound::Click17C);
   if (leaving()) return;
-  saveCampaign();
+  // A save that failed keeps the player here with the campaign as it is,
+  // told why, to free the storage and press back again or quit knowingly.
+  if (!saveCampaign()) return;
   leaveTo(ScreenId::selectgame);
 }
 

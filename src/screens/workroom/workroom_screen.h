@@ -6,6 +6,7 @@
 
 #include "screens/game_screen.h"
 #include "screens/workroom/workroom_host.h"
+#include "storage/savegame.h"
 
 namespace tw {
 
@@ -38,7 +39,7 @@ class WorkroomScreen : public GameScreen, public WorkroomHost {
   void tapOpenPanel(WorkroomPanel panel);
   void tapNext();
   void tapBack();
-  void saveCampaign();
+  SaveOutcome saveCampaign();
 
   Object* controls_[8]{};
   std::unique_ptr<TutorialEvents> tutorial_;
