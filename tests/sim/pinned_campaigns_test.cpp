@@ -1,0 +1,113 @@
+// Whole seeded campaigns with their results pinned: the tallies, the
+// finishing order, the verdict and how many draws the campaign made. Every
+// number of the world's tables, the actions, the planner and the count feeds
+// into these, so a slip anywhere that the unit cases do not reach still
+// moves a result here.
+//
+// When a change moves these results on purpose (a rebalanced table, a
+// reordered draw), the same commit updates the figures below and its message
+// says why they moved.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "sim/core/autoplay.h"
+#include "sim/polls/polls.h"
+
+namespace tw {
+namespace {
+
+// Passes every draw on and counts them.
+class CountingRandom final : public Random {
+ public:
+  explicit CountingRandom(Random& source) : source_(source) {}
+  double uniform(double a, double b) override {
+    ++draws;
+    return source_.uniform(a, b);
+  }
+  int pick(int n) override {
+    ++draws;
+    return source_.pick(n);
+  }
+  long draws = 0;
+
+ private:
+  Random& source_;
+};
+
+struct PinnedCampaign {
+  std::uint64_t seed;
+  AutoplayChoices choices;
+  long long tally[4];  // parties 1..3, counted votes as the count shows them
+  int kondisi;
+  int verdict;
+  long draws;
+};
+
+// Each party led three times, each time with another focus and manager.
+const PinnedCampaign kPinned[] = {
+    {3, {1, 4, 12}, {0, 22209359, 28534743, 29555929}, 321, 11, 803},
+    {8, {1, 17, 5}, {0, 11194435, 27954949, 9931377}, 213, 10, 905},
+    {13, {1, 11, 1}, {0, 9197507, 29829143, 31454560}, 321, 12, 1074},
+    {21, {2, 9, 16}, {0, 18579742, 32563860, 25575172}, 231, 6, 798},
+    {34, {2, 1, 3}, {0, 24214758, 27490871, 29719270}, 321, 9, 902},
+    {55, {2, 19, 10}, {0, 29735579, 31364907, 15909832}, 213, 6, 854},
+    {89, {3, 13, 7}, {0, 12882729, 19845200, 23910553}, 321, 6, 941},
+    {144, {3, 20, 14}, {0, 9693, 21233071, 15571858}, 231, 10, 859},
+    {233, {3, 6, 9}, {0, 23382172, 14724883, 24632385}, 312, 6, 976},
+};
+
+TEST(PinnedCampaigns, SeededCampaignsEndAsBefore) {
+  auto c = std::make_unique<Campaign>();
+  for (const PinnedCampaign& k : kPinned) {
+    SCOPED_TRACE("seed " + std::to_string(k.seed));
+    GameRandom generator(k.seed);
+    CountingRandom rng(generator);
+    const AutoplayResult result = autoplayCampaign(*c, rng, k.choices);
+    EXPECT_EQ(std::llround(c->voterAall), k.tally[1]);
+    EXPECT_EQ(std::llround(c->voterBall), k.tally[2]);
+    EXPECT_EQ(std::llround(c->voterCall), k.tally[3]);
+    EXPECT_EQ(c->kondisi, k.kondisi);
+    EXPECT_EQ(result.verdict, k.verdict);
+    EXPECT_EQ(rng.draws, k.draws);
+    EXPECT_EQ(result.weeksRunWithRepeatedCode, 0);
+  }
+}
+
+// The balance of the game over many campaigns: 500 campaigns from one
+// source of seed 1, every choice drawn, as `tenweeks-sim --campaigns 500`
+// plays them. A slip that favours or handicaps one party shows here even
+// when no single campaign above happens to reach it.
+TEST(PinnedCampaigns, WinsPerPartyOverABatch) {
+  auto c = std::make_unique<Campaign>();
+  GameRandom generator(1);
+  CountingRandom rng(generator);
+  long wins[kParties + 1] = {};
+  long asPlayer[kParties + 1] = {};
+  long long votes[kParties + 1] = {};
+  for (int i = 0; i < 500; ++i) {
+    autoplayCampaign(*c, rng, {});
+    const double tally[kParties + 1] = {0, c->voterAall, c->voterBall, c->voterCall};
+    for (int p = 1; p <= kParties; ++p) {
+      if (placeOf(c->kondisi, p) == 1) ++wins[p];
+      votes[p] += std::llround(tally[p]);
+    }
+    ++asPlayer[c->selparty];
+  }
+  EXPECT_EQ(wins[1], 110);
+  EXPECT_EQ(wins[2], 161);
+  EXPECT_EQ(wins[3], 229);
+  EXPECT_EQ(asPlayer[1], 162);
+  EXPECT_EQ(asPlayer[2], 182);
+  EXPECT_EQ(asPlayer[3], 156);
+  // All the votes each party won over the batch: a slip too small to turn
+  // an election still moves these.
+  EXPECT_EQ(votes[1], 10600853607);
+  EXPECT_EQ(votes[2], 11418041382);
+  EXPECT_EQ(votes[3], 12356247263);
+  EXPECT_EQ(rng.draws, 462134);
+}
+
+}  // namespace
+}  // namespace tw
