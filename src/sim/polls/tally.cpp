@@ -44,6 +44,9 @@ void finalTally(Campaign& c) {
   double t[4] = {};
   for (int p = 1; p <= kParties; ++p) {
     for (int s = 0; s < 4; ++s) t[p] += voters(c, p)[s][kCount];
+    // Losses without a floor can leave a segment below zero; a party that
+    // lost more voters than it had has none of its own left, not fewer.
+    t[p] = std::max(0.0, t[p]);
     // Without a positive reputation total there are no shares to hand out.
     if (reputation > 0) {
       const double share = std::round(c.rep[p][kCount] / reputation * pool);
