@@ -120,6 +120,7 @@ App::App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace)
   // The same seed gives the simulator's campaign of that seed.
   generator_ = std::make_unique<GameRandom>(options_.seed ? *options_.seed : clockSeed());
   random_ = trace_ ? &trace_->source(*generator_) : generator_.get();
+  if (trace_) trace_->keepLedger(*ledger_);
   storageDir_ = storageDirFor(options_);
   services_ = std::make_unique<GameServices>(
       storageDir_, options_.leaderboardId.empty() ? kDefaultLeaderboardId : options_.leaderboardId);
@@ -129,10 +130,10 @@ App::App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace)
   saveSettings();
 
   context_ = std::unique_ptr<GameContext>(
-      new GameContext{campaign_, settings_, text_, theme_, *audio_, *canvas_, *services_, *random_,
-                      storageDir_, [this](ScreenId id) { pending_ = id; }, [this] { quit_ = true; },
-                      [this](const std::string& m) { showMessage(m); }, [this] { return current_; },
-                      [this] { return saveSettings(); }});
+      new GameContext{campaign_, *ledger_, settings_, text_, theme_, *audio_, *canvas_, *services_,
+                      *random_, storageDir_, [this](ScreenId id) { pending_ = id; },
+                      [this] { quit_ = true; }, [this](const std::string& m) { showMessage(m); },
+                      [this] { return current_; }, [this] { return saveSettings(); }});
   factory_ = [](ScreenId id, GameContext& c) { return makeScreen(id, c); };
   refit();
 }

@@ -139,6 +139,7 @@ class App {
   Random* random_ = nullptr;  // the campaign's source: the generator, or its draws recorded
   std::unique_ptr<GameServices> services_;
   Campaign campaign_;
+  std::unique_ptr<CampaignLedger> ledger_ = std::make_unique<CampaignLedger>();
   Settings settings_;
   TextTable text_;
   Theme theme_;

@@ -17,6 +17,7 @@
 #include "platform/screen.h"
 #include "sim/core/campaign.h"
 #include "sim/core/random.h"
+#include "sim/ledger/ledger.h"
 #include "storage/settings.h"
 #include "text/presentation.h"
 #include "text/text_table.h"
@@ -54,6 +55,9 @@ inline bool isScreenName(std::string_view name) {
 
 struct GameContext {
   Campaign& campaign;
+  // Why the votes fell as they did: the causes of the weeks played since
+  // the campaign was begun or loaded.
+  CampaignLedger& ledger;
   Settings& settings;
   TextTable& text;
   Theme& theme;

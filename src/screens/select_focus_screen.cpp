@@ -109,7 +109,7 @@ SelectFocusScreen::SelectFocusScreen(GameContext& context) : GameScreen(context)
   addBackControl(ScreenId::selectparty);
   next_ = &addNextControl([this] {
     if (chosen() == 0 || leaving()) return;
-    scAddfocus(ctx.campaign, ctx.random);
+    scAddfocus(ctx.campaign, ctx.random, &ctx.ledger);
     click(synth::Sound::Click17C);
     leaveTo(ScreenId::selectmanager);
   });

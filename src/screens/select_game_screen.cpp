@@ -59,6 +59,7 @@ SelectGameScreen::SelectGameScreen(GameContext& context) : GameScreen(context) {
 
 void SelectGameScreen::enter() {
   initVar(ctx.campaign);
+  clearLedger(ctx.ledger);
   ctx.audio.stop(synth::Sound::Working);
   startMusic(synth::Sound::Intro);
   available_ = savedCampaignExists(ctx.storageDir);

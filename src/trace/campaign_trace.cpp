@@ -29,6 +29,10 @@ Random& CampaignTrace::source(Random& generator) {
   return *recorder_;
 }
 
+void CampaignTrace::keepLedger(const CampaignLedger& ledger) {
+  if (json_) report_ = std::make_unique<JsonReport>(json_, &ledger);
+}
+
 void CampaignTrace::flush() {
   if (draws_) std::fflush(draws_);
   if (json_) std::fflush(json_);

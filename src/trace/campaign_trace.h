@@ -27,6 +27,9 @@ class CampaignTrace final : public AutoplayObserver {
   // The source the campaign is to draw from: `generator` itself, or each
   // of its draws written down. `generator` must outlive the trace.
   Random& source(Random& generator);
+  // The JSON lines carry the causes of this ledger from now on; it must
+  // outlive the trace.
+  void keepLedger(const CampaignLedger& ledger);
 
   void afterSetUp(const Campaign& c) override;
   void afterWeek(const Campaign& c, int week) override;

@@ -25,6 +25,13 @@ class Line {
     text_ += exactNumber(v);
     return *this;
   }
+  Line& str(const char* v) {
+    comma();
+    text_ += '"';
+    text_ += v;
+    text_ += '"';
+    return *this;
+  }
   Line& num(int v) {
     comma();
     text_ += std::to_string(v);
@@ -72,7 +79,45 @@ void qualitiesOf(Line& j, const Campaign& c, int p) {
   j.key("leader").num(c.leader[p]).key("elite").num(c.elite[p]).key("cadre").num(c.cadre[p]);
 }
 
+const char* causeName(Cause cause) {
+  switch (cause) {
+    case Cause::focus:
+      return "focus";
+    case Cause::action:
+      return "action";
+    case Cause::drift:
+      return "drift";
+  }
+  return "";
+}
+
 }  // namespace
+
+void JsonReport::ledgerLines(int week) {
+  if (!ledger_ || week < 0 || week > kWeeks || !ledger_->weeks[week].recorded) return;
+  const WeekLedger& book = ledger_->weeks[week];
+  for (int i = 0; i < book.count; ++i) {
+    const LedgerEntry& e = book.entries[i];
+    const LedgerFigures& f = e.change;
+    Line j;
+    j.open('{').key("ledger").open('{');
+    j.key("week").num(week).key("cause").str(causeName(e.cause)).key("party").num(e.party);
+    if (e.cause == Cause::action) {
+      j.key("slot").num(e.slot).key("agenda").num(e.code).key("lv").num(e.level);
+      j.key("targetparty").num(e.target).key("flagenda").num(e.flag);
+    } else if (e.cause == Cause::focus) {
+      j.key("selfocus").num(e.code);
+    }
+    j.key("voters").open('[');
+    for (int q = 0; q <= kParties; ++q) j.list(f.voters[q], 0, 3);
+    j.close(']');
+    j.key("fund").list(f.fund, 0, kParties).key("rep").list(f.rep, 0, kParties);
+    j.key("leader").list(f.leader, 0, kParties).key("elite").list(f.elite, 0, kParties);
+    j.key("cadre").list(f.cadre, 0, kParties);
+    j.close('}').close('}');
+    j.write(out_);
+  }
+}
 
 void JsonReport::afterSetUp(const Campaign& c) {
   Line j;
@@ -99,6 +144,7 @@ void JsonReport::afterSetUp(const Campaign& c) {
   }
   j.close(']').close('}').close('}');
   j.write(out_);
+  ledgerLines(0);
 }
 
 void JsonReport::afterWeek(const Campaign& c, int week) {
@@ -137,6 +183,7 @@ void JsonReport::afterWeek(const Campaign& c, int week) {
   j.key("stat").list(c.stat[week], 0, 3);
   j.close('}');
   j.write(out_);
+  ledgerLines(week);
 }
 
 void JsonReport::afterTally(const Campaign& c, int verdict) {

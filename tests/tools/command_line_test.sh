@@ -14,8 +14,18 @@ grep -Eq '^200 campaigns in [0-9.]+ s \([0-9]+ campaigns/s\)$' "$dir/a.err" || f
 "$sim" --campaigns 1 --seed 5 --trace > "$dir/trace.txt" 2>/dev/null || fail "trace run"
 grep -q '^week 10 ' "$dir/trace.txt" || fail "trace lacks week 10"
 
+"$sim" --campaigns 1 --seed 5 --explain > "$dir/story.txt" 2>/dev/null || fail "explain run"
+for heading in '^The opening step' '^Week 1,' '^Week 10,' '^The count: '; do
+  grep -q "$heading" "$dir/story.txt" || fail "the story lacks '$heading'"
+done
+[ "$(grep -c '^  party [123] [-+][0-9,]* voters (.*): party [123]' "$dir/story.txt")" -eq 53 ] ||
+  fail "the story should tell five moves in each of ten weeks and the three focus moves"
+
 "$sim" --campaigns 1 --seed 7 --party 2 --focus 4 --manager 12 --draws "$dir/draws.txt" \
   --json "$dir/first.json" > /dev/null 2>&1 || fail "draws run"
+# Each slot of each party, each week's drift and the three focus moves.
+[ "$(grep -c '^{"ledger":' "$dir/first.json")" -eq $((55 * 3 + 10 + 3)) ] ||
+  fail "the JSON lines lack the ledger's causes"
 "$sim" --campaigns 1 --party 2 --focus 4 --manager 12 --replay "$dir/draws.txt" \
   --json "$dir/again.json" > /dev/null 2>&1 || fail "replay run"
 cmp -s "$dir/first.json" "$dir/again.json" || fail "replay gave another JSON"

@@ -76,8 +76,9 @@ SimulatorRecord simulate(std::uint64_t seed, const AutoplayChoices& choices) {
       json(std::tmpfile(), std::fclose);
   GameRandom generator(seed);
   trace::RecordingRandom recorder(generator, draws.get());
-  trace::JsonReport report(json.get());
-  rec.result = autoplayCampaign(*rec.campaign, recorder, choices, &report);
+  auto ledger = std::make_unique<CampaignLedger>();
+  trace::JsonReport report(json.get(), ledger.get());
+  rec.result = autoplayCampaign(*rec.campaign, recorder, choices, &report, ledger.get());
   rec.draws = contents(draws.get());
   rec.json = contents(json.get());
   return rec;
@@ -172,8 +173,12 @@ TEST(CampaignTrace, AWholeCampaignThroughTheScreensIsTheSimulatorsCampaign) {
 
   const std::string draws = readFile(o.drawsFile), json = readFile(o.jsonFile);
   EXPECT_EQ(firstDifference(draws, sim.draws), "");
-  // The set-up, ten weeks and the final count, line for line.
-  EXPECT_EQ(lines(json).size(), 12u);
+  // The set-up, ten weeks and the final count, line for line, each but the
+  // count followed by the lines of its causes.
+  int causes = 0;
+  for (const std::string& line : lines(json)) causes += line.rfind("{\"ledger\":", 0) == 0;
+  EXPECT_EQ(lines(json).size() - causes, 12u);
+  EXPECT_EQ(causes, kParties + kSlots * kParties + kWeeks);
   EXPECT_EQ(firstDifference(json, sim.json), "");
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game records its campaign as the simulator does: the set-up played
 # through the screens draws what tenweeks-sim draws for the same seed and
-# choices, and its JSON line is the simulator's first. A record file that
+# choices, and its JSON lines (the set-up's and its three focus moves') are
+# the simulator's first. A record file that
 # cannot be written stops the game before it starts.
 set -u
 game=$1
@@ -47,9 +48,11 @@ while read -r seed party focus manager; do
   head -n "$drawn" "$run/sim-draws.txt" | cmp -s - "$run/game-draws.txt" ||
     fail "$case: the set-up's draws differ from the simulator's:
 $(head -n "$drawn" "$run/sim-draws.txt" | diff - "$run/game-draws.txt" | head -5)"
-  [ "$(wc -l < "$run/game.json")" -eq 1 ] || fail "$case: the set-up should write one JSON line"
-  head -n 1 "$run/sim.json" | cmp -s - "$run/game.json" ||
-    fail "$case: the set-up's JSON line differs from the simulator's"
+  [ "$(wc -l < "$run/game.json")" -eq 4 ] || fail "$case: the set-up should write four JSON lines"
+  grep -c '^{"ledger":{"week":0,"cause":"focus"' "$run/game.json" | grep -qx 3 ||
+    fail "$case: the set-up's lines lack its three focus moves"
+  head -n 4 "$run/sim.json" | cmp -s - "$run/game.json" ||
+    fail "$case: the set-up's JSON lines differ from the simulator's"
 done <<CASES
 7 3 7 12
 23 1 20 1

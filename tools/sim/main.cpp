@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "explain.h"
 #include "options.h"
 #include "sim/core/autoplay.h"
+#include "sim/ledger/ledger.h"
 #include "summary.h"
 #include "trace/draw_log.h"
 #include "trace/json_report.h"
@@ -81,11 +83,15 @@ int main(int argc, char** argv) {
   if (drawsOut)
     source = (recorder = std::make_unique<RecordingRandom>(*source, drawsOut.get())).get();
 
+  // The causes are written down only for the reports that tell them.
+  std::unique_ptr<CampaignLedger> ledger;
+  if (jsonOut || options->explain) ledger = std::make_unique<CampaignLedger>();
   std::unique_ptr<TraceReport> trace;
   std::unique_ptr<JsonReport> json;
   Reports reports;
   if (options->trace) reports.add((trace = std::make_unique<TraceReport>(stdout)).get());
-  if (jsonOut) reports.add((json = std::make_unique<JsonReport>(jsonOut.get())).get());
+  if (jsonOut)
+    reports.add((json = std::make_unique<JsonReport>(jsonOut.get(), ledger.get())).get());
 
   const AutoplayChoices choices{options->party, options->focus, options->manager};
   auto campaign = std::make_unique<Campaign>();
@@ -93,9 +99,13 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   try {
     for (long i = 0; i < options->campaigns; ++i) {
-      const AutoplayResult result =
-          autoplayCampaign(*campaign, *source, choices, reports.empty() ? nullptr : &reports);
+      const AutoplayResult result = autoplayCampaign(
+          *campaign, *source, choices, reports.empty() ? nullptr : &reports, ledger.get());
       summary.add(*campaign, result);
+      if (i == 0 && options->explain) {
+        printStory(stdout, *campaign, *ledger, result.verdict, options->seed);
+        std::printf("\n");
+      }
     }
   } catch (const ReplayMismatch& mismatch) {
     std::fflush(stdout);

@@ -7,7 +7,7 @@ namespace tw::simtool {
 
 const char* const kUsage =
     "usage: tenweeks-sim [--campaigns N] [--seed S] [--party 1-3] [--focus 1-20] "
-    "[--manager 1-16] [--trace] [--draws FILE] [--replay FILE] [--json FILE] [--help]";
+    "[--manager 1-16] [--trace] [--explain] [--draws FILE] [--replay FILE] [--json FILE] [--help]";
 
 const char* const kHelp =
     "Plays whole campaigns without a screen and prints how they ended.\n"
@@ -18,9 +18,12 @@ const char* const kHelp =
     "  --focus F       the player's policy focus 1..20 (default: drawn)\n"
     "  --manager M     the player's campaign manager 1..16 (default: drawn)\n"
     "  --trace         print every week: slots, funds, reputation, qualities, voters\n"
+    "  --explain       tell the first campaign's story: each week's five biggest moves of\n"
+    "                  voters with their causes, before the summary\n"
     "  --draws FILE    write every random draw, in order: 'U a b value' or 'P n index'\n"
     "  --replay FILE   take the draws from such a file instead of the generator\n"
-    "  --json FILE     write the campaign as JSON lines\n"
+    "  --json FILE     write the campaign as JSON lines, each followed by its causes\n"
+    "                  (\"ledger\" lines: what every slot, the drift and the focus moves changed)\n"
     "\n"
     "Set-up of a campaign: initVar, newgame, agendaVar, cw := 1, the party,\n"
     "managerVar and focusVar, the focus, scAddfocus, the player's manager committed.\n"
@@ -66,6 +69,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     };
     if (arg == "--trace") {
       o.trace = true;
+    } else if (arg == "--explain") {
+      o.explain = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--campaigns" || arg == "--seed" || arg == "--party" || arg == "--focus" ||

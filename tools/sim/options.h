@@ -13,6 +13,7 @@ struct Options {
   int focus = 0;
   int manager = 0;
   bool trace = false;
+  bool explain = false;
   bool help = false;
   std::string drawsFile;
   std::string replayFile;

@@ -15,7 +15,7 @@ std::unique_ptr<Screen> makeResultScreen(GameContext& context) {
 }
 
 void ResultScreen::enter() {
-  if (ctx.campaign.cw != 0) runAgenda(ctx.campaign, ctx.random);
+  if (ctx.campaign.cw != 0) runAgenda(ctx.campaign, ctx.random, &ctx.ledger);
   reveal_.start(kReportRevealFrames);
 }
 

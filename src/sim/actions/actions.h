@@ -7,9 +7,12 @@
 
 namespace tw {
 
+struct CampaignLedger;
+
 // Resolves week `cw` for all three parties, writes column `cw` + 1 and
-// applies the weekly drift to it.
-void runAgenda(Campaign& c, Random& rng);
+// applies the weekly drift to it. With a ledger, the week's causes are
+// written down in it as well; nothing else changes.
+void runAgenda(Campaign& c, Random& rng, CampaignLedger* ledger = nullptr);
 // The rivals plan every slot of week `cw`.
 void addAgenda(Campaign& c, Random& rng);
 // Clears the planner's selections of week `cw`.

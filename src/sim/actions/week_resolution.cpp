@@ -4,6 +4,7 @@
 #include "sim/actions/actions.h"
 #include "sim/core/flow.h"
 #include "sim/core/tables.h"
+#include "sim/ledger/ledger.h"
 #include "sim/rivals/rivals.h"
 
 namespace tw {
@@ -57,6 +58,20 @@ void runSlot(Campaign& c, Random& rng, int p, int n) {
   actionOfType(codeType(code))(c, rng, p, c.lv[p][n], n);
 }
 
+// The slot as runSlot leaves it, with what it changed since `before`.
+LedgerEntry slotEntry(const Campaign& c, int w, int p, int n, const LedgerFigures& before) {
+  LedgerEntry e;
+  e.cause = Cause::action;
+  e.party = p;
+  e.slot = n;
+  e.code = isActionCode(c.agenda[p][n]) ? c.agenda[p][n] : kNotPlanned;
+  e.level = e.code == kNotPlanned ? 0 : codeLevel(e.code);
+  e.target = isAimedCode(e.code) ? c.targetparty[p][n] : 0;
+  e.flag = c.flagenda[p][n];
+  e.change = difference(figuresOf(c, w), before);
+  return e;
+}
+
 }  // namespace
 
 ActionProc actionOfType(int type) {
@@ -83,11 +98,12 @@ void driftOnce(Campaign& c, int w) {
     for (int s = 1; s <= 3; ++s) voters(c, p)[s][w] *= kKept[s];
 }
 
-void runAgenda(Campaign& c, Random& rng) {
+void runAgenda(Campaign& c, Random& rng, CampaignLedger* ledger) {
   const int w = c.cw;
   if (!isCampaignWeek(w)) return;
   scNourut(c);
   const ColumnSnapshot start = takeSnapshot(c, w);
+  WeekLedger* book = ledger ? &beginWeek(*ledger, w) : nullptr;
 
   // Slot by slot, and within a slot party 1, 2, 3: the parties act in turn
   // on the same working column.
@@ -95,12 +111,27 @@ void runAgenda(Campaign& c, Random& rng) {
   const int last = first + slotsInWeek(c, w) - 1;
   for (int n = first; n <= last; ++n) {
     if (n < 1 || n > kSlots) continue;
-    for (int p = 1; p <= kParties; ++p) runSlot(c, rng, p, n);
+    for (int p = 1; p <= kParties; ++p) {
+      if (!book) {
+        runSlot(c, rng, p, n);
+        continue;
+      }
+      const LedgerFigures before = figuresOf(c, w);
+      runSlot(c, rng, p, n);
+      addEntry(*book, slotEntry(c, w, p, n, before));
+    }
   }
 
   copyColumn(c, w, w + 1);
   restoreSnapshot(c, w, start);
+  const LedgerFigures beforeDrift = book ? figuresOf(c, w + 1) : LedgerFigures{};
   for (int i = 0; i < 4; ++i) driftOnce(c, w + 1);
+  if (book) {
+    LedgerEntry drift;
+    drift.cause = Cause::drift;
+    drift.change = difference(figuresOf(c, w + 1), beforeDrift);
+    addEntry(*book, drift);
+  }
 }
 
 void addAgenda(Campaign& c, Random& rng) {

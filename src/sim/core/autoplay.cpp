@@ -3,6 +3,7 @@
 #include "sim/actions/actions.h"
 #include "sim/core/flow.h"
 #include "sim/core/tables.h"
+#include "sim/ledger/ledger.h"
 #include "sim/polls/polls.h"
 #include "sim/rivals/rivals.h"
 
@@ -15,8 +16,10 @@ int chosenOrDrawn(Random& rng, int chosen, int count) {
 }
 }  // namespace
 
-void setUpCampaign(Campaign& c, Random& rng, const AutoplayChoices& choices) {
+void setUpCampaign(Campaign& c, Random& rng, const AutoplayChoices& choices,
+                   CampaignLedger* ledger) {
   initVar(c);
+  if (ledger) clearLedger(*ledger);
   newgame(c, rng);
   agendaVar(c);
   c.cw = 1;
@@ -24,12 +27,12 @@ void setUpCampaign(Campaign& c, Random& rng, const AutoplayChoices& choices) {
   managerVar(c);
   focusVar(c);
   c.selfocus[c.selparty] = chosenOrDrawn(rng, choices.focus, kFocuses);
-  scAddfocus(c, rng);
+  scAddfocus(c, rng, ledger);
   c.selmanager[c.selparty] = chosenOrDrawn(rng, choices.manager, kManagers);
   commitManager(c, c.selparty);
 }
 
-bool playWeek(Campaign& c, Random& rng) {
+bool playWeek(Campaign& c, Random& rng, CampaignLedger* ledger) {
   enterWorkroom(c, rng);
   int presses = 0;
   do {
@@ -38,18 +41,18 @@ bool playWeek(Campaign& c, Random& rng) {
     ++presses;
   } while (scWeekCheck(c) != kPlanAccepted && presses < kMaxManagerPresses);
   const bool accepted = scWeekCheck(c) == kPlanAccepted;
-  runAgenda(c, rng);
+  runAgenda(c, rng, ledger);
   return accepted;
 }
 
 AutoplayResult autoplayCampaign(Campaign& c, Random& rng, const AutoplayChoices& choices,
-                                AutoplayObserver* observer) {
+                                AutoplayObserver* observer, CampaignLedger* ledger) {
   AutoplayResult result;
-  setUpCampaign(c, rng, choices);
+  setUpCampaign(c, rng, choices, ledger);
   if (observer) observer->afterSetUp(c);
   for (int week = 1; week <= kWeeks; ++week) {
     c.cw = week;
-    if (!playWeek(c, rng)) ++result.weeksRunWithRepeatedCode;
+    if (!playWeek(c, rng, ledger)) ++result.weeksRunWithRepeatedCode;
     if (observer) observer->afterWeek(c, week);
   }
   finalTally(c);

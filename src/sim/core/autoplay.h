@@ -7,6 +7,8 @@
 
 namespace tw {
 
+struct CampaignLedger;
+
 // The player's choices; 0 means "draw it".
 struct AutoplayChoices {
   int party = 0;
@@ -33,13 +35,18 @@ struct AutoplayResult {
 };
 
 // Set-up: initVar, newgame, agendaVar, cw := 1, the party, managerVar and
-// focusVar, the focus, scAddfocus, the player's manager committed.
-void setUpCampaign(Campaign& c, Random& rng, const AutoplayChoices& choices);
-// One week: the workroom's entry, the manager's-choice presses, runAgenda.
-// Returns false when the week ran with a plan the next control would refuse.
-bool playWeek(Campaign& c, Random& rng);
-// Set-up, ten weeks, the final tally and the verdict.
+// focusVar, the focus, scAddfocus, the player's manager committed. A ledger
+// given is cleared and gets the opening step.
+void setUpCampaign(Campaign& c, Random& rng, const AutoplayChoices& choices,
+                   CampaignLedger* ledger = nullptr);
+// One week: the workroom's entry, the manager's-choice presses, runAgenda
+// (writing the week into the ledger, if one is given). Returns false when
+// the week ran with a plan the next control would refuse.
+bool playWeek(Campaign& c, Random& rng, CampaignLedger* ledger = nullptr);
+// Set-up, ten weeks, the final tally and the verdict; with a ledger, every
+// week's causes.
 AutoplayResult autoplayCampaign(Campaign& c, Random& rng, const AutoplayChoices& choices,
-                                AutoplayObserver* observer = nullptr);
+                                AutoplayObserver* observer = nullptr,
+                                CampaignLedger* ledger = nullptr);
 
 }  // namespace tw

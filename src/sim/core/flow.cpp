@@ -4,6 +4,7 @@
 
 #include "sim/actions/actions.h"
 #include "sim/core/tables.h"
+#include "sim/ledger/ledger.h"
 #include "sim/polls/polls.h"
 
 namespace tw {
@@ -18,7 +19,7 @@ int drawWhole(Random& rng, int limit) {
 }
 }  // namespace
 
-void scAddfocus(Campaign& c, Random& rng) {
+void scAddfocus(Campaign& c, Random& rng, CampaignLedger* ledger) {
   int r1 = 0, r2 = 0;
   rivalsOf(c.selparty, r1, r2);
   c.selfocus[r1] = drawWhole(rng, kFocuses);
@@ -32,14 +33,29 @@ void scAddfocus(Campaign& c, Random& rng) {
   // week, so starting again from the starting table undoes earlier moves.
   for (int q = 0; q <= kParties; ++q)
     for (int s = 1; s <= 3; ++s) voters(c, q)[s][1] = c.init[q][s];
+  double moved[kParties + 1][4] = {};
   for (int s = 1; s <= 3; ++s)
     for (int p = 1; p <= kParties; ++p) {
       const int f = c.selfocus[p];
       if (f < 1 || f > kFocuses) continue;
-      const double moved = c.focus[f][s] * 200000;
-      voters(c, p)[s][1] += moved;
-      c.voter0[s][1] -= moved;
+      moved[p][s] = c.focus[f][s] * 200000;
+      voters(c, p)[s][1] += moved[p][s];
+      c.voter0[s][1] -= moved[p][s];
     }
+  if (!ledger) return;
+  // Each party's focus is a cause of its own in the ledger's week 0.
+  WeekLedger& opening = beginWeek(*ledger, 0);
+  for (int p = 1; p <= kParties; ++p) {
+    LedgerEntry e;
+    e.cause = Cause::focus;
+    e.party = p;
+    e.code = c.selfocus[p];
+    for (int s = 1; s <= 3; ++s) {
+      e.change.voters[p][s] = moved[p][s];
+      e.change.voters[0][s] = -moved[p][s];
+    }
+    addEntry(opening, e);
+  }
 }
 
 void commitManager(Campaign& c, int party) {

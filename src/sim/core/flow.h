@@ -6,11 +6,14 @@
 
 namespace tw {
 
+struct CampaignLedger;
+
 // The opening step: draws the rivals' focus and manager, commits the rivals'
 // managers and adds every party's focus moves to week column 1. A repeated
 // opening step (the player went back and chose again) replaces the earlier
-// focus moves rather than stacking a second set on top of them.
-void scAddfocus(Campaign& c, Random& rng);
+// focus moves rather than stacking a second set on top of them. With a
+// ledger, the moves in force are its week 0.
+void scAddfocus(Campaign& c, Random& rng, CampaignLedger* ledger = nullptr);
 
 // Puts party p's chosen manager (`selmanager`[p]) in force.
 void commitManager(Campaign& c, int party);
