@@ -14,9 +14,10 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # manager selection, the week opening, the workroom. It taps the controls by
 # their script names and checks the screen at each step, so a walk that goes
 # astray stops here with the line that failed.
+# Each script starts as on a first start, in a storage folder of its own.
 for script in tests/ui/scripts/*.txt; do
-  "$build/tenweeks" --headless --script "$script" --shots shots --data "$build/shots-data" \
-    --seed 1 "$@"
+  "$build/tenweeks" --headless --script "$script" --shots shots \
+    --data "$build/shots-data/$(basename "$script" .txt)" --seed 1 "$@"
 done
 # The states that need a saved campaign or scores first: the continue label
 # in both languages, the week opening of a continued week, the data error

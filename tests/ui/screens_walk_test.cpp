@@ -35,14 +35,14 @@ TEST(Walk, TheCommittedScriptVisitsEveryScreenAndEndsOnTheTitle) {
   ASSERT_FALSE(script.empty());
   ASSERT_EQ(game.run(script), 0) << game.error();
   EXPECT_EQ(game.screen(), ScreenId::home);
-  // The workroom's back control saved the campaign the walk set up, in the
-  // week after the report of week 1.
+  // The workroom's back control saved the campaign the walk set up and, by
+  // the manager's plans, took on to week 10.
   Campaign saved;
   GameRandom rng(1);
   ASSERT_EQ(scOpengame(saved, rng, game.dataDir()), LoadResult::Accepted);
   EXPECT_EQ(saved.selparty, 2);
   EXPECT_GE(saved.selmanager[2], 1);
-  EXPECT_EQ(saved.cw, 2);
+  EXPECT_EQ(saved.cw, 10);
   EXPECT_TRUE(test::exists(o.shotsDir.empty() ? game.dataDir() : o.shotsDir, "22_workroom.png"));
   EXPECT_TRUE(
       test::exists(o.shotsDir.empty() ? game.dataDir() : o.shotsDir, "24_report_complete.png"));

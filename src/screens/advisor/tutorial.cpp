@@ -1,0 +1,263 @@
+#include "screens/advisor/tutorial.h"
+
+#include <algorithm>
+
+#include "screens/game_screen.h"
+#include "screens/layout/planner_layout.h"
+#include "screens/panel.h"
+#include "screens/widgets.h"
+#include "sim/core/flow.h"
+#include "text/keys/keys_planner.h"
+
+namespace tw {
+
+namespace {
+
+constexpr WorkroomPanel kEveryPanel[] = {WorkroomPanel::PartyInfo, WorkroomPanel::Agenda,
+                                         WorkroomPanel::News, WorkroomPanel::Survey,
+                                         WorkroomPanel::Statistics};
+// Closing the agenda with every slot chosen clears the desk above the box.
+constexpr Rect kAboveTheBox{0, 0, 896, 480};
+
+}  // namespace
+
+TutorialPanel::TutorialPanel(Tutorial& tutorial) : tutorial_(tutorial) {
+  name = "advisor";
+  hitArea = layout::kAdvisorBox;
+}
+
+Tutorial::Tutorial(WorkroomHost& host, GameContext& context) : host_(host), ctx_(context) {}
+
+void Tutorial::start() {
+  Screen& screen = host_.workroomScreen();
+  panel_ = &screen.add<TutorialPanel>(*this);
+  screen.hideAllBut(panel_);
+  delay_.start(kStartDelayFrames);
+}
+
+void Tutorial::stepPanel() {
+  if (!delay_.running()) {
+    ++typed_;
+    return;
+  }
+  if (!delay_.step()) return;
+  Screen& screen = host_.workroomScreen();
+  turnTo(0);
+  screen.hideAllBut(panel_);
+  auto& skip = screen.add<Button>(layout::kSkipTutorial);
+  // The caption is the control's own, the same in both languages.
+  skip.caption = [] { return "skip"; };
+  skip.captionStyle = centredText(Font::Large, 16, kWhite);
+  skip.tapped = [this] { skipTapped(); };
+  skip_ = &skip;
+}
+
+void Tutorial::drawPanel(Canvas& canvas) const {
+  if (delay_.running()) return;
+  drawAdvisorBox(canvas, ctx_);
+  text_.draw(canvas, layout::kAdvisorText, advisorTextStyle(ctx_), typed_);
+}
+
+void Tutorial::turnTo(int page) {
+  page_ = std::clamp(page, 0, kLastPage);
+  typed_ = 0;
+  text_.setText(ctx_.text.at(key::tutorialPage(page_)));
+}
+
+void Tutorial::advisorTapped() {
+  if (delay_.running()) return;
+  ctx_.audio.play(synth::Sound::Click8C);
+  // The planning page waits for the agenda to be closed with every slot chosen.
+  const bool turning = shownWhole() && page_ != kPlanningPage;
+  if (turning) {
+    if (page_ == kLastPage) return finish();
+    turnTo(page_ + 1);
+  } else {
+    typed_ = pageLength();
+  }
+  runPageAction(turning);
+}
+
+void Tutorial::runPageAction(bool arrived) {
+  Screen& screen = host_.workroomScreen();
+  switch (page_) {
+    case 1:
+      host_.control(WorkroomControl::Agenda).visible = true;
+      break;
+    case 2:
+      open(WorkroomPanel::Agenda);
+      break;
+    case 7:
+      open(WorkroomPanel::PartyInfo);
+      break;
+    case 14:
+      host_.closePanel(WorkroomPanel::PartyInfo);
+      host_.control(WorkroomControl::News).visible = true;
+      break;
+    case 15:
+      open(WorkroomPanel::News);
+      break;
+    case 16:
+      screen.hideAllBut(panel_);
+      closeHiddenPanels();
+      showAdvisor();
+      host_.control(WorkroomControl::Survey).visible = true;
+      break;
+    case 17:
+      open(WorkroomPanel::Survey);
+      break;
+    case 18:
+      // Coming from the survey page the advisor steps aside until the survey
+      // panel's own tap brings the page back; a tap that only completes the
+      // page leaves it where it is.
+      if (!arrived) break;
+      if (panel_) panel_->visible = false;
+      if (skip_) skip_->visible = false;
+      break;
+    case 19:
+      open(WorkroomPanel::Statistics);
+      break;
+    case kLastPage:
+      screen.hideAllBut(panel_);
+      closeHiddenPanels();
+      showAdvisor();
+      break;
+    default:
+      break;
+  }
+}
+
+void Tutorial::open(WorkroomPanel panel) {
+  const Panel* before = host_.openedPanel(panel);
+  host_.openPanel(panel);
+  if (host_.openedPanel(panel) != before) raise();
+}
+
+void Tutorial::panelButtonTapped(WorkroomPanel) {
+  turnTo(page_ + 1);
+  showAdvisor();
+}
+
+void Tutorial::agendaClosed(bool complete) {
+  if (!complete) return;
+  turnTo(6);
+  for (Object* each : host_.workroomScreen().objects()) {
+    if (each != panel_ && each != skip_ && kAboveTheBox.contains(each->hitArea.centre()))
+      each->visible = false;
+  }
+  showAdvisor();
+  host_.control(WorkroomControl::PartyInfo).visible = true;
+  host_.closePanel(WorkroomPanel::Agenda);
+}
+
+void Tutorial::panelTapped(WorkroomPanel panel) {
+  Screen& screen = host_.workroomScreen();
+  switch (panel) {
+    case WorkroomPanel::PartyInfo:
+      if (page_ != 13) return turnTo(page_ + 1);
+      host_.control(WorkroomControl::PartyInfo).visible = false;
+      host_.control(WorkroomControl::News).visible = true;
+      turnTo(14);
+      host_.closePanel(panel);
+      break;
+    case WorkroomPanel::News:
+      screen.hideAllBut(host_.openedPanel(panel));
+      showAdvisor();
+      host_.control(WorkroomControl::Survey).visible = true;
+      turnTo(page_ + 1);
+      host_.closePanel(panel);
+      break;
+    case WorkroomPanel::Survey:
+      screen.hideAllBut(host_.openedPanel(panel));
+      showAdvisor();
+      turnTo(18);
+      host_.control(WorkroomControl::Statistics).visible = true;
+      host_.closePanel(panel);
+      break;
+    case WorkroomPanel::Statistics:
+      if (page_ != 24) return turnTo(page_ + 1);
+      turnTo(kLastPage);
+      screen.hideAllBut(host_.openedPanel(panel));
+      showAdvisor(false);
+      host_.closePanel(panel);
+      break;
+    case WorkroomPanel::Agenda:
+      break;  // the agenda has its close mark
+  }
+}
+
+void Tutorial::questionPressed() {
+  if (panel_) panel_->visible = false;
+}
+
+void Tutorial::showAdvisor(bool withSkip) {
+  if (!panel_) return;
+  panel_->visible = true;
+  if (withSkip && skip_) skip_->visible = true;
+  raise();
+}
+
+void Tutorial::raise() {
+  // A panel opened after the advisor covers it; the advisor and the skip
+  // control come back on top, keeping whether they are shown.
+  if (!panel_) return;
+  Screen& screen = host_.workroomScreen();
+  const bool panelShown = panel_->visible;
+  screen.remove(*panel_);
+  panel_ = &screen.add<TutorialPanel>(*this);
+  panel_->visible = panelShown;
+  if (!skip_) return;
+  auto* old = static_cast<Button*>(skip_);
+  auto& skip = screen.add<Button>(layout::kSkipTutorial);
+  skip.caption = old->caption;
+  skip.captionStyle = old->captionStyle;
+  skip.tapped = old->tapped;
+  skip.visible = old->visible;
+  screen.remove(*old);
+  skip_ = &skip;
+}
+
+void Tutorial::closeHiddenPanels() {
+  for (WorkroomPanel each : kEveryPanel) {
+    Panel* panel = host_.openedPanel(each);
+    if (!panel || panel->visible) continue;
+    if (each == WorkroomPanel::Agenda) copySelectionsToAgenda(ctx_.campaign);
+    host_.closePanel(each);
+  }
+}
+
+void Tutorial::closeEveryPanel() {
+  for (WorkroomPanel each : kEveryPanel) {
+    if (!host_.openedPanel(each)) continue;
+    if (each == WorkroomPanel::Agenda) copySelectionsToAgenda(ctx_.campaign);
+    host_.closePanel(each);
+  }
+}
+
+void Tutorial::finish() {
+  Screen& screen = host_.workroomScreen();
+  ctx_.settings.tutorial = 0;
+  ctx_.campaign.showm = 0;
+  screen.hideAllBut(panel_);
+  closeHiddenPanels();
+  host_.showStandardControls();
+  screen.remove(*panel_);
+  if (skip_) screen.remove(*skip_);
+  panel_ = skip_ = nullptr;
+}
+
+void Tutorial::skipTapped() {
+  Screen& screen = host_.workroomScreen();
+  ctx_.audio.play(synth::Sound::Click21B);
+  ctx_.settings.tutorial = 0;
+  ctx_.campaign.showm = 0;
+  // A panel left open goes; the agenda's rows become the agenda on the way.
+  closeEveryPanel();
+  screen.hideAllBut(skip_);
+  host_.showStandardControls();
+  screen.remove(*skip_);
+  screen.remove(*panel_);
+  panel_ = skip_ = nullptr;
+}
+
+}  // namespace tw

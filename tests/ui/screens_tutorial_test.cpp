@@ -1,0 +1,256 @@
+// The tutorial in the workroom: its 26 pages, every way it moves on, the
+// planning page that waits for the agenda, the pages read over the survey
+// and statistics panels, and the skip control.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "screens/advisor/tutorial.h"
+#include "screens/layout/planner_layout.h"
+#include "screens/panel.h"
+#include "screens/workroom/workroom_screen.h"
+#include "screens_support.h"
+#include "sim/core/autoplay.h"
+#include "sim/core/flow.h"
+
+namespace tw {
+namespace {
+
+using test::starts;
+
+class TutorialRun : public ::testing::Test {
+ protected:
+  TutorialRun() { begin(1); }
+  // A fresh visit to the workroom of week 1.
+  void begin(int tutorial) {
+    HeadlessGameOptions o;
+    o.start = ScreenId::workroom;
+    o.prepare = [tutorial](GameContext& g) {
+      setUpCampaign(g.campaign, g.random, {2, 4, 12});
+      scColor(g.theme, g.campaign);
+      g.settings.tutorial = tutorial;
+    };
+    game = std::make_unique<HeadlessGame>(o);
+    run("0 end\n");
+  }
+
+  void run(const std::string& script) { ASSERT_EQ(game->run(script), 0) << game->error(); }
+  void tap(const std::string& name, int then = 2) {
+    run("0 tap @" + name + "\n" + std::to_string(then) + " end\n");
+  }
+  Screen& screen() { return *game->app().screen(); }
+  const Tutorial* tutorial() {
+    auto* panel = dynamic_cast<TutorialPanel*>(screen().find("advisor"));
+    return panel ? &panel->tutorial() : nullptr;
+  }
+  int page() { return tutorial()->page(); }
+  bool shown(const std::string& name) { return screen().findVisible(name) != nullptr; }
+  int onScreen(const std::string& name) {
+    const auto all = screen().objects();
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [&](Object* o) { return o->name == name; }));
+  }
+  std::vector<std::string> visible() {
+    auto names = screen().visibleNames();
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // Lets the page type itself out.
+  void typeOut() { run(std::to_string(tutorial()->pageLength() + 2) + " end\n"); }
+  // Taps the advisor twice: the page shows whole, then the next one comes
+  // with its action.
+  void readOn() {
+    tap("advisor");
+    tap("advisor");
+  }
+  void startTutorial() { run(std::to_string(Tutorial::kStartDelayFrames + 1) + " end\n"); }
+  // Follows the tutorial by tapping the advisor, planning the week by the
+  // manager's choice, until `target`.
+  void walkTo(int target) {
+    for (int taps = 0; page() < target && taps < 120 && !HasFailure(); ++taps) {
+      if (page() == Tutorial::kPlanningPage) {
+        run("12 tap @managers-choice\n14 tap @close\n16 end\n");
+      } else if (page() == 18 && !shown("advisor")) {
+        tap("survey-panel");
+      } else {
+        tap("advisor");
+      }
+    }
+    ASSERT_EQ(page(), target);
+  }
+
+  std::unique_ptr<HeadlessGame> game;
+};
+
+class TutorialOff : public TutorialRun {
+ protected:
+  TutorialOff() { begin(0); }
+};
+
+TEST_F(TutorialOff, TheAdvisorVanishesAtOnceAndTheDeskIsReady) {
+  EXPECT_EQ(screen().find("advisor"), nullptr);
+  for (const char* control : {"next", "back", "agenda", "party-info", "data"})
+    EXPECT_TRUE(shown(control)) << control;
+}
+
+TEST_F(TutorialRun, StartsAfterItsDelayWithEverythingElseHidden) {
+  ASSERT_NE(tutorial(), nullptr);
+  EXPECT_TRUE(tutorial()->waiting());
+  EXPECT_EQ(visible(), std::vector<std::string>{"advisor"});
+  startTutorial();
+  EXPECT_EQ(page(), 0);
+  EXPECT_EQ(visible(), (std::vector<std::string>{"advisor", "skip"}));
+  const Rect skip = screen().findVisible("skip")->hitArea;
+  EXPECT_DOUBLE_EQ(skip.centre().x, 148);
+  EXPECT_DOUBLE_EQ(skip.centre().y, 456);
+  EXPECT_LT(tutorial()->typed(), tutorial()->pageLength()) << "typed letter by letter";
+}
+
+TEST_F(TutorialRun, WalksThroughEveryPageToTheNextControl) {
+  startTutorial();
+  readOn();
+  EXPECT_EQ(page(), 1);
+  EXPECT_TRUE(shown("agenda"));
+  tap("agenda", 12);  // the agenda button opens the panel and turns the page
+  EXPECT_EQ(page(), 2);
+  EXPECT_TRUE(shown("agenda-panel"));
+  EXPECT_TRUE(shown("advisor"));
+  walkTo(6);
+  EXPECT_FALSE(shown("agenda-panel"));
+  EXPECT_TRUE(shown("party-info"));
+  tap("party-info", 12);
+  EXPECT_EQ(page(), 7);
+  for (int p = 8; p <= 13; ++p) {
+    tap("party-info-panel");  // the info panel turns the page whether typed out or not
+    EXPECT_EQ(page(), p);
+  }
+  tap("party-info-panel");
+  EXPECT_EQ(page(), 14);
+  EXPECT_FALSE(shown("party-info-panel"));
+  EXPECT_FALSE(shown("party-info"));
+  tap("news", 12);
+  EXPECT_EQ(page(), 15);
+  tap("news-panel");
+  EXPECT_EQ(page(), 16);
+  EXPECT_FALSE(shown("news-panel"));
+  EXPECT_EQ(visible(), (std::vector<std::string>{"advisor", "skip", "survey"}));
+  walkTo(17);
+  EXPECT_TRUE(shown("survey-panel"));
+  tap("survey-panel");
+  EXPECT_EQ(page(), 18);
+  EXPECT_TRUE(shown("statistics"));
+  walkTo(19);
+  EXPECT_TRUE(shown("statistics-panel"));
+  for (int p = 20; p <= 25; ++p) {
+    tap("statistics-panel");
+    EXPECT_EQ(page(), p);
+  }
+  EXPECT_FALSE(shown("statistics-panel"));
+  typeOut();
+  tap("advisor");
+  EXPECT_EQ(game->settings().tutorial, 0);
+  EXPECT_EQ(screen().find("advisor"), nullptr);
+  EXPECT_FALSE(shown("skip"));
+  EXPECT_TRUE(shown("next"));
+  EXPECT_TRUE(shown("back"));
+  tap("next");
+  EXPECT_EQ(game->screen(), ScreenId::result) << "the plan made on page 5 runs";
+}
+
+TEST_F(TutorialRun, ThePlanningPageWaitsForTheAgendaClosedWithEverySlotChosen) {
+  startTutorial();
+  walkTo(5);
+  tap("advisor");
+  EXPECT_TRUE(tutorial()->shownWhole());
+  tap("advisor");
+  tap("advisor");
+  EXPECT_EQ(page(), 5) << "tapping the advisor only completes the typing";
+  run("0 tap @category-1\n2 tap @option-4\n4 tap @type-1\n6 tap @option-1\n8 tap @level-1\n"
+      "10 tap @option-1\n12 tap @close\n14 end\n");
+  EXPECT_EQ(page(), 5);
+  EXPECT_TRUE(shown("agenda-panel")) << "a slot is still empty";
+  EXPECT_EQ(game->campaign().agenda[2][1], 45);
+  run("0 tap @managers-choice\n2 tap @close\n4 end\n");
+  EXPECT_EQ(page(), 6);
+  EXPECT_LE(tutorial()->typed(), 4) << "typed from its start";
+  EXPECT_FALSE(shown("agenda-panel"));
+  EXPECT_EQ(visible(), (std::vector<std::string>{"advisor", "party-info", "skip"}));
+}
+
+TEST_F(TutorialRun, ClosingTheAgendaCompleteJumpsToPageSixFromPagesTwoToFive) {
+  for (int from = 2; from <= 5; ++from) {
+    begin(1);
+    startTutorial();
+    walkTo(from);
+    run("12 tap @managers-choice\n14 tap @close\n16 end\n");
+    EXPECT_EQ(page(), 6) << "from page " << from;
+  }
+}
+
+TEST_F(TutorialRun, ATapWhilePagesTwoSeventeenOrNineteenTypeOpensNoSecondPanel) {
+  startTutorial();
+  const std::pair<int, const char*> pages[] = {
+      {2, "agenda-panel"}, {17, "survey-panel"}, {19, "statistics-panel"}};
+  for (const auto& [target, panel] : pages) {
+    walkTo(target);
+    ASSERT_FALSE(tutorial()->shownWhole());
+    tap("advisor");
+    EXPECT_EQ(page(), target);
+    EXPECT_TRUE(tutorial()->shownWhole());
+    EXPECT_EQ(onScreen(panel), 1) << panel;
+    EXPECT_TRUE(shown("advisor")) << "above the panel";
+  }
+}
+
+TEST_F(TutorialRun, PageEighteenComesOnlyOnceTheSurveyPanelIsClosed) {
+  startTutorial();
+  walkTo(17);
+  readOn();
+  EXPECT_FALSE(shown("advisor")) << "the advisor steps aside over the survey";
+  EXPECT_FALSE(shown("skip"));
+  EXPECT_TRUE(shown("survey-panel"));
+  tap("survey-panel");
+  EXPECT_EQ(page(), 18);
+  EXPECT_TRUE(shown("advisor"));
+  EXPECT_FALSE(shown("survey-panel"));
+  tap("advisor");
+  EXPECT_TRUE(shown("advisor")) << "completing page 18 keeps it shown";
+  EXPECT_TRUE(shown("statistics"));
+}
+
+TEST_F(TutorialRun, SkipEndsItAtOnceAndKeepsTheRowsPlannedSoFar) {
+  startTutorial();
+  walkTo(3);
+  run("12 tap @managers-choice\n14 end\n");
+  const Campaign planned = game->campaign();
+  tap("skip");
+  EXPECT_EQ(game->settings().tutorial, 0);
+  EXPECT_EQ(starts(*game, synth::Sound::Click21B), 2);
+  EXPECT_EQ(screen().find("advisor"), nullptr);
+  EXPECT_EQ(screen().find("skip"), nullptr);
+  EXPECT_EQ(screen().find("agenda-panel"), nullptr);
+  EXPECT_EQ(visible(), (std::vector<std::string>{"agenda", "back", "data", "news", "next",
+                                                 "party-info", "statistics", "survey"}));
+  const int p = game->campaign().selparty;
+  for (int slot = 1; slot <= 3; ++slot)
+    EXPECT_EQ(game->campaign().agenda[p][slot], planned.sel3[slot]) << "slot " << slot;
+  tap("next");
+  EXPECT_EQ(game->screen(), ScreenId::result);
+}
+
+TEST_F(TutorialRun, EnteringTheWorkroomWithTheFlagOnStartsAgainFromPageZero) {
+  startTutorial();
+  walkTo(7);
+  tap("skip");
+  game->settings().tutorial = 1;
+  tap("back", 4);
+  ASSERT_EQ(game->screen(), ScreenId::selectgame);
+  game->app().start(ScreenId::workroom);
+  startTutorial();
+  EXPECT_EQ(page(), 0);
+}
+
+}  // namespace
+}  // namespace tw
