@@ -204,6 +204,17 @@ TEST_F(TutorialRun, ATapWhilePagesTwoSeventeenOrNineteenTypeOpensNoSecondPanel) 
   }
 }
 
+TEST_F(TutorialRun, AQuestionButtonPutsTheAdvisorAsideOverTheSurvey) {
+  startTutorial();
+  walkTo(17);
+  run("12 tap @question-2\n14 end\n");
+  EXPECT_FALSE(shown("advisor"));
+  EXPECT_EQ(page(), 17);
+  tap("survey-panel");
+  EXPECT_EQ(page(), 18);
+  EXPECT_TRUE(shown("advisor"));
+}
+
 TEST_F(TutorialRun, PageEighteenComesOnlyOnceTheSurveyPanelIsClosed) {
   startTutorial();
   walkTo(17);
