@@ -15,6 +15,7 @@
 #include "platform/assets.h"
 #include "platform/fonts.h"
 #include "platform/sdl_session.h"
+#include "platform/window_renderer.h"
 #include "screens/storage_messages.h"
 #include "sim/polls/polls.h"
 #include "storage/savegame.h"
@@ -93,13 +94,7 @@ App::App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace)
     return;
   }
   SDL_SetWindowMinimumSize(window_, 240, 160);
-  if (options_.headless) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  } else {
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
+  renderer_ = createWindowRenderer(window_, options_.headless);
   if (!renderer_) {
     error_ = std::string("cannot draw in the window: ") + SDL_GetError();
     return;

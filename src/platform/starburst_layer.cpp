@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 namespace tw {
@@ -82,46 +84,110 @@ const std::vector<std::uint32_t>* StarburstLayer::prepare(int w, int h, std::uin
   return &found->pixels;
 }
 
+namespace {
+
+// White light over a background pixel: c + (255 - c) * light.
+std::uint32_t lit(std::uint32_t p, std::uint32_t light) {
+  const std::uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+  return 0xff000000u | ((r + (((255 - r) * light) >> 8)) << 16) |
+         ((g + (((255 - g) * light) >> 8)) << 8) | (b + (((255 - b) * light) >> 8));
+}
+
+// A pixel is lit when its phase (its direction times the number of rays,
+// measured from the turned first ray) lies within a quarter turn of a
+// ray's middle: phase - turned in [-16384, 16384).
+constexpr std::uint16_t kQuarter = 16384;
+
+std::uint16_t phaseOf(std::uint16_t angle, int rays) {
+  return static_cast<std::uint16_t>(angle * rays);
+}
+
+}  // namespace
+
+void StarburstLayer::sortByPhase(int rays) {
+  // A counting sort over the 65536 phases.
+  phaseStart_.assign(65537, 0);
+  const std::size_t n = angle_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (light_[i] != 0) ++phaseStart_[phaseOf(angle_[i], rays) + 1];
+  }
+  for (std::size_t q = 1; q < phaseStart_.size(); ++q) phaseStart_[q] += phaseStart_[q - 1];
+  byPhase_.resize(phaseStart_.back());
+  std::vector<std::uint32_t> next(phaseStart_.begin(), phaseStart_.end() - 1);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (light_[i] != 0) byPhase_[next[phaseOf(angle_[i], rays)]++] = static_cast<std::uint32_t>(i);
+  }
+  sortedRays_ = rays;
+}
+
+void StarburstLayer::composeAll(const std::vector<std::uint32_t>& base, std::uint16_t turned,
+                                int rays) {
+  const std::size_t n = base.size();
+  composed_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto phase = static_cast<std::uint16_t>(phaseOf(angle_[i], rays) - turned + kQuarter);
+    composed_[i] = phase >= 2 * kQuarter || light_[i] == 0 ? base[i] : lit(base[i], light_[i]);
+  }
+}
+
+void StarburstLayer::composePhases(const std::vector<std::uint32_t>& base, std::uint16_t from,
+                                   std::uint16_t to, bool lighted) {
+  auto run = [&](std::uint32_t first, std::uint32_t last) {
+    for (std::uint32_t k = first; k < last; ++k) {
+      const std::uint32_t i = byPhase_[k];
+      composed_[i] = lighted ? lit(base[i], light_[i]) : base[i];
+    }
+  };
+  if (from <= to) {
+    run(phaseStart_[from], phaseStart_[to]);
+  } else {
+    run(phaseStart_[from], phaseStart_[65536]);
+    run(0, phaseStart_[to]);
+  }
+}
+
 bool StarburstLayer::draw(int w, int h, std::uint64_t baseKey,
                           const std::function<void()>& paintBase, const PixelStarburst& b) {
   if (b.reach <= 0 || b.rays <= 0) return false;
   const std::vector<std::uint32_t>* prepared = prepare(w, h, baseKey, paintBase);
   if (!prepared) return false;
-  const std::vector<std::uint32_t>& basePixels = *prepared;
+  const std::vector<std::uint32_t>& base = *prepared;
   if (b.cx != shapedCx_ || b.cy != shapedCy_ || b.reach != shapedReach_ ||
-      b.innerOpacity != shapedInner_ || b.outerOpacity != shapedOuter_)
+      b.innerOpacity != shapedInner_ || b.outerOpacity != shapedOuter_) {
     shape(b);
+    sortedRays_ = 0;
+    composedValid_ = false;
+  }
+  if (b.rays != sortedRays_) sortByPhase(b.rays);
+
+  const double turns = b.turn / (2 * std::numbers::pi);
+  const auto turnedAngle =
+      static_cast<std::uint16_t>(static_cast<long long>(std::floor(turns * 65536)) & 0xffff);
+  const std::uint16_t turned = phaseOf(turnedAngle, b.rays);
+  const auto step = static_cast<std::int16_t>(turned - composedTurn_);
+  if (!composedValid_ || composedKey_ != baseKey || composedRays_ != b.rays ||
+      composed_.size() != base.size() || std::abs(step) > kQuarter / 2) {
+    composeAll(base, turned, b.rays);
+  } else if (step > 0) {
+    // Turning on: the leading edges light what they reach, the trailing
+    // edges leave what they pass.
+    composePhases(base, composedTurn_ + kQuarter, turned + kQuarter, true);
+    composePhases(base, composedTurn_ - kQuarter, turned - kQuarter, false);
+  } else if (step < 0) {
+    composePhases(base, turned - kQuarter, composedTurn_ - kQuarter, true);
+    composePhases(base, turned + kQuarter, composedTurn_ + kQuarter, false);
+  }
+  composedValid_ = true;
+  composedKey_ = baseKey;
+  composedRays_ = b.rays;
+  composedTurn_ = turned;
 
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(output_, nullptr, &pixels, &pitch) != 0) return false;
-  // A pixel is lit when its direction, measured from the turned first ray
-  // and multiplied by the number of rays, lies within a quarter turn of a
-  // ray's middle.
-  const double turns = b.turn / (2 * std::numbers::pi);
-  const auto turned =
-      static_cast<std::uint16_t>(static_cast<long long>(std::floor(turns * 65536)) & 0xffff);
-  const auto rays = static_cast<std::uint16_t>(b.rays);
   for (int y = 0; y < h_; ++y) {
-    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-    const std::size_t row = static_cast<std::size_t>(y) * w_;
-    const std::uint32_t* base = basePixels.data() + row;
-    const std::uint16_t* angle = angle_.data() + row;
-    const std::uint16_t* light = light_.data() + row;
-    for (int x = 0; x < w_; ++x) {
-      const auto phase =
-          static_cast<std::uint16_t>(static_cast<std::uint16_t>(angle[x] - turned) * rays + 16384);
-      const std::uint32_t p = base[x];
-      if (phase >= 32768 || light[x] == 0) {
-        out[x] = p;
-        continue;
-      }
-      // White light over the background: c + (255 - c) * light.
-      const std::uint32_t a = light[x];
-      const std::uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, bl = p & 0xff;
-      out[x] = 0xff000000u | ((r + (((255 - r) * a) >> 8)) << 16) |
-               ((g + (((255 - g) * a) >> 8)) << 8) | (bl + (((255 - bl) * a) >> 8));
-    }
+    std::memcpy(static_cast<std::uint8_t*>(pixels) + y * pitch,
+                composed_.data() + static_cast<std::size_t>(y) * w_, w_ * sizeof(std::uint32_t));
   }
   SDL_UnlockTexture(output_);
   SDL_RenderCopy(renderer_, output_, nullptr, nullptr);

@@ -3,6 +3,9 @@
 // for the software renderer. Blending the rays there costs about 6 ms a
 // frame at 960 x 640; here a frame is one pass choosing, pixel by pixel,
 // between the background and the background lit, plus one opaque copy.
+// While only the turn changes, only the pixels the rays' edges swept over
+// are composed again (a frame's turn of a slowly turning burst sweeps a
+// few hundredths of the picture).
 #include <SDL.h>
 
 #include <cstdint>
@@ -40,6 +43,12 @@ class StarburstLayer {
  private:
   bool readBase(const std::function<void()>& paintBase, std::vector<std::uint32_t>& into);
   void shape(const PixelStarburst& burst);
+  // The lit pixels, by their phase for this many rays.
+  void sortByPhase(int rays);
+  void composeAll(const std::vector<std::uint32_t>& base, std::uint16_t turned, int rays);
+  // Composes again the pixels whose phase lies in [from, to), turning around.
+  void composePhases(const std::vector<std::uint32_t>& base, std::uint16_t from, std::uint16_t to,
+                     bool lit);
 
   SDL_Renderer* renderer_;
   SDL_Texture* output_ = nullptr;
@@ -57,6 +66,17 @@ class StarburstLayer {
   std::vector<std::uint16_t> angle_;
   std::vector<std::uint16_t> light_;
   double shapedCx_ = -1, shapedCy_ = -1, shapedReach_ = -1, shapedInner_ = -1, shapedOuter_ = -1;
+  // The lit pixels' indices in order of phase (angle x rays, 16 bits) and
+  // where each phase starts among them.
+  std::vector<std::uint32_t> byPhase_;
+  std::vector<std::uint32_t> phaseStart_;
+  int sortedRays_ = 0;
+  // The picture last composed: its background and the turn it shows.
+  std::vector<std::uint32_t> composed_;
+  bool composedValid_ = false;
+  std::uint64_t composedKey_ = 0;
+  int composedRays_ = 0;
+  std::uint16_t composedTurn_ = 0;
 };
 
 }  // namespace tw
