@@ -7,7 +7,7 @@ what=${1:-all}
 
 base="cmake g++ make pkg-config"
 game="libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-league-spartan fonts-lato"
-testing="libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream"
+testing="libgtest-dev libgmock-dev libbenchmark-dev libebur128-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream"
 
 case "$what" in
   play) pkgs="$base $game" ;;

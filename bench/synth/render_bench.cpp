@@ -1,5 +1,6 @@
-// How long each sound takes to render (one core). The music is rendered
-// when a screen first needs it, so each piece should take well under 150 ms.
+// How long each sound takes to render (one core). The audio layer renders
+// every sound on a worker thread once the first frame is shown, the music
+// with the head of its first pass; no frame waits for it.
 #include <benchmark/benchmark.h>
 
 #include "sound/synth.h"
@@ -10,9 +11,9 @@ namespace {
 void BM_Render(benchmark::State& state, Sound sound) {
   std::size_t frames = 0;
   for (auto _ : state) {
-    Pcm pcm = render(sound);
-    frames = pcm.samples.size() / 2;
-    benchmark::DoNotOptimize(pcm.samples.data());
+    Music music = renderMusic(sound);
+    frames = music.cycle.samples.size() / 2;
+    benchmark::DoNotOptimize(music.cycle.samples.data());
   }
   state.counters["seconds_of_audio"] = static_cast<double>(frames) / 44100.0;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -10,12 +11,13 @@
 #include <thread>
 
 #include "platform/sdl_session.h"
+#include "sound/music_player.h"
 
 namespace tw {
 namespace {
 
-// Music plays on reserved channels, one per piece; effects on the rest.
-constexpr int kMusicPieces = 4;
+// The clicks and the warning play on the mixer's channels; the music is
+// fed to the device by our own player, which fades and loops it.
 constexpr int kChannels = 16;
 
 int index(synth::Sound s) {
@@ -38,19 +40,59 @@ struct Audio::Impl {
   bool device = false;
   std::unique_ptr<MixerSession> mixer;  // the process's sound device, shared
   int sampleRate = 44100;
+  int deviceChannels = 2;
+  Uint16 deviceFormat = AUDIO_S16SYS;
   std::array<Mix_Chunk*, synth::kSoundCount> chunks{};
-  // Rendered WAV images waiting to be loaded on the main thread.
-  std::mutex mutex;
+  // What the worker has rendered, waiting to be taken up on the main thread.
+  std::mutex rendered;
   std::array<std::vector<std::uint8_t>, synth::kSoundCount> wavs;
+  std::array<std::shared_ptr<const synth::Music>, synth::kSoundCount> music;
   std::array<bool, synth::kSoundCount> ready{};
+  std::array<bool, synth::kSoundCount> taken{};
   std::atomic<bool> cancel{false};
   std::thread worker;
+  // The music player, shared with the device's thread.
+  std::mutex playing;
+  std::unique_ptr<synth::MusicPlayer> player;
+  std::vector<float> mixBuffer;
+  bool hooked = false;
   // The books: looping sounds started and not stopped (also when silent or
   // still rendering), and music waiting for its samples.
   std::array<bool, synth::kSoundCount> looping{};
   std::array<bool, synth::kSoundCount> waiting{};
-  int musicChannel(synth::Sound s) const { return index(s) - index(synth::Sound::Intro); }
+
+  // Called by the device for each buffer: the music, in the device's format.
+  static void feed(void* self, Uint8* stream, int bytes);
 };
+
+void Audio::Impl::feed(void* self, Uint8* stream, int bytes) {
+  Impl& impl = *static_cast<Impl*>(self);
+  const int sampleBytes = impl.deviceFormat == AUDIO_F32SYS ? 4 : 2;
+  const int channels = impl.deviceChannels;
+  const int frames = bytes / (sampleBytes * channels);
+  std::vector<float>& mix = impl.mixBuffer;
+  if (mix.size() < static_cast<std::size_t>(2 * frames)) mix.resize(2 * frames);
+  std::fill(mix.begin(), mix.begin() + 2 * frames, 0.0f);
+  {
+    std::lock_guard lock(impl.playing);
+    impl.player->mix(mix.data(), frames);
+  }
+  // Stereo to the device's channels: mono takes both halves, more channels
+  // get the pair on the front and silence on the rest.
+  for (int i = 0; i < frames; ++i) {
+    const float l = mix[2 * i], r = mix[2 * i + 1];
+    for (int c = 0; c < channels; ++c) {
+      const float v = channels == 1 ? 0.5f * (l + r) : c == 0 ? l : c == 1 ? r : 0.0f;
+      const int at = i * channels + c;
+      if (sampleBytes == 4) {
+        reinterpret_cast<float*>(stream)[at] = v;
+      } else {
+        const float scaled = std::clamp(v * 32768.0f, -32768.0f, 32767.0f);
+        reinterpret_cast<Sint16*>(stream)[at] = static_cast<Sint16>(scaled);
+      }
+    }
+  }
+}
 
 Audio::Audio(bool withDevice) : impl_(std::make_unique<Impl>()) {
   impl_->wanted = withDevice;
@@ -68,16 +110,30 @@ void Audio::openDevice() {
   Uint16 format = 0;
   Mix_QuerySpec(&rate, &format, &channels);
   impl_->sampleRate = rate;
+  impl_->deviceChannels = std::max(1, channels);
+  impl_->deviceFormat = format;
   impl_->device = true;
   Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(kMusicPieces);
+  impl_->player = std::make_unique<synth::MusicPlayer>(rate);
+  if (format == AUDIO_S16SYS || format == AUDIO_F32SYS) {
+    impl_->mixBuffer.resize(16384);
+    Mix_HookMusic(&Impl::feed, impl_.get());
+    impl_->hooked = true;
+  }
   // Rendering takes a while; no frame waits for it.
   Impl* impl = impl_.get();
   impl_->worker = std::thread([impl] {
     for (synth::Sound s : kRenderOrder) {
       if (impl->cancel) return;
-      auto wav = synth::toWav(synth::render(s, impl->sampleRate));
-      std::lock_guard lock(impl->mutex);
+      std::shared_ptr<const synth::Music> music;
+      std::vector<std::uint8_t> wav;
+      if (synth::isMusic(s)) {
+        music = std::make_shared<const synth::Music>(synth::renderMusic(s, impl->sampleRate));
+      } else {
+        wav = synth::toWav(synth::render(s, impl->sampleRate));
+      }
+      std::lock_guard lock(impl->rendered);
+      impl->music[index(s)] = std::move(music);
       impl->wavs[index(s)] = std::move(wav);
       impl->ready[index(s)] = true;
     }
@@ -88,6 +144,8 @@ Audio::~Audio() {
   impl_->cancel = true;
   if (impl_->worker.joinable()) impl_->worker.join();
   if (!impl_->device) return;
+  // Once the hook is gone the device no longer calls into us.
+  if (impl_->hooked && Mix_GetMusicHookData() == impl_.get()) Mix_HookMusic(nullptr, nullptr);
   Mix_HaltChannel(-1);
   for (Mix_Chunk* c : impl_->chunks)
     if (c) Mix_FreeChunk(c);
@@ -101,23 +159,28 @@ bool Audio::audible() const {
 void Audio::update() {
   if (!impl_->device) return;
   {
-    std::lock_guard lock(impl_->mutex);
+    std::lock_guard lock(impl_->rendered);
     for (int i = 0; i < synth::kSoundCount; ++i) {
-      if (!impl_->ready[i] || impl_->chunks[i]) continue;
+      if (!impl_->ready[i] || impl_->taken[i]) continue;
+      impl_->taken[i] = true;
+      if (impl_->music[i]) {
+        std::lock_guard play(impl_->playing);
+        impl_->player->load(static_cast<synth::Sound>(i), std::move(impl_->music[i]));
+        continue;
+      }
       auto& wav = impl_->wavs[i];
       SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-      impl_->chunks[i] = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+      impl_->chunks[i] = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;  // unplayable: stays silent
       wav.clear();
       wav.shrink_to_fit();
-      if (!impl_->chunks[i]) impl_->ready[i] = false;  // unplayable: stays silent
     }
   }
+  std::lock_guard lock(impl_->playing);
   for (int i = 0; i < synth::kSoundCount; ++i) {
-    if (!impl_->waiting[i] || !impl_->chunks[i]) continue;
+    const auto sound = static_cast<synth::Sound>(i);
+    if (!impl_->waiting[i] || !impl_->player->loaded(sound)) continue;
     impl_->waiting[i] = false;
-    const int ch = impl_->musicChannel(static_cast<synth::Sound>(i));
-    Mix_PlayChannel(ch, impl_->chunks[i], -1);
-    if (paused_) Mix_Pause(ch);
+    impl_->player->start(sound, true);
   }
 }
 
@@ -131,52 +194,95 @@ void Audio::start(synth::Sound sound, bool looping) {
       impl_->waiting[i] = true;
     return;
   }
-  Mix_Chunk* chunk = impl_->chunks[i];
   if (synth::isMusic(sound)) {
-    const int ch = impl_->musicChannel(sound);
-    if (!chunk) {
+    std::lock_guard lock(impl_->playing);
+    if (impl_->player->loaded(sound)) {
+      impl_->player->start(sound, looping);
+    } else {
       impl_->waiting[i] = looping;  // starts once rendered; a one-shot of music is dropped
-      return;
     }
-    Mix_PlayChannel(ch, chunk, looping ? -1 : 0);
-    if (paused_) Mix_Pause(ch);
     return;
   }
+  Mix_Chunk* chunk = impl_->chunks[i];
   if (!chunk) return;  // still rendering: this tap is silent
   const int ch = Mix_PlayChannel(-1, chunk, looping ? -1 : 0);
   if (ch >= 0 && paused_ && looping) Mix_Pause(ch);
 }
 
-void Audio::stop(synth::Sound sound) {
-  const int i = index(sound);
-  impl_->looping[i] = false;
-  impl_->waiting[i] = false;
-  if (!impl_->device || !impl_->chunks[i]) return;
+namespace {
+
+// Channels playing a looping effect (the clicks and the warning are short:
+// once started they finish, whatever stops or pauses around them).
+template <typename Act>
+void forLoopingEffects(const std::array<Mix_Chunk*, synth::kSoundCount>& chunks,
+                       const std::array<bool, synth::kSoundCount>& looping, Act act) {
   for (int ch = 0; ch < kChannels; ++ch) {
-    if (Mix_Playing(ch) && Mix_GetChunk(ch) == impl_->chunks[i]) Mix_HaltChannel(ch);
+    if (!Mix_Playing(ch)) continue;
+    for (int i = 0; i < synth::kSoundCount; ++i) {
+      if (chunks[i] && Mix_GetChunk(ch) == chunks[i] && looping[i]) act(ch, i);
+    }
   }
 }
 
+}  // namespace
+
+void Audio::stop(synth::Sound sound) {
+  const int i = index(sound);
+  if (impl_->device) {
+    if (synth::isMusic(sound)) {
+      std::lock_guard lock(impl_->playing);
+      impl_->player->stop(sound);
+    } else if (impl_->chunks[i]) {
+      for (int ch = 0; ch < kChannels; ++ch) {
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == impl_->chunks[i]) Mix_HaltChannel(ch);
+      }
+    }
+  }
+  impl_->looping[i] = false;
+  impl_->waiting[i] = false;
+}
+
 void Audio::stopAll() {
+  if (impl_->device) {
+    {
+      std::lock_guard lock(impl_->playing);
+      impl_->player->stopAll();
+    }
+    forLoopingEffects(impl_->chunks, impl_->looping, [](int ch, int) { Mix_HaltChannel(ch); });
+  }
   impl_->looping.fill(false);
   impl_->waiting.fill(false);
-  if (impl_->device) Mix_HaltChannel(-1);
 }
 
 void Audio::pauseAll() {
   paused_ = true;
-  if (impl_->device) Mix_Pause(-1);
+  if (!impl_->device) return;
+  {
+    std::lock_guard lock(impl_->playing);
+    impl_->player->pause();
+  }
+  forLoopingEffects(impl_->chunks, impl_->looping, [](int ch, int) { Mix_Pause(ch); });
 }
 
 void Audio::resumeAll() {
   paused_ = false;
-  if (impl_->device) Mix_Resume(-1);
+  if (!impl_->device) return;
+  {
+    std::lock_guard lock(impl_->playing);
+    impl_->player->resume();
+  }
+  Mix_Resume(-1);
 }
 
 bool Audio::isPlaying(synth::Sound sound) const {
   const int i = index(sound);
   if (impl_->looping[i]) return true;
-  if (!impl_->device || !impl_->chunks[i]) return false;
+  if (!impl_->device) return false;
+  if (synth::isMusic(sound)) {
+    std::lock_guard lock(impl_->playing);
+    return impl_->player->playing(sound);
+  }
+  if (!impl_->chunks[i]) return false;
   for (int ch = 0; ch < kChannels; ++ch) {
     if (Mix_Playing(ch) && Mix_GetChunk(ch) == impl_->chunks[i]) return true;
   }

@@ -1,7 +1,9 @@
 #pragma once
-// Sound playback: the synthesiser's sounds, played once or looping. Without
-// an audio device (or in headless runs) the game is silent but the audio
-// still keeps its books, so "is playing" answers as it would with sound.
+// Sound playback: the synthesiser's sounds, played once or looping. Music
+// fades in as it starts or resumes and out as it stops or pauses; the clicks
+// and the warning always play to their end. Without an audio device (or in
+// headless runs) the game is silent but the audio still keeps its books, so
+// "is playing" answers as it would with sound.
 #include <memory>
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sound/dsp.h"
+#include "sound/loudness.h"
 #include "sound/stereo.h"
 
 namespace tw::synth {
@@ -13,6 +14,9 @@ namespace {
 
 // Tails longer than this are cut; every voice stays well inside it.
 constexpr double kTailSeconds = 8.5;
+// After this long the echo of what came before the start is below one step
+// of 16 bits.
+constexpr double kEchoSeconds = 12.0;
 
 // A note at its place in the cycle; the note itself is rendered at full
 // velocity and `gain` scales it as it is mixed in.
@@ -20,6 +24,7 @@ struct Placed {
   Note note;
   float gain;
   std::size_t start;
+  bool echoLeft;
 };
 
 // Noisy strokes come in a few takes, so repeated hits are not identical.
@@ -31,16 +36,17 @@ NoteKey keyOf(const Note& note) {
   return {note.voice, note.drum, note.hz, note.gate, note.seed};
 }
 
-// Every note of one track over the whole cycle, in time order.
-std::vector<Placed> placeTrack(const Piece& piece, const Track& track, int trackIndex,
-                               int sampleRate) {
+// Every note of one track of a section, in time order; `fromBeat` is where
+// the section starts in the cycle.
+std::vector<Placed> placeTrack(const Piece& piece, const Section& section, double fromBeat,
+                               const Track& track, int trackIndex, int sampleRate) {
   std::vector<Placed> placed;
   const Pattern pattern = parsePattern(track.pattern, track.voice, piece.scale);
   if (!pattern.error.empty()) return placed;
   const double secondsPerBeat = 60.0 / piece.bpm;
   const double patternBeats = pattern.steps * track.stepBeats;
-  const int repeats = std::max(1, static_cast<int>(std::lround(piece.beats / patternBeats)));
-  const double cycleSeconds = piece.beats * secondsPerBeat;
+  const int repeats = std::max(1, static_cast<int>(std::lround(section.beats / patternBeats)));
+  const double sectionSeconds = section.beats * secondsPerBeat;
   const double strikeBeats = track.stepBeats / track.strikes;
 
   struct Onset {
@@ -71,9 +77,11 @@ std::vector<Placed> placeTrack(const Piece& piece, const Track& track, int track
                                : strikeBeats * secondsPerBeat;
         break;
       case Ring::Damp: {
-        // Until the next stroke of the track, which after the last is the first one again.
-        const double next = i + 1 < onsets.size() ? onsets[i + 1].beat * secondsPerBeat
-                                                  : onsets[0].beat * secondsPerBeat + cycleSeconds;
+        // Until the next stroke of the track, which after the last is its
+        // first one again, as if the section went round once more.
+        const double next = i + 1 < onsets.size()
+                                ? onsets[i + 1].beat * secondsPerBeat
+                                : onsets[0].beat * secondsPerBeat + sectionSeconds;
         note.gate = next - onset;
         break;
       }
@@ -88,8 +96,12 @@ std::vector<Placed> placeTrack(const Piece& piece, const Track& track, int track
     note.seed = 1 + (hash >> 16) % kNoiseTakes;
     // Gates to the millisecond, so that repeated notes are the same note.
     note.gate = std::round(note.gate * 1000.0) / 1000.0;
+    // The echo of one note enters on the left, of the next on the right;
+    // neighbouring tracks start on opposite sides.
+    const bool echoLeft = (i + static_cast<std::size_t>(trackIndex)) % 2 == 0;
+    const double at = (fromBeat * secondsPerBeat + onset) * sampleRate;
     placed.push_back({note, (n.accent ? 1.0f : 0.7f) * vary * track.gain,
-                      static_cast<std::size_t>(std::lround(onset * sampleRate))});
+                      static_cast<std::size_t>(std::lround(at)), echoLeft});
   }
   return placed;
 }
@@ -97,14 +109,16 @@ std::vector<Placed> placeTrack(const Piece& piece, const Track& track, int track
 }  // namespace
 
 int cycleFrames(const Piece& piece, int sampleRate) {
-  return static_cast<int>(std::lround(piece.beats * 60.0 / piece.bpm * sampleRate));
+  return static_cast<int>(std::lround(cycleBeats(piece) * 60.0 / piece.bpm * sampleRate));
 }
 
-Bus mixPiece(const Piece& piece, int sampleRate) {
+MixedPiece mixPiece(const Piece& piece, int sampleRate) {
   const std::size_t cycle = static_cast<std::size_t>(cycleFrames(piece, sampleRate));
   const std::size_t longest = static_cast<std::size_t>(std::ceil(kTailSeconds * sampleRate));
-  Bus dry(cycle);
-  std::vector<float> send(cycle);
+  // The notes are laid out end to end with room for the last ones' tails;
+  // folding those tails over the start gives the cycle as it loops.
+  Bus dry(cycle + longest);
+  Bus send(cycle + longest);
   // A piece repeats itself: notes are grouped by what they sound like, each
   // distinct note is rendered once and mixed in wherever it sounds.
   struct Use {
@@ -113,10 +127,16 @@ Bus mixPiece(const Piece& piece, int sampleRate) {
     const Track* track;
   };
   std::vector<Use> uses;
-  for (std::size_t t = 0; t < piece.tracks.size(); ++t) {
-    for (const Placed& p : placeTrack(piece, piece.tracks[t], static_cast<int>(t), sampleRate)) {
-      uses.push_back({keyOf(p.note), p, &piece.tracks[t]});
+  int trackIndex = 0;
+  double fromBeat = 0;
+  for (const Section& section : piece.sections) {
+    for (const Track& track : section.tracks) {
+      for (const Placed& p : placeTrack(piece, section, fromBeat, track, trackIndex, sampleRate)) {
+        uses.push_back({keyOf(p.note), p, &track});
+      }
+      ++trackIndex;
     }
+    fromBeat += section.beats;
   }
   std::stable_sort(uses.begin(), uses.end(),
                    [](const Use& a, const Use& b) { return a.key < b.key; });
@@ -132,18 +152,44 @@ Bus mixPiece(const Piece& piece, int sampleRate) {
     const Placed& p = uses[i].placed;
     const Track& track = *uses[i].track;
     dry.addWithSend(scratch.data(), static_cast<int>(scratch.size()), p.start, p.gain, track.pan,
-                    send, track.echo * p.gain);
+                    send, track.echo * p.gain, p.echoLeft);
   }
+  // The first pass starts from silence: it differs from the cycle while the
+  // folded tails ring and their echoes die away.
+  const std::size_t first =
+      std::min(cycle, longest + static_cast<std::size_t>(kEchoSeconds * sampleRate));
+  MixedPiece out{dry.folded(cycle), dry.head(first)};
+  dry = Bus();
+  const Bus loopedSend = send.folded(cycle);
+  const Bus firstSend = send.head(first);
+  send = Bus();
   const double framesPerBeat = 60.0 / piece.bpm * sampleRate;
-  addLoopedEcho(
-      send, piece.echo, static_cast<int>(std::lround(piece.echo.leftBeats * framesPerBeat)),
-      static_cast<int>(std::lround(piece.echo.rightBeats * framesPerBeat)), sampleRate, dry);
-  loopedLowPass(dry, piece.brightnessHz, sampleRate);
-  return dry;
+  const int delayLeft = static_cast<int>(std::lround(piece.echo.leftBeats * framesPerBeat));
+  const int delayRight = static_cast<int>(std::lround(piece.echo.rightBeats * framesPerBeat));
+  addEcho(loopedSend, piece.echo, delayLeft, delayRight, sampleRate, true, out.cycle);
+  addEcho(firstSend, piece.echo, delayLeft, delayRight, sampleRate, false, out.firstPass);
+  lowPass(out.cycle, piece.brightnessHz, sampleRate, true);
+  lowPass(out.firstPass, piece.brightnessHz, sampleRate, false);
+  return out;
 }
 
-Pcm renderPiece(const Piece& piece, int sampleRate) {
-  return toPcm(mixPiece(piece, sampleRate), piece.peak, sampleRate);
+Music renderPiece(const Piece& piece, int sampleRate) {
+  const MixedPiece mixed = mixPiece(piece, sampleRate);
+  const Bus& cycle = mixed.cycle;
+  const double loudness = integratedLoudness(cycle.left, cycle.right, sampleRate);
+  const float peak = std::max(cycle.peak(), mixed.firstPass.peak());
+  const float gain =
+      peak > 0.0f ? std::min(gainFor(loudness, kMusicLoudness), kPeakCeiling / peak) : 0.0f;
+  Music music;
+  music.cycle = toPcm(cycle, gain, sampleRate);
+  music.head = toPcm(mixed.firstPass, gain, sampleRate);
+  // The head need only last while it differs from the cycle.
+  std::size_t differs = 0;
+  for (std::size_t i = 0; i < music.head.samples.size(); ++i) {
+    if (music.head.samples[i] != music.cycle.samples[i]) differs = i / 2 + 1;
+  }
+  music.head.samples.resize(2 * differs);
+  return music;
 }
 
 }  // namespace tw::synth

@@ -41,20 +41,26 @@ constexpr const char* kKendang =
     "b . . . . . . . | d . . . . . . . | b . . . . . . . | d . . . d . k .";
 
 constexpr Track kTracks[] = {
-    {Voice::Horn, kHorn, 0.5, 0, 0.75f, -0.1f, 0.35f, Ring::Hold},
-    {Voice::Horn, kHornLow, 0.5, -1, 0.4f, 0.3f, 0.2f, Ring::Hold},
-    {Voice::Peking, kPeking, 0.5, 1, 0.3f, 0.4f, 0.35f, Ring::Damp},
-    {Voice::Pad, kPadRoot, 1.0, -1, 0.32f, -0.3f, 0.2f, Ring::Hold},
-    {Voice::Pad, kPadFifth, 1.0, -1, 0.25f, 0.3f, 0.2f, Ring::Hold},
+    {Voice::Horn, kHorn, 0.5, 0, 0.75f, 0.0f, 0.35f, Ring::Hold},
+    {Voice::Horn, kHornLow, 0.5, -1, 0.4f, 0.5f, 0.2f, Ring::Hold},
+    {Voice::Peking, kPeking, 0.5, 1, 0.3f, -0.45f, 0.35f, Ring::Damp},
+    {Voice::Pad, kPadRoot, 1.0, -1, 0.32f, -0.6f, 0.2f, Ring::Hold},
+    {Voice::Pad, kPadFifth, 1.0, -1, 0.25f, 0.6f, 0.2f, Ring::Hold},
     {Voice::Gong, kGong, 1.0, -3, 0.6f, 0.0f, 0.0f, Ring::Free},
-    {Voice::Drum, kKendang, 0.25, 0, 0.55f, 0.1f, 0.05f, Ring::Free},
+    {Voice::Drum, kKendang, 0.25, 0, 0.55f, -0.2f, 0.05f, Ring::Free},
 };
+
+constexpr Section kSections[] = {{48, kTracks}};
 
 }  // namespace
 
 const Piece& fanfarePiece() {
-  static const Piece piece{92.0,   48,   kSlendro, 262.0, kTracks, {0.75, 0.5, 0.3f, 0.5f, 2600.0},
-                           7000.0, 0.55f};
+  static const Piece piece{.bpm = 92.0,
+                           .scale = kSlendro,
+                           .baseHz = 262.0,
+                           .sections = kSections,
+                           .echo = {0.75, 0.5, 0.3f, 0.5f, 2600.0},
+                           .brightnessHz = 7000.0};
   return piece;
 }
 

@@ -51,22 +51,28 @@ constexpr const char* kKendang =
 constexpr const char* kShaker = "h . H h h . H h";
 
 constexpr Track kTracks[] = {
-    {Voice::Saron, kBalungan, 1.0, 0, 0.9f, -0.25f, 0.25f, Ring::Damp},
-    {Voice::Peking, kBalungan, 1.0, 1, 0.45f, 0.35f, 0.3f, Ring::Damp, 2},
-    {Voice::Bonang, kBonang, 0.5, 0, 0.55f, -0.45f, 0.2f, Ring::Damp},
-    {Voice::Suling, kSuling, 0.5, 1, 0.5f, 0.1f, 0.4f, Ring::Hold},
+    {Voice::Saron, kBalungan, 1.0, 0, 0.9f, -0.1f, 0.25f, Ring::Damp},
+    {Voice::Peking, kBalungan, 1.0, 1, 0.45f, 0.55f, 0.3f, Ring::Damp, 2},
+    {Voice::Bonang, kBonang, 0.5, 0, 0.55f, -0.6f, 0.2f, Ring::Damp},
+    {Voice::Suling, kSuling, 0.5, 1, 0.5f, 0.3f, 0.4f, Ring::Hold},
     {Voice::Bass, kBass, 0.5, -2, 0.45f, 0.0f, 0.0f, Ring::Hold},
-    {Voice::Gong, kKempul, 1.0, -1, 0.55f, 0.15f, 0.1f, Ring::Free},
+    {Voice::Gong, kKempul, 1.0, -1, 0.55f, 0.35f, 0.1f, Ring::Free},
     {Voice::Gong, kGong, 1.0, -3, 0.75f, 0.0f, 0.0f, Ring::Free},
-    {Voice::Drum, kKendang, 0.25, 0, 0.7f, 0.1f, 0.0f, Ring::Free},
-    {Voice::Drum, kShaker, 0.25, 0, 0.35f, 0.4f, 0.0f, Ring::Free},
+    {Voice::Drum, kKendang, 0.25, 0, 0.7f, -0.15f, 0.0f, Ring::Free},
+    {Voice::Drum, kShaker, 0.25, 0, 0.35f, 0.6f, 0.0f, Ring::Free},
 };
+
+constexpr Section kSections[] = {{64, kTracks}};
 
 }  // namespace
 
 const Piece& introPiece() {
-  static const Piece piece{
-      110.0, 64, kSlendro, 262.0, kTracks, {0.75, 0.5, 0.28f, 0.55f, 2800.0}, 8000.0, 0.62f};
+  static const Piece piece{.bpm = 110.0,
+                           .scale = kSlendro,
+                           .baseHz = 262.0,
+                           .sections = kSections,
+                           .echo = {0.75, 0.5, 0.28f, 0.55f, 2800.0},
+                           .brightnessHz = 8000.0};
   return piece;
 }
 

@@ -106,6 +106,12 @@ Pattern parsePattern(const char* text, Voice voice, const Scale& scale) {
   return pattern;
 }
 
+int cycleBeats(const Piece& piece) {
+  int beats = 0;
+  for (const Section& section : piece.sections) beats += section.beats;
+  return beats;
+}
+
 double degreeHz(const Piece& piece, int degree, int octave) {
   const double cents = piece.scale.cents[degree - 1] + 1200.0 * octave;
   return piece.baseHz * std::exp2(cents / 1200.0);

@@ -1,6 +1,7 @@
 #pragma once
-// Music written as data: a piece is a few tracks, each a pattern of steps in
-// gamelan cipher notation that repeats through the piece's cycle.
+// Music written as data: a piece is a few sections, each a few tracks, each
+// track a pattern of steps in gamelan cipher notation that repeats through
+// its section.
 //
 // Pattern tokens, separated by spaces ('|' marks bars and is ignored):
 //   1 2 3 4 5 6 7   a degree of the piece's scale; ' raises an octave, , lowers
@@ -54,16 +55,24 @@ struct Echo {
   double toneHz = 3000.0;  // low-pass in the feedback, so repeats darken
 };
 
+// A stretch of the piece with its own tracks: a pass of the material in
+// one orchestration. The sections play in order and the piece then repeats.
+struct Section {
+  int beats = 64;
+  std::span<const Track> tracks;
+};
+
 struct Piece {
   double bpm = 100.0;
-  int beats = 64;  // one cycle, before it repeats
   Scale scale = kSlendro;
   double baseHz = 262.0;  // degree 1 at octave 0
-  std::span<const Track> tracks;
+  std::span<const Section> sections;
   Echo echo;
   double brightnessHz = 9000.0;  // master low-pass
-  float peak = 0.6f;             // peak of the finished loop, share of full scale
 };
+
+// Beats in one cycle of the piece, every section once.
+int cycleBeats(const Piece& piece);
 
 struct PatternNote {
   int step = 0;

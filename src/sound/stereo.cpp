@@ -29,9 +29,10 @@ void forEachStretch(std::size_t busFrames, int frames, std::size_t start, Run ru
   }
 }
 
-// Nearest integer, halves away from zero; the gain keeps it in range.
+// Nearest integer, halves away from zero, held inside the 16-bit range.
 std::int16_t roundToSample(float x) {
-  return static_cast<std::int16_t>(static_cast<int>(x + (x < 0.0f ? -0.5f : 0.5f)));
+  const float rounded = x + (x < 0.0f ? -0.5f : 0.5f);
+  return static_cast<std::int16_t>(std::clamp(static_cast<int>(rounded), -32768, 32767));
 }
 
 }  // namespace
@@ -52,14 +53,15 @@ void Bus::add(const float* mono, int frames, std::size_t start, float gain, floa
 }
 
 void Bus::addWithSend(const float* mono, int frames, std::size_t start, float gain, float pan,
-                      std::vector<float>& send, float sendGain) {
+                      Bus& send, float sendGain, bool sendLeft) {
   float gl, gr;
   panGains(gain, pan, gl, gr);
+  std::vector<float>& line = sendLeft ? send.left : send.right;
   forEachStretch(this->frames(), frames, start,
                  [&](std::size_t at, std::size_t from, std::size_t n) {
                    float* l = left.data() + at;
                    float* r = right.data() + at;
-                   float* e = send.data() + at;
+                   float* e = line.data() + at;
                    const float* m = mono + from;
                    for (std::size_t i = 0; i < n; ++i) {
                      l[i] += gl * m[i];
@@ -69,24 +71,49 @@ void Bus::addWithSend(const float* mono, int frames, std::size_t start, float ga
                  });
 }
 
-void addLoopedEcho(const std::vector<float>& send, const Echo& echo, int delayLeft, int delayRight,
-                   int sampleRate, Bus& out) {
+Bus Bus::folded(std::size_t frames) const {
+  Bus out = head(frames);
+  for (std::size_t i = frames; i < this->frames(); ++i) {
+    out.left[i % frames] += left[i];
+    out.right[i % frames] += right[i];
+  }
+  return out;
+}
+
+Bus Bus::head(std::size_t frames) const {
+  frames = std::min(frames, this->frames());
+  Bus out;
+  out.left.assign(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(frames));
+  out.right.assign(right.begin(), right.begin() + static_cast<std::ptrdiff_t>(frames));
+  return out;
+}
+
+float Bus::peak() const {
+  float highest = 0.0f;
+  for (const std::vector<float>* channel : {&left, &right}) {
+    for (float x : *channel) highest = std::max(highest, std::fabs(x));
+  }
+  return highest;
+}
+
+void addEcho(const Bus& send, const Echo& echo, int delayLeft, int delayRight, int sampleRate,
+             bool looped, Bus& out) {
   std::vector<float> lineLeft(static_cast<std::size_t>(std::max(1, delayLeft)));
   std::vector<float> lineRight(static_cast<std::size_t>(std::max(1, delayRight)));
   std::size_t posLeft = 0, posRight = 0;
   OnePole toneLeft, toneRight;
   const float toneA = lowPassCoefficient(echo.toneHz, sampleRate);
-  const std::size_t frames = send.size();
-  // The lines are filled from the cycle's last stretch first; after a dozen
-  // seconds of bouncing anything older is far below one step of 16 bits.
-  const std::size_t warm = std::min(frames, static_cast<std::size_t>(12 * sampleRate));
+  const std::size_t frames = std::min(send.frames(), out.frames());
+  // Looped, the lines are filled from the cycle's last stretch first; after
+  // a dozen seconds of bouncing anything older is far below one step of 16 bits.
+  const std::size_t warm = looped ? std::min(frames, static_cast<std::size_t>(12 * sampleRate)) : 0;
   auto step = [&](std::size_t i, bool write) {
     const float fromLeft = lineLeft[posLeft];
     const float fromRight = lineRight[posRight];
-    // The send enters on the left and each side feeds the other: the repeats
-    // bounce between the speakers.
-    lineLeft[posLeft] = send[i] + echo.feedback * toneRight.lowPass(fromRight, toneA);
-    lineRight[posRight] = echo.feedback * toneLeft.lowPass(fromLeft, toneA);
+    // Each side feeds the other, so the repeats bounce between the speakers;
+    // notes enter on alternate sides, so neither side has the first word.
+    lineLeft[posLeft] = send.left[i] + echo.feedback * toneRight.lowPass(fromRight, toneA);
+    lineRight[posRight] = send.right[i] + echo.feedback * toneLeft.lowPass(fromLeft, toneA);
     if (++posLeft == lineLeft.size()) posLeft = 0;
     if (++posRight == lineRight.size()) posRight = 0;
     if (write) {
@@ -98,10 +125,11 @@ void addLoopedEcho(const std::vector<float>& send, const Echo& echo, int delayLe
   for (std::size_t i = 0; i < frames; ++i) step(i, true);
 }
 
-void loopedLowPass(Bus& bus, double hz, int sampleRate) {
+void lowPass(Bus& bus, double hz, int sampleRate, bool looped) {
   const float a = lowPassCoefficient(hz, sampleRate);
   const std::size_t frames = bus.frames();
-  const std::size_t warm = std::min<std::size_t>(frames, static_cast<std::size_t>(sampleRate));
+  const std::size_t warm =
+      looped ? std::min<std::size_t>(frames, static_cast<std::size_t>(sampleRate)) : 0;
   float* l = bus.left.data();
   float* r = bus.right.data();
   // Both channels in one loop: two independent chains run side by side.
@@ -116,12 +144,8 @@ void loopedLowPass(Bus& bus, double hz, int sampleRate) {
   }
 }
 
-Pcm toPcm(const Bus& bus, float peak, int sampleRate) {
-  float highest = 0.0f;
-  for (const std::vector<float>* channel : {&bus.left, &bus.right}) {
-    for (float x : *channel) highest = std::max(highest, std::fabs(x));
-  }
-  const float gain = highest > 0.0f ? peak * 32767.0f / highest : 0.0f;
+Pcm toPcm(const Bus& bus, float gain, int sampleRate) {
+  gain *= 32767.0f;
   Pcm pcm;
   pcm.sampleRate = sampleRate;
   pcm.channels = 2;

@@ -12,25 +12,31 @@ struct Bus {
   explicit Bus(std::size_t frames = 0) : left(frames), right(frames) {}
   std::size_t frames() const { return left.size(); }
   // Adds `mono` from `start` with constant-power panning (-1 left .. 1 right).
-  // The bus is one cycle of a loop: a sound running past its end goes on at
-  // its start, so the tails of the cycle's last notes sound over its first.
+  // A sound running past the bus's end goes on at its start.
   void add(const float* mono, int frames, std::size_t start, float gain, float pan);
-  // The same, and `sendGain` of it into the mono `send` line of the echo.
+  // The same, and `sendGain` of it into the echo's `send`, entering its left
+  // line or its right one.
   void addWithSend(const float* mono, int frames, std::size_t start, float gain, float pan,
-                   std::vector<float>& send, float sendGain);
+                   Bus& send, float sendGain, bool sendLeft);
+  // The bus's first `frames` frames with everything after them laid over
+  // the start again, as it sounds once a loop of that length has come round.
+  Bus folded(std::size_t frames) const;
+  // The first `frames` frames alone.
+  Bus head(std::size_t frames) const;
+  // The highest absolute sample.
+  float peak() const;
 };
 
-// Adds the ping-pong echo of the mono `send` to `out`, as it sounds once the cycle has been
-// playing for a while: a first pass fills the delay lines, the second writes.
-void addLoopedEcho(const std::vector<float>& send, const Echo& echo, int delayLeft, int delayRight,
-                   int sampleRate, Bus& out);
+// Adds the ping-pong echo of `send` to `out`. `looped`: as it sounds once
+// the cycle has been playing a while (the delay lines are first filled from
+// the cycle's end); otherwise from silence, as at the very start.
+void addEcho(const Bus& send, const Echo& echo, int delayLeft, int delayRight, int sampleRate,
+             bool looped, Bus& out);
 
-// A gentle master low-pass, run over the cycle's end first so its start
-// continues from there.
-void loopedLowPass(Bus& bus, double hz, int sampleRate);
+// A gentle master low-pass; `looped` as above.
+void lowPass(Bus& bus, double hz, int sampleRate, bool looped);
 
-// Scales the bus so its highest peak is `peak` of full scale and rounds it to
-// interleaved 16-bit samples.
-Pcm toPcm(const Bus& bus, float peak, int sampleRate);
+// Scales the bus by `gain` and rounds it to interleaved 16-bit samples.
+Pcm toPcm(const Bus& bus, float gain, int sampleRate);
 
 }  // namespace tw::synth

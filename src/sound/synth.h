@@ -32,12 +32,28 @@ struct Pcm {
   std::vector<std::int16_t> samples;
 };
 
-// Renders a sound; the same sound always renders the same samples. Music
-// loops seamlessly from its last sample to its first. Safe to call from any
-// thread. A rate outside kMinSampleRate..kMaxSampleRate renders at 44100.
+// A piece of music as the game plays it. The first pass opens with `head`,
+// the cycle's start without the tails of notes from before the start (which
+// were never struck), and goes on in `cycle` where the head ends; from then
+// on the cycle repeats, seamlessly from its last sample to its first.
+struct Music {
+  Pcm head;
+  Pcm cycle;
+};
+
+// Renders a sound; the same sound always renders the same samples; music
+// renders its cycle. Safe to call from any thread. A rate outside
+// kMinSampleRate..kMaxSampleRate renders at 44100.
 inline constexpr int kMinSampleRate = 8000;
 inline constexpr int kMaxSampleRate = 192000;
 Pcm render(Sound sound, int sampleRate = 44100);
+// A piece of music with the head of its first pass (music only).
+Music renderMusic(Sound sound, int sampleRate = 44100);
+
+// The loudness every sound is scaled to (LUFS): music integrated over its
+// cycle, the clicks and the warning over their own length.
+inline constexpr double kMusicLoudness = -18.0;
+inline constexpr double kOneShotLoudness = -16.0;
 
 // A RIFF/WAVE file image of the samples, for loading from memory.
 std::vector<std::uint8_t> toWav(const Pcm& pcm);

@@ -212,7 +212,7 @@ TW_SYNTH_WIDE void renderPulse(Context& c) {
     float closing[kBlock];
     tick.fill(closing, n);
     const float cutoff =
-        lowPassCoefficient(std::min(limit, c.note.hz * (1.5 + 5.0 * closing[0])), c.sampleRate);
+        lowPassCoefficient(std::min(limit, c.note.hz * (2.5 + 5.0 * closing[0])), c.sampleRate);
     for (int k = 0; k < n; ++k) {
       out[k] = filter.lowPass(pulse(p, step, kDuty) + kDutyOffset, cutoff);
       p += step;
@@ -308,7 +308,7 @@ TW_SYNTH_WIDE void renderDrum(Context& c) {
     case Drum::Dhung:
       return renderSkin(c, 235.0, 140.0, 0.03, 0.2f, 1200.0);
     case Drum::Tom:
-      return renderSkin(c, 120.0, 88.0, 0.08, 0.15f, 600.0);
+      return renderSkin(c, 170.0, 118.0, 0.08, 0.2f, 900.0);
     case Drum::Ket:
       return renderSkin(c, 560.0, 470.0, 0.02, 0.25f, 2500.0);
     case Drum::Tak:

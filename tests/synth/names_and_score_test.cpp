@@ -31,21 +31,25 @@ TEST(SynthNames, EachSoundHasItsAssetName) {
 }
 
 // A slip in a pattern (a stray mark, a missing step) would silently drop or
-// shift notes: every track must parse and fill whole cycles of its piece.
-TEST(SynthScore, EveryTrackParsesAndFillsWholeCycles) {
+// shift notes: every track must parse and fill whole rounds of its section.
+TEST(SynthScore, EveryTrackParsesAndFillsWholeRoundsOfItsSection) {
   const std::pair<const char*, const Piece*> pieces[] = {{"intro", &introPiece()},
                                                          {"fanfare", &fanfarePiece()},
                                                          {"working", &workingPiece()},
                                                          {"count", &countPiece()}};
   for (const auto& [name, piece] : pieces) {
-    for (std::size_t t = 0; t < piece->tracks.size(); ++t) {
-      const Track& track = piece->tracks[t];
-      SCOPED_TRACE(std::string(name) + " track " + std::to_string(t));
-      const Pattern pattern = parsePattern(track.pattern, track.voice, piece->scale);
-      EXPECT_EQ(pattern.error, "");
-      const double cycles = piece->beats / (pattern.steps * track.stepBeats);
-      EXPECT_GE(cycles, 1.0);
-      EXPECT_DOUBLE_EQ(cycles, std::round(cycles));
+    for (std::size_t s = 0; s < piece->sections.size(); ++s) {
+      const Section& section = piece->sections[s];
+      for (std::size_t t = 0; t < section.tracks.size(); ++t) {
+        const Track& track = section.tracks[t];
+        SCOPED_TRACE(std::string(name) + " section " + std::to_string(s) + " track " +
+                     std::to_string(t));
+        const Pattern pattern = parsePattern(track.pattern, track.voice, piece->scale);
+        EXPECT_EQ(pattern.error, "");
+        const double rounds = section.beats / (pattern.steps * track.stepBeats);
+        EXPECT_GE(rounds, 1.0);
+        EXPECT_DOUBLE_EQ(rounds, std::round(rounds));
+      }
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "sound/score.h"
 #include "sound_test_support.h"
 
 namespace tw::synth {
@@ -13,11 +14,11 @@ using test::framesOf;
 using test::peakOf;
 using test::rendered;
 
-// The strongest frequency (10 Hz grid, 200..3000 Hz) of the left channel's
-// frames [from, to), by a Goertzel scan.
-double dominantHz(const Pcm& pcm, std::size_t from, std::size_t to) {
+// The strongest frequency (200..3000 Hz, on a grid of `stepHz`) of the left
+// channel's frames [from, to), by a Goertzel scan.
+double dominantHz(const Pcm& pcm, std::size_t from, std::size_t to, double stepHz = 10) {
   double bestHz = 0, bestPower = -1;
-  for (double hz = 200; hz <= 3000; hz += 10) {
+  for (double hz = 200; hz <= 3000; hz += stepHz) {
     const double w = 2 * M_PI * hz / pcm.sampleRate;
     const double coefficient = 2 * std::cos(w);
     double s1 = 0, s2 = 0;
@@ -65,6 +66,34 @@ TEST(SynthOneShots, EachClickHasItsOwnPitch) {
           << soundName(test::kClicks[a]) << " " << pitches[a] << " Hz, "
           << soundName(test::kClicks[b]) << " " << pitches[b] << " Hz";
     }
+  }
+}
+
+// Close and next/back are told apart by ear: at least four semitones apart.
+TEST(SynthOneShots, CloseAndNextBackAreFourSemitonesApart) {
+  const Pcm& close = rendered(Sound::Click9A);
+  const Pcm& next = rendered(Sound::Click17C);
+  const double a = dominantHz(close, 0, framesOf(close), 2);
+  const double b = dominantHz(next, 0, framesOf(next), 2);
+  EXPECT_GE(std::fabs(12 * std::log2(a / b)), 4.0) << a << " Hz and " << b << " Hz";
+}
+
+// Where a click comes to rest (its second half), it is on a note of the
+// music's slendro scale (degree 1 = 262 Hz), not between two.
+TEST(SynthOneShots, EachClickRestsOnANoteOfTheMusicsScale) {
+  for (Sound sound : test::kClicks) {
+    const Pcm& pcm = rendered(sound);
+    const std::size_t frames = framesOf(pcm);
+    const double hz = dominantHz(pcm, frames / 2, frames, 1);
+    double nearest = 1200;
+    for (int octave = -1; octave <= 4; ++octave) {
+      for (double cents : kSlendro.cents) {
+        if (cents < 0) continue;
+        const double degree = 262.0 * std::exp2((cents + 1200.0 * octave) / 1200.0);
+        nearest = std::min(nearest, std::fabs(1200 * std::log2(hz / degree)));
+      }
+    }
+    EXPECT_LT(nearest, 25.0) << soundName(sound) << " rests at " << hz << " Hz";
   }
 }
 

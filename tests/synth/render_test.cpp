@@ -1,5 +1,6 @@
-// What every sound must be: stereo at the asked rate, the right length, below
-// -3 dBFS, the same every time, and (music) a loop without a seam.
+// What every sound must be: stereo at the asked rate, the right length,
+// below the peak ceiling, the same every time, and (music) a loop without a
+// seam and a first pass that starts from silence.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "sound/loudness.h"
 #include "sound_test_support.h"
 
 namespace tw::synth {
@@ -16,7 +18,8 @@ using test::framesOf;
 using test::peakOf;
 using test::rendered;
 
-constexpr int kMinus3dBFS = 23197;
+// The ceiling the sounds are scaled under, as a 16-bit sample.
+const int kCeiling = static_cast<int>(kPeakCeiling * 32767.0f) + 1;
 
 TEST(SynthRender, EverySoundIsStereoAtTheAskedRate) {
   for (int rate : {22050, 44100, 48000}) {
@@ -41,6 +44,8 @@ TEST(SynthRender, ARateTheDeviceCannotHaveRendersAt44100) {
 }
 
 TEST(SynthRender, MusicRunsHalfAMinuteAndOneShotsAreShort) {
+  // The workroom's piece, where a campaign is spent, runs three minutes.
+  EXPECT_GE(static_cast<double>(framesOf(rendered(Sound::Working))) / 44100, 180.0);
   for (int rate : {22050, 44100, 48000}) {
     for (Sound sound : test::kAllSounds) {
       SCOPED_TRACE(std::string(soundName(sound)) + " at " + std::to_string(rate));
@@ -56,12 +61,12 @@ TEST(SynthRender, MusicRunsHalfAMinuteAndOneShotsAreShort) {
   }
 }
 
-TEST(SynthRender, PeaksStayBelowMinus3dBFS) {
+TEST(SynthRender, PeaksStayUnderTheCeiling) {
   for (int rate : {22050, 44100, 48000}) {
     for (Sound sound : test::kAllSounds) {
       const Pcm& pcm = rendered(sound, rate);
       SCOPED_TRACE(std::string(soundName(sound)) + " at " + std::to_string(rate));
-      EXPECT_LE(peakOf(pcm), kMinus3dBFS);
+      EXPECT_LE(peakOf(pcm), kCeiling);
       // A clipped render would sit at the peak for several samples running.
       int run = 0, longest = 0;
       const int peak = peakOf(pcm);
@@ -93,6 +98,28 @@ TEST(SynthRender, MusicLoopsWithoutASeam) {
         const auto typical = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 995 / 1000);
         std::nth_element(steps.begin(), typical, steps.end());
         EXPECT_LE(std::abs(at(0) - at(frames - 1)), *typical) << "channel " << channel;
+      }
+    }
+  }
+}
+
+// The first pass starts from silence (no tail of a note from before the
+// start, which was never struck) and its head ends where the cycle goes on:
+// the step from its last frame to the cycle's next is like any other.
+TEST(SynthRender, TheFirstPassStartsFromSilenceAndJoinsTheCycle) {
+  for (int rate : {22050, 48000}) {
+    for (Sound sound : test::kMusic) {
+      const Music music = renderMusic(sound, rate);
+      SCOPED_TRACE(std::string(soundName(sound)) + " at " + std::to_string(rate));
+      const std::size_t head = framesOf(music.head);
+      ASSERT_GT(head, 0u);
+      ASSERT_LT(head, framesOf(music.cycle));
+      for (int channel = 0; channel < 2; ++channel) {
+        EXPECT_LE(std::abs(music.head.samples[channel]), 1);
+        const int last = music.head.samples[2 * (head - 1) + channel];
+        const int next = music.cycle.samples[2 * head + channel];
+        const int before = music.cycle.samples[2 * (head - 1) + channel];
+        EXPECT_LE(std::abs(next - last), std::abs(next - before) + 4);
       }
     }
   }
