@@ -1,8 +1,6 @@
 // tenweeks: the game.
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "app/options.h"
 #include "app/script.h"
 #include "trace/campaign_trace.h"
+#include "trace/input_file.h"
 
 int main(int argc, char** argv) {
   using namespace tw;
@@ -29,14 +28,13 @@ int main(int argc, char** argv) {
 
   ParsedScript script;
   if (!o.scriptPath.empty()) {
-    std::ifstream in(o.scriptPath, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "tenweeks: cannot read the script %s\n", o.scriptPath.c_str());
+    std::string text, error;
+    // A folder, a pipe or a device is no script, and none is that long.
+    if (!trace::readInputFile(o.scriptPath, trace::kMaxScriptBytes, text, error)) {
+      std::fprintf(stderr, "tenweeks: the script: %s\n", error.c_str());
       return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    script = parseScript(text.str());
+    script = parseScript(text);
     if (!script.ok()) {
       std::fprintf(stderr, "%s:%d: %s\n", o.scriptPath.c_str(), script.errorLine,
                    script.error.c_str());
@@ -45,6 +43,11 @@ int main(int argc, char** argv) {
   }
   // The record files are opened before the window, so a bad name costs no window.
   std::unique_ptr<trace::CampaignTrace> campaignTrace;
+  if (trace::sameFile(o.drawsFile, o.jsonFile)) {
+    std::fprintf(stderr, "tenweeks: --draws and --json name the same file %s\n%s\n",
+                 o.drawsFile.c_str(), usageLine());
+    return 2;
+  }
   if (!o.drawsFile.empty() || !o.jsonFile.empty()) {
     std::string error;
     campaignTrace = trace::CampaignTrace::open(o.drawsFile, o.jsonFile, error);
@@ -53,12 +56,20 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  trace::CampaignTrace* record = campaignTrace.get();
   App app(o, std::move(campaignTrace));
   if (!app.ok()) {
     std::fprintf(stderr, "tenweeks: %s\n", app.error().c_str());
     return 1;
   }
   app.start();
-  return o.headless ? app.runScript(script.events, o.shotsDir, o.scriptPath)
-                    : app.runInteractive(script.events, o.shotsDir, o.scriptPath);
+  const int status = o.headless ? app.runScript(script.events, o.shotsDir, o.scriptPath)
+                                : app.runInteractive(script.events, o.shotsDir, o.scriptPath);
+  // A record that lost lines must not pass for a whole one.
+  std::string error;
+  if (record && !record->finish(error)) {
+    std::fprintf(stderr, "tenweeks: %s\n", error.c_str());
+    return status == 0 ? 1 : status;
+  }
+  return status;
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "leaderboard/game_services.h"
+
 namespace tw {
 namespace {
 
@@ -26,7 +28,8 @@ const char* usageLine() {
 const char* helpText() {
   return "  --data DIR        keep the settings, the saved campaign and the leaderboard in DIR\n"
          "  --seed S          seed of the campaign's random source (default: the clock)\n"
-         "  --leaderboard ID  the leaderboard to submit to\n"
+         "  --leaderboard ID  the leaderboard to submit to: 1 to 200 visible characters,\n"
+         "                    no spaces (default tenweeks.final_tally)\n"
          "  --assets DIR      take the art from DIR\n"
          "  --draws FILE      write every draw of the campaign's random source, in order:\n"
          "                    'U a b value' or 'P n index', as tenweeks-sim --draws does\n"
@@ -41,8 +44,10 @@ const char* helpText() {
          "  --bench-frames    print the time to the first frame and the CPU time of a frame\n"
          "                    on every screen\n"
          "\n"
-         "A file named by --draws or --json that cannot be written stops the game with\n"
-         "status 2 before its window opens.\n";
+         "A file named by --draws or --json that cannot be opened, or both naming one\n"
+         "file, stops the game with status 2 before its window opens; one that cannot\n"
+         "be written in full (a full disk) gives status 1 at the end. A script must be\n"
+         "a regular file of at most 64 MiB; anything else stops with status 2.\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -72,6 +77,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       o.seed = seed;
     } else if (a == "--leaderboard") {
       if (!value(o.leaderboardId)) return r;
+      if (!isValidLeaderboardId(o.leaderboardId)) {
+        r.error = "--leaderboard needs an identifier of 1 to 200 visible characters, no spaces";
+        return r;
+      }
     } else if (a == "--assets") {
       if (!value(o.assetsDir)) return r;
     } else if (a == "--headless") {

@@ -29,12 +29,6 @@ std::string pathIn(const std::string& dir, const char* name) {
   return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
-// An identifier is one word: anything else could not be read back.
-bool isValidId(const std::string& id) {
-  if (id.empty() || id.size() > 200) return false;
-  return std::all_of(id.begin(), id.end(), [](char ch) { return ch > ' ' && ch != 0x7f; });
-}
-
 // Lines that do not read back whole (a damaged file) are skipped.
 std::vector<StoredEntry> readAll(const std::string& path) {
   std::vector<StoredEntry> all;
@@ -80,9 +74,15 @@ bool higherFirst(const LeaderboardEntry& a, const LeaderboardEntry& b) {
 
 }  // namespace
 
+// An identifier is one word: anything else could not be read back.
+bool isValidLeaderboardId(const std::string& id) {
+  if (id.empty() || id.size() > 200) return false;
+  return std::all_of(id.begin(), id.end(), [](char ch) { return ch > ' ' && ch != 0x7f; });
+}
+
 GameServices::GameServices(std::string storageDir, std::string leaderboardId, Start start)
     : dir_(std::move(storageDir)),
-      id_(isValidId(leaderboardId) ? std::move(leaderboardId) : kDefaultLeaderboardId),
+      id_(isValidLeaderboardId(leaderboardId) ? std::move(leaderboardId) : kDefaultLeaderboardId),
       signedIn_(start == Start::signedIn) {
   std::remove((pathIn(dir_, kFileName) + ".tmp").c_str());
   for (const StoredEntry& e : readAll(pathIn(dir_, kFileName)))

@@ -52,4 +52,8 @@ class GameServices {
 // The default leaderboard identifier of this deployment.
 inline constexpr const char* kDefaultLeaderboardId = "tenweeks.final_tally";
 
+// Whether `id` can name a leaderboard: 1 to 200 visible characters without
+// spaces (the leaderboard file keeps it as one word).
+bool isValidLeaderboardId(const std::string& id);
+
 }  // namespace tw

@@ -1,5 +1,8 @@
 #include "trace/campaign_trace.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace tw::trace {
 
 std::unique_ptr<CampaignTrace> CampaignTrace::open(const std::string& drawsPath,
@@ -15,7 +18,21 @@ std::unique_ptr<CampaignTrace> CampaignTrace::open(const std::string& drawsPath,
     }
   }
   if (trace->json_) trace->report_ = std::make_unique<JsonReport>(trace->json_);
+  trace->drawsPath_ = drawsPath;
+  trace->jsonPath_ = jsonPath;
   return trace;
+}
+
+bool CampaignTrace::finish(std::string& error) {
+  for (auto [file, path] : {std::pair{draws_, &drawsPath_}, {json_, &jsonPath_}}) {
+    if (!file) continue;
+    errno = 0;
+    if (std::fflush(file) == 0 && !std::ferror(file)) continue;
+    const int why = errno;
+    error = "cannot write " + *path + (why ? std::string(": ") + std::strerror(why) : "");
+    return false;
+  }
+  return true;
 }
 
 CampaignTrace::~CampaignTrace() {

@@ -35,6 +35,10 @@ class CampaignTrace final : public AutoplayObserver {
   void afterWeek(const Campaign& c, int week) override;
   void afterTally(const Campaign& c, int verdict) override;
 
+  // Flushes both files; false, with `error` naming the file, when anything
+  // written to either was lost (a full disk).
+  bool finish(std::string& error);
+
  private:
   CampaignTrace() = default;
   // A JSON line and the draws before it reach the disk together, so a game
@@ -43,6 +47,7 @@ class CampaignTrace final : public AutoplayObserver {
 
   std::FILE* draws_ = nullptr;
   std::FILE* json_ = nullptr;
+  std::string drawsPath_, jsonPath_;
   std::unique_ptr<RecordingRandom> recorder_;
   std::unique_ptr<JsonReport> report_;
 };

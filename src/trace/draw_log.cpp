@@ -66,10 +66,17 @@ bool atEnd(const char* p) {
 }  // namespace
 
 std::string ReplayRandom::nextLine() {
+  // No line of ours comes near this; reading stops there.
+  constexpr std::size_t kLongestLine = 200;
   std::string line;
   int ch;
   while ((ch = std::fgetc(in_)) != EOF && ch != '\n') {
-    if (line.size() < 200) line.push_back(static_cast<char>(ch));
+    if (line.size() == kLongestLine) {
+      ++line_;
+      throw ReplayMismatch(name_ + ":" + std::to_string(line_) + ": a line longer than " +
+                           std::to_string(kLongestLine) + " characters");
+    }
+    line.push_back(static_cast<char>(ch));
   }
   if (ch == EOF && line.empty()) return {};
   ++line_;

@@ -44,4 +44,36 @@ for args in "--campaigns 0" "--party 4" "--seed x" "--frobnicate" "--json"; do
   grep -q 'usage: tenweeks-sim' "$dir/usage.err" || fail "'$args' printed no usage"
 done
 "$sim" --help | grep -q 'scAddfocus' || fail "help lacks the set-up order"
+
+# Output that cannot be written in full is a failure, said once, status 1.
+for args in "--json /dev/full" "--draws /dev/full" "--trace --campaigns 1"; do
+  # shellcheck disable=SC2086
+  "$sim" --campaigns 3 $args > /dev/full 2> "$dir/full.err"
+  [ $? -eq 1 ] || fail "'$args' into a full disk should exit with status 1"
+  grep -q 'cannot write' "$dir/full.err" || fail "'$args' into a full disk said nothing"
+done
+"$sim" --campaigns 1 --json /dev/full > /dev/null 2> "$dir/full.err"
+[ $? -eq 1 ] && grep -q 'cannot write /dev/full' "$dir/full.err" || fail "--json /dev/full not named"
+
+# One file for two of --draws, --replay and --json is refused before any of
+# them is touched.
+cp "$dir/draws.txt" "$dir/kept.txt"
+for args in "--draws $dir/kept.txt --replay $dir/kept.txt" \
+            "--json $dir/./kept.txt --replay $dir/kept.txt" \
+            "--draws $dir/new.txt --json $dir/new.txt"; do
+  # shellcheck disable=SC2086
+  "$sim" --campaigns 1 --party 2 --focus 4 --manager 12 $args > /dev/null 2> "$dir/same.err"
+  [ $? -eq 2 ] || fail "'$args' should exit with status 2"
+  grep -q 'name the same file' "$dir/same.err" || fail "'$args' gave no reason: $(cat "$dir/same.err")"
+done
+cmp -s "$dir/draws.txt" "$dir/kept.txt" || fail "a refused run emptied its replay"
+[ ! -e "$dir/new.txt" ] || fail "a refused run created its output"
+
+# A replay that is no regular file is refused, never waited on or read for ever.
+mkfifo "$dir/pipe"
+for replay in "$dir" /dev/zero "$dir/pipe" "$dir/missing.txt"; do
+  timeout 20 "$sim" --campaigns 1 --replay "$replay" > /dev/null 2> "$dir/replay.err"
+  [ $? -eq 2 ] || fail "--replay $replay should exit with status 2"
+  grep -q "cannot read $replay" "$dir/replay.err" || fail "--replay $replay gave no reason"
+done
 echo "command line ok"

@@ -151,6 +151,13 @@ const Damage kDamages[] = {
        return joined(ls);
      },
      "index outside the list"},
+    {"a line that never ends",
+     [](std::vector<std::string>& ls, std::size_t& line) {
+       line = 3;
+       ls[2] = std::string(1 << 20, '0');
+       return joined(ls);
+     },
+     "a line longer than 200 characters"},
     {"the file ending early",
      [](std::vector<std::string>& ls, std::size_t& line) {
        line = 101;

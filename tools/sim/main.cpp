@@ -1,7 +1,11 @@
 // tenweeks-sim: plays whole campaigns without a screen.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "explain.h"
 #include "options.h"
@@ -9,6 +13,7 @@
 #include "sim/ledger/ledger.h"
 #include "summary.h"
 #include "trace/draw_log.h"
+#include "trace/input_file.h"
 #include "trace/json_report.h"
 #include "trace_report.h"
 
@@ -53,6 +58,50 @@ File openOrComplain(const std::string& name, const char* mode) {
   return f;
 }
 
+// An output of the run with the name its messages give it.
+struct Output {
+  std::FILE* file;
+  std::string name;
+};
+
+// Whether anything written to an output so far was lost.
+bool anyLost(const std::vector<Output>& outputs) {
+  for (const Output& o : outputs)
+    if (std::ferror(o.file)) return true;
+  return false;
+}
+
+// Flushes every output; false, with a line naming each one that lost
+// something, when any did. A full disk or /dev/full must not pass for a
+// finished run.
+bool allWritten(const std::vector<Output>& outputs) {
+  bool ok = true;
+  for (const Output& o : outputs) {
+    errno = 0;
+    if (std::fflush(o.file) == 0 && !std::ferror(o.file)) continue;
+    const int error = errno;
+    std::fprintf(stderr, "tenweeks-sim: cannot write %s%s%s\n", o.name.c_str(), error ? ": " : "",
+                 error ? std::strerror(error) : "");
+    ok = false;
+  }
+  return ok;
+}
+
+// Two of --draws, --replay and --json naming one file: the writer would
+// empty it before the reader has read it, or the writers mix their lines.
+bool namesOneFileTwice(const Options& o) {
+  const std::pair<const char*, const std::string*> named[] = {
+      {"--draws", &o.drawsFile}, {"--replay", &o.replayFile}, {"--json", &o.jsonFile}};
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t j = i + 1; j < 3; ++j)
+      if (trace::sameFile(*named[i].second, *named[j].second)) {
+        std::fprintf(stderr, "tenweeks-sim: %s and %s name the same file %s; %s\n", named[i].first,
+                     named[j].first, named[i].second->c_str(), kUsage);
+        return true;
+      }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,12 +116,21 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (namesOneFileTwice(*options)) return 2;
   File drawsOut, replayIn, jsonOut;
+  if (!options->replayFile.empty()) {
+    replayIn.reset(trace::openInputFile(options->replayFile, trace::kMaxDrawLogBytes, error));
+    if (!replayIn) {
+      std::fprintf(stderr, "tenweeks-sim: %s; %s\n", error.c_str(), kUsage);
+      return 2;
+    }
+  }
   if (!options->drawsFile.empty() && !(drawsOut = openOrComplain(options->drawsFile, "w")))
     return 1;
-  if (!options->replayFile.empty() && !(replayIn = openOrComplain(options->replayFile, "r")))
-    return 1;
   if (!options->jsonFile.empty() && !(jsonOut = openOrComplain(options->jsonFile, "w"))) return 1;
+  std::vector<Output> outputs = {{stdout, "the standard output"}};
+  if (drawsOut) outputs.push_back({drawsOut.get(), options->drawsFile});
+  if (jsonOut) outputs.push_back({jsonOut.get(), options->jsonFile});
 
   GameRandom generator(options->seed);
   std::unique_ptr<ReplayRandom> replay;
@@ -106,6 +164,11 @@ int main(int argc, char** argv) {
         printStory(stdout, *campaign, *ledger, result.verdict, options->seed);
         std::printf("\n");
       }
+      // Once an output has lost lines, the rest of the run is wasted.
+      if (anyLost(outputs)) {
+        allWritten(outputs);
+        return 1;
+      }
     }
   } catch (const ReplayMismatch& mismatch) {
     std::fflush(stdout);
@@ -117,8 +180,17 @@ int main(int argc, char** argv) {
 
   if (options->trace) std::printf("\n");
   summary.print(stdout);
-  std::fflush(stdout);
+  if (!allWritten(outputs)) return 1;
   std::fprintf(stderr, "%ld campaigns in %.3f s (%.0f campaigns/s)\n", options->campaigns, seconds,
                seconds > 0 ? static_cast<double>(options->campaigns) / seconds : 0.0);
+  // Closing may still report a lost write.
+  for (File* f : {&drawsOut, &jsonOut}) {
+    if (*f && std::fclose(f->release()) != 0) {
+      std::fprintf(stderr, "tenweeks-sim: cannot write %s: %s\n",
+                   f == &drawsOut ? options->drawsFile.c_str() : options->jsonFile.c_str(),
+                   std::strerror(errno));
+      return 1;
+    }
+  }
   return 0;
 }

@@ -39,7 +39,10 @@ const char* const kHelp =
     "The summary goes to standard output; the timing line goes last, to standard\n"
     "error, so the same seed gives the same standard output byte for byte.\n"
     "A replay that does not match the file stops with status 3; a bad argument\n"
-    "exits with status 2.\n";
+    "exits with status 2, and so do a --replay that is not a regular file (or\n"
+    "is larger than 1 GiB) and two of --draws, --replay and --json naming the\n"
+    "same file. An output that cannot be written in full (a full disk) stops\n"
+    "the run with a message and status 1.\n";
 
 namespace {
 
