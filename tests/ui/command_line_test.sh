@@ -50,5 +50,5 @@ for record in --draws --json; do
 done
 "$game" --headless --script "$dir/setup.txt" --data "$dir/data" --seed 3 \
   --json "$dir/whole.json" 2> "$dir/err.txt" || fail "a record that fits: $(cat "$dir/err.txt")"
-[ "$(wc -l < "$dir/whole.json")" -eq 1 ] || fail "the set-up's JSON line is missing"
+grep -q '^{"setup":' "$dir/whole.json" || fail "the set-up's JSON line is missing"
 echo "game command line ok"
