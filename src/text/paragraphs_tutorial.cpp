@@ -109,12 +109,13 @@ constexpr Page kPages[] = {
      "tekan, Bos.",
      "Politics changes every week. The NEWS button shows the political situation, advertising "
      "discounts, the voters' mood and whatever happened to the other parties. Give it a try."},
-    // 15: rivals in the news, the archive
-    {"Di berita minggu pertama, Bos bisa melihat fokus dan manajer pilihan partai lawan. Berita "
-     "minggu-minggu sebelumnya bisa dibuka dengan tombol merah. Sentuh panel berita untuk "
-     "menutupnya.",
-     "The first week's news tells you which focus and manager the rival parties chose. Older "
-     "news opens with the red button. Tap the news panel to close it."},
+    // 15: rivals in the news, the older weeks behind the arrows
+    {"Di berita minggu pertama, Bos bisa melihat fokus dan manajer pilihan partai lawan. Mulai "
+     "minggu kedua, tombol panah di sisi panel membuka berita minggu-minggu sebelumnya. Sentuh "
+     "panel berita untuk menutupnya.",
+     "The first week's news tells you which focus and manager the rival parties chose. From the "
+     "second week on, the arrows beside the panel page back to older news. Tap the news panel to "
+     "close it."},
     // 16: the survey results
     {"Sekarang tombol HASIL SURVEI. Di sana Bos bisa melihat posisi partai kita dibandingkan "
      "dua partai lainnya.",
