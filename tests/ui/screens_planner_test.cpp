@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -347,6 +350,48 @@ TEST(ManagersChoice, LeavesAPlanTheWeekAcceptsWithTheDrawsOfPlayWeek) {
       << "the same week as the simulator's";
   auto& rng = dynamic_cast<GameRandom&>(game.context().random);
   EXPECT_EQ(rng.next(), rngAtStart->next()) << "and the same number of draws";
+}
+
+// The committed scripts that play a week through the planner by name.
+std::string committedScript(const std::string& name) {
+  std::ifstream in(std::string(TENWEEKS_UI_TEST_DIR) + "/scripts/" + name);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+TEST(CommittedWeeks, ByHandRunsThePickedRowsAgainstTheChosenRival) {
+  HeadlessGame game;
+  const std::string script = committedScript("week_by_hand.txt");
+  ASSERT_FALSE(script.empty());
+  ASSERT_EQ(game.run(script), 0) << game.error();
+  EXPECT_EQ(game.screen(), ScreenId::peralihan);
+  const Campaign& c = game.campaign();
+  EXPECT_EQ(c.cw, 2);
+  ASSERT_EQ(c.selparty, 1);
+  const int codes[] = {27, 7, 45};  // debate 1, social media 2, recruit cadres 1
+  for (int slot = 1; slot <= 3; ++slot) {
+    EXPECT_EQ(c.agenda[1][slot], codes[slot - 1]) << "slot " << slot;
+    EXPECT_EQ(c.targetparty[1][slot], 3) << "slot " << slot;
+    EXPECT_NE(c.flagenda[1][slot], kFlagUnresolved) << "slot " << slot;
+  }
+}
+
+TEST(CommittedWeeks, ByManagersChoiceRunsAPlanTheWeekAccepts) {
+  HeadlessGame game;
+  const std::string script = committedScript("week_by_managers_choice.txt");
+  ASSERT_FALSE(script.empty());
+  ASSERT_EQ(game.run(script), 0) << game.error();
+  EXPECT_EQ(game.screen(), ScreenId::peralihan);
+  const Campaign& c = game.campaign();
+  EXPECT_EQ(c.cw, 2);
+  std::set<int> codes;
+  for (int slot = 1; slot <= 3; ++slot) {
+    EXPECT_TRUE(isActionCode(c.agenda[2][slot])) << "slot " << slot;
+    EXPECT_NE(c.flagenda[2][slot], kFlagUnresolved) << "slot " << slot;
+    codes.insert(c.agenda[2][slot]);
+  }
+  EXPECT_EQ(codes.size(), 3u) << "no code twice";
 }
 
 }  // namespace
