@@ -62,6 +62,12 @@ void prepareWeekTen(GameContext& g) {
   c.cw = kWeeks;
 }
 
+// The campaign under way with the tutorial typing its first page.
+void prepareTutorial(GameContext& g) {
+  prepareCampaign(g);
+  g.settings.tutorial = 1;
+}
+
 // A screen measured in a prepared state: entered, then its controls tapped
 // by script name in turn, each tap followed by enough frames for what it
 // opens to settle.
@@ -91,6 +97,16 @@ const std::vector<BenchState>& benchStates() {
       {"survey-week10", ScreenId::workroom, {"survey", "question-1"}, 0, prepareWeekTen},
       {"stats-week10", ScreenId::workroom, {"statistics"}, 0, prepareWeekTen},
       {"data-week10", ScreenId::workroom, {"data"}, 0, prepareWeekTen},
+      {"agenda-week10", ScreenId::workroom, {"agenda", "managers-choice"}, 0, prepareWeekTen},
+      {"agenda-list",
+       ScreenId::workroom,
+       {"agenda", "managers-choice", "type-7"},
+       0,
+       prepareWeekTen},
+      {"agenda-hint",
+       ScreenId::workroom,
+       {"agenda", "category-1", "option-2", "type-1", "option-6"}},
+      {"tutorial-page", ScreenId::workroom, {}, 0, prepareTutorial},
   };
   return states;
 }

@@ -18,6 +18,7 @@ inline constexpr ControlSpec kAgendaPanel{
 // choice, reset and the close mark; the rows stand on the paper below it.
 inline constexpr Point kAgendaTitle{56, 55};
 inline constexpr double kAgendaTitleScale = 1.8;
+inline constexpr Rect kAgendaTitleArea{44, 28, 420, 54};  // inside the band, left of the logos
 inline constexpr ControlSpec kRivalLogo1{{506, 55}, {52, 52}, "", {}, "rival-1"};
 inline constexpr ControlSpec kRivalLogo2{{572, 55}, {52, 52}, "", {}, "rival-2"};
 inline constexpr double kRivalHighlight = 62;  // the white square behind the target

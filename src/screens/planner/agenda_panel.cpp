@@ -270,18 +270,40 @@ void AgendaPanel::drawGrowing(Canvas& canvas) const {
 }
 
 void AgendaPanel::drawOpened(Canvas& canvas) const {
-  paintStatic(canvas);
-}
-
-void AgendaPanel::paintStatic(Canvas& canvas) const {
+  // The title and the slot numbers never change while the panel is open:
+  // each is kept as one opaque picture of the card around it.
   const std::string title =
       ctx_.text.at(key::kAgendaTitle) + " " + ctx_.text.at(key::weekName(ctx_.campaign.cw));
+  canvas.cached(
+      "agenda-title-" + title, layout::kAgendaTitleArea,
+      [&](Canvas& layer) {
+        drawGrowing(layer);
+        paintTitle(layer, title);
+      },
+      /*opaque=*/true);
+  const Grid boxes = column(layout::kSlotBoxes, rows_);
+  const Rect numbers{boxes.origin.x - 4, boxes.origin.y - 4, boxes.cell.x + 8,
+                     boxes.pitch.y * (rows_ - 1) + boxes.cell.y + 8};
+  canvas.cached(
+      "agenda-slots-" + std::to_string(ctx_.campaign.selparty) + "-" + std::to_string(firstSlot_) +
+          "-" + std::to_string(rows_),
+      numbers,
+      [&](Canvas& layer) {
+        drawGrowing(layer);
+        paintSlotNumbers(layer);
+      },
+      /*opaque=*/true);
+}
+
+void AgendaPanel::paintTitle(Canvas& canvas, const std::string& title) const {
   TextStyle style;
   style.font = Font::Large;
   style.size = kTextSize * layout::kAgendaTitleScale;
   style.valign = VAlign::Middle;
   shadowedText(canvas, title, layout::kAgendaTitle, style);
+}
 
+void AgendaPanel::paintSlotNumbers(Canvas& canvas) const {
   const Grid boxes = column(layout::kSlotBoxes, rows_);
   const Colour frame = colour(ctx_.theme.c_theme[3]), inside = colour(ctx_.theme.c_theme[4]);
   const double in = layout::kSlotInset;

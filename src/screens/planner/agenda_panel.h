@@ -58,7 +58,8 @@ class AgendaPanel : public Panel {
   };
   void openList(PickerKind kind, int row);
   void closeList();
-  void paintStatic(Canvas& canvas) const;
+  void paintTitle(Canvas& canvas, const std::string& title) const;
+  void paintSlotNumbers(Canvas& canvas) const;
 
   GameContext& ctx_;
   AgendaHooks hooks_;
