@@ -491,9 +491,10 @@ bool App::scriptExpectation(const ScriptEvent& ev, const std::string& label) {
     scriptFailure(label, ev.line, "expected @" + ev.name + " visible, found it hidden");
     return false;
   }
-  const VisibleWindow& w = canvas_->window();
-  const Rect shown{w.left, w.top, w.width, w.height};
-  if (shown.holds(control->hitArea)) return true;
+  // A control shows whole inside the window; a layer that takes every touch
+  // covers it.
+  const Rect shown = windowRect(canvas_->window());
+  if (shown.holds(control->hitArea) || control->hitArea.holds(shown)) return true;
   const Rect& r = control->hitArea;
   scriptFailure(label, ev.line,
                 "expected @" + ev.name + " visible, found its touch area (" + std::to_string(r.x) +

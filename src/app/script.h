@@ -10,7 +10,8 @@
 //   <frame> key quit         the window is closed (as its close button does)
 //   <frame> expect screen NAME      the screen shown (home, selectgame, ..., count)
 //   <frame> expect visible @NAME    the control is shown, its touch area whole
-//                                   inside the part of the design on display
+//                                   inside the window of the design on display
+//                                   (or covering it: a layer over everything)
 //   <frame> expect hidden @NAME     no control of that name is shown
 //   <frame> shot <name>      writes <name>.png of the whole window
 //   <frame> end

@@ -200,7 +200,8 @@ struct Mapper {
   const Transform& t;
   SDL_FPoint operator()(Point p) const {
     const double x = p.x * t.scale + t.dx, y = p.y * t.scale + t.dy;
-    return {static_cast<float>((x - w.left) * w.scale), static_cast<float>((y - w.top) * w.scale)};
+    return {static_cast<float>((x - w.displayLeft) * w.scale),
+            static_cast<float>((y - w.displayTop) * w.scale)};
   }
   double scale() const { return t.scale * w.scale; }
   SDL_Color colour(Colour c) const {
@@ -244,6 +245,18 @@ int arcSegments(double pixelRadius, int minimum) {
 double linePitch(TTF_Font* f, double scale, const TextStyle& style) {
   if (style.linePitch > 0) return style.linePitch;
   return TTF_FontLineSkip(f) / scale + style.lineSpacing;
+}
+
+// From the top of a block's first line box to the middle of its letters: halfway
+// between the capitals' tops on the first line and the baseline of the last, so
+// a centred text looks centred whatever room the face keeps for accents and
+// descenders.
+double letterMiddle(TTF_Font* f, double scale, std::size_t lines, double pitch) {
+  int minx = 0, maxx = 0, miny = 0, capTop = 0, advance = 0;
+  if (TTF_GlyphMetrics32(f, U'H', &minx, &maxx, &miny, &capTop, &advance) != 0)
+    capTop = TTF_FontAscent(f);
+  const double ascent = TTF_FontAscent(f) / scale;
+  return ascent - capTop / scale / 2 + (lines - 1) * pitch / 2;
 }
 
 }  // namespace
@@ -512,7 +525,7 @@ void Canvas::backdrop(Colour base, std::string_view pattern, Colour tint, double
     if (!tile || !patternTexture) {
       if (tile) SDL_DestroyTexture(tile);
       fillWindow(base);
-      tiled(pattern, {window_.left, window_.top, window_.width, window_.height}, tint, tileScale);
+      tiled(pattern, displayRect(window_), tint, tileScale);
       return;
     }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -593,7 +606,7 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
   const double pitch = linePitch(f, s, style);
   const double blockHeight = (lines.size() - 1) * pitch + TTF_FontHeight(f) / s;
   double top = 0;
-  if (style.valign == VAlign::Middle) top = -blockHeight / 2;
+  if (style.valign == VAlign::Middle) top = -letterMiddle(f, s, lines.size(), pitch);
   if (style.valign == VAlign::Bottom) top = -blockHeight;
   const Mapper map{window_, impl_->stack.back()};
   const Colour c = withOpacity(style.colour, impl_->stack.back().opacity);
@@ -718,8 +731,8 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     const VisibleWindow shown = window_;
-    window_.left += x0 / window_.scale;
-    window_.top += y0 / window_.scale;
+    window_.displayLeft += x0 / window_.scale;
+    window_.displayTop += y0 / window_.scale;
     paint(*this);
     window_ = shown;
     SDL_SetRenderTarget(renderer_, previous);

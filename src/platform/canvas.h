@@ -29,7 +29,8 @@ struct TextStyle {
   double size = 24;  // the font's size in design units
   Colour colour = kWhite;
   Align align = Align::Left;    // x is the left edge, the centre or the right edge
-  VAlign valign = VAlign::Top;  // y is the top, the middle or the bottom of the block
+  VAlign valign = VAlign::Top;  // y is the top of the block, the middle of its letters
+                                // (capitals to last baseline) or its bottom
   double wrapWidth = 0;         // wraps at this width in design units; 0 = no wrapping
                                 // (a '\n' always starts a new line)
   double lineSpacing = 0;       // extra design units between wrapped lines
@@ -79,10 +80,18 @@ struct Starburst {
 
 // The design point shown at a pixel of the output, and back.
 inline Point toDesign(const VisibleWindow& w, double pixelX, double pixelY) {
-  return {w.left + pixelX / w.scale, w.top + pixelY / w.scale};
+  return {w.displayLeft + pixelX / w.scale, w.displayTop + pixelY / w.scale};
 }
 inline Point toPixels(const VisibleWindow& w, Point design) {
-  return {(design.x - w.left) * w.scale, (design.y - w.top) * w.scale};
+  return {(design.x - w.displayLeft) * w.scale, (design.y - w.displayTop) * w.scale};
+}
+// The window, where controls and texts go, and the whole display's part of
+// the design plane, where backgrounds and full-screen layers go.
+inline Rect windowRect(const VisibleWindow& w) {
+  return {w.left, w.top, w.width, w.height};
+}
+inline Rect displayRect(const VisibleWindow& w) {
+  return {w.displayLeft, w.displayTop, w.displayWidth, w.displayHeight};
 }
 
 class Canvas {
@@ -92,7 +101,8 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  // The part of the design plane the display shows and its pixels per unit.
+  // The window of the design plane the display shows the controls in, the
+  // display's whole part of the plane, and its pixels per unit.
   const VisibleWindow& window() const { return window_; }
   // Refits the design to an output of this many pixels (scDisplay's rule).
   void fit(int pixelWidth, int pixelHeight);
@@ -114,7 +124,7 @@ class Canvas {
   // with colours that differ between corners run about 13 ns a pixel, so a
   // full-screen gradient takes half a frame. Keep those small.
   void triangles(std::span<const Vertex> vertices);
-  // Covers the whole visible window (a veil or a dimming layer).
+  // Covers the whole display (a veil or a dimming layer).
   void fillWindow(Colour c);
   // A screen background: the window filled with `base` and a pattern tiled
   // over it in `tint`, from the design's origin. One tile is composed once

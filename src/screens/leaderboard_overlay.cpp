@@ -23,9 +23,8 @@ LeaderboardOverlay::LeaderboardOverlay(GameContext& context) : ctx_(context) {
 void LeaderboardOverlay::follow() {
   visible = ctx_.services.leaderboardsShown();
   // The view traps every touch while shown: its touch area is the whole
-  // window, wherever the window's edges fall on the design.
-  const VisibleWindow& w = ctx_.canvas.window();
-  hitArea = {w.left, w.top, w.width, w.height};
+  // display, wherever its edges fall on the design.
+  hitArea = displayRect(ctx_.canvas.window());
 }
 
 void LeaderboardOverlay::onRelease(Point) {

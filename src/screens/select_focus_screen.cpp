@@ -144,9 +144,8 @@ void SelectFocusScreen::drawBackground(Canvas& canvas) const {
   // plainly.
   std::string key = "focus-background-" + std::to_string(ctx.settings.language);
   for (const Rgb& c : theme.c_theme) key += colourKey(colour(c));
-  const VisibleWindow& w = canvas.window();
   canvas.cached(
-      key, {w.left, w.top, w.width, w.height},
+      key, displayRect(canvas.window()),
       [this, &theme](Canvas& c) {
         themeBackdrop(c, colour(theme.c_theme[0]));
         paintFocusCard(c, theme);

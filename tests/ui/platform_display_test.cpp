@@ -27,14 +27,16 @@ Uint32 redAt(SDL_Renderer* r, int x, int y) {
 TEST(Display, DesignUnitsLandWhereTheFitPutsThem) {
   struct Case {
     int w, h;
-    double left, top, scale;
+    double left, top, scale;  // the display's top-left corner on the design plane
   };
   const Case cases[] = {
       {960, 640, 0, 0, 1},          // the design's own shape
       {1920, 1280, 0, 0, 2},        // the same shape at twice the pixels
       {1024, 768, 53.333, 0, 1.2},  // 4:3 cuts the sides
       {1920, 1080, 0, 50, 2},       // 16:9 cuts top and bottom
-      {640, 640, 160, 0, 1},        // square
+      // Beyond 4:3 and 16:9 the window stops at those cuts, centred on the display.
+      {640, 640, 53.333, -106.667, 0.75},  // square: the 4:3 window, plane above and below
+      {2400, 1080, -120, 50, 2},           // 20:9: the 16:9 window, plane either side
   };
   for (const Case& c : cases) {
     HeadlessGameOptions o;
@@ -44,8 +46,8 @@ TEST(Display, DesignUnitsLandWhereTheFitPutsThem) {
     HeadlessGame game(o);
     ASSERT_EQ(game.run("0 end\n"), 0);
     const VisibleWindow& win = game.app().canvas().window();
-    EXPECT_NEAR(win.left, c.left, 0.01) << c.w << "x" << c.h;
-    EXPECT_NEAR(win.top, c.top, 0.01) << c.w << "x" << c.h;
+    EXPECT_NEAR(win.displayLeft, c.left, 0.01) << c.w << "x" << c.h;
+    EXPECT_NEAR(win.displayTop, c.top, 0.01) << c.w << "x" << c.h;
     EXPECT_NEAR(win.scale, c.scale, 1e-9) << c.w << "x" << c.h;
 
     // Draw again and read back (what was presented may be gone).
