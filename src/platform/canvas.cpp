@@ -8,6 +8,7 @@
 #include <map>
 #include <numbers>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/assets.h"
@@ -96,6 +97,10 @@ struct Canvas::Impl {
   std::vector<SDL_Vertex> vertices;
   std::unique_ptr<StarburstLayer> starburst;  // software renderer only
   Fingerprint* trace = nullptr;               // while a fingerprint is taken
+  // While measuring: the pixel bounds of what is drawn.
+  int measuring = 0;
+  bool measuredAny = false;
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
 
 // The drawing calls, as a fingerprint tells them apart.
@@ -273,6 +278,10 @@ void Canvas::triangles(std::span<const Vertex> vertices) {
   }
   const int n = static_cast<int>(out.size() / 3 * 3);
   if (n <= 0) return;
+  if (impl_->measuring) {
+    for (int i = 0; i < n; ++i)
+      note(out[i].position.x, out[i].position.y, out[i].position.x, out[i].position.y);
+  }
   // Blending costs the software renderer several times a plain fill.
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer_, nullptr, out.data(), n, nullptr, 0);
@@ -418,8 +427,8 @@ namespace {
 
 // Draws a texture whose unscaled design rectangle, relative to the anchor,
 // is (ox, oy, w, h), scaled by k and turned by `degrees` about the anchor.
-void copyAbout(SDL_Renderer* r, SDL_Texture* tex, const Mapper& map, Point anchor, double ox,
-               double oy, double w, double h, double k, double degrees) {
+SDL_FRect copyAbout(SDL_Renderer* r, SDL_Texture* tex, const Mapper& map, Point anchor, double ox,
+                    double oy, double w, double h, double k, double degrees) {
   const double rad = degrees * std::numbers::pi / 180;
   const double cx = (ox + w / 2) * k, cy = (oy + h / 2) * k;
   const Point centre{anchor.x + cx * std::cos(rad) - cy * std::sin(rad),
@@ -430,9 +439,14 @@ void copyAbout(SDL_Renderer* r, SDL_Texture* tex, const Mapper& map, Point ancho
                       static_cast<float>(pw), static_cast<float>(ph)};
   if (degrees == 0) {
     SDL_RenderCopyF(r, tex, nullptr, &dst);
-  } else {
-    SDL_RenderCopyExF(r, tex, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    return dst;
   }
+  SDL_RenderCopyExF(r, tex, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
+  // The turned rectangle's bounds.
+  const double c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+  const double bw = pw * c + ph * s, bh = pw * s + ph * c;
+  return {static_cast<float>(pc.x - bw / 2), static_cast<float>(pc.y - bh / 2),
+          static_cast<float>(bw), static_cast<float>(bh)};
 }
 
 }  // namespace
@@ -461,7 +475,9 @@ void Canvas::picture(std::string_view name, Point at, const PictureStyle& style)
   SDL_SetTextureColorMod(tex, 255, 255, 255);  // the tint is in the pixels
   SDL_SetTextureAlphaMod(tex, tint.a);
   const double ox = style.centred ? -w / 2 : 0, oy = style.centred ? -h / 2 : 0;
-  copyAbout(renderer_, tex, map, at, ox, oy, w, h, style.scale, style.rotation);
+  const SDL_FRect drawn =
+      copyAbout(renderer_, tex, map, at, ox, oy, w, h, style.scale, style.rotation);
+  note(drawn.x, drawn.y, drawn.x + drawn.w, drawn.y + drawn.h);
 }
 
 Point Canvas::pictureSize(std::string_view name) {
@@ -489,6 +505,7 @@ void Canvas::tiled(std::string_view name, Rect area, Colour tint, double tileSca
   SDL_Rect visible;
   if (!SDL_IntersectRect(&clip, &screen, &visible)) return;
   SDL_RenderSetClipRect(renderer_, &visible);
+  note(a.x, a.y, b.x, b.y);
   const double step = tw * map.scale(), stepY = th * map.scale();
   // Start from the first tile that reaches the visible part.
   const double x0 = a.x + std::floor((visible.x - a.x) / step) * step;
@@ -505,6 +522,14 @@ void Canvas::tiled(std::string_view name, Rect area, Colour tint, double tileSca
 
 void Canvas::backdrop(Colour base, std::string_view pattern, Colour tint, double tileScale) {
   if (traced(Call::backdrop, base, pattern, tint, tileScale)) return;
+  // A backdrop covers the display: no part of a measured drawing.
+  const int measuring = std::exchange(impl_->measuring, 0);
+  backdropUnmeasured(base, pattern, tint, tileScale);
+  impl_->measuring = measuring;
+}
+
+void Canvas::backdropUnmeasured(Colour base, std::string_view pattern, Colour tint,
+                                double tileScale) {
   const Point own = assets_.designSize(pattern);
   base.a = 255;
   if (own.x <= 0 || tileScale <= 0) return fillWindow(base);
@@ -647,8 +672,9 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
     double ox = 0;
     if (style.align == Align::Centre) ox = -w / 2;
     if (style.align == Align::Right) ox = -w;
-    copyAbout(renderer_, line.texture, map, at, ox, top + i * pitch, w, h, style.scale,
-              style.rotation);
+    const SDL_FRect drawn = copyAbout(renderer_, line.texture, map, at, ox, top + i * pitch, w, h,
+                                      style.scale, style.rotation);
+    note(drawn.x, drawn.y, drawn.x + drawn.w, drawn.y + drawn.h);
   }
 }
 
@@ -733,7 +759,10 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
     const VisibleWindow shown = window_;
     window_.displayLeft += x0 / window_.scale;
     window_.displayTop += y0 / window_.scale;
+    // The layer's own pixels are not the display's: its copy is measured below.
+    const int measuring = std::exchange(impl_->measuring, 0);
     paint(*this);
+    impl_->measuring = measuring;
     window_ = shown;
     SDL_SetRenderTarget(renderer_, previous);
     found = impl_->layers.emplace(std::move(fullKey), CachedLayer{layer, 0}).first;
@@ -745,6 +774,8 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
   SDL_SetTextureAlphaMod(layer, alpha);
   const SDL_Rect dst{x0, y0, w, h};
   SDL_RenderCopy(renderer_, layer, nullptr, &dst);
+  note(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x0 + w),
+       static_cast<float>(y0 + h));
 }
 
 namespace {
@@ -771,6 +802,13 @@ void Canvas::prepareStarburstBackdrop(Colour base, std::string_view pattern, Col
 void Canvas::starburstBackdrop(Colour base, std::string_view pattern, Colour tint,
                                const Starburst& burst) {
   if (traced(Call::starburstBackdrop, base, pattern, tint, burst)) return;
+  const int measuring = std::exchange(impl_->measuring, 0);
+  starburstUnmeasured(base, pattern, tint, burst);
+  impl_->measuring = measuring;
+}
+
+void Canvas::starburstUnmeasured(Colour base, std::string_view pattern, Colour tint,
+                                 const Starburst& burst) {
   const Mapper map{window_, Transform{}};
   if (softwareRenderer()) {
     if (!impl_->starburst) impl_->starburst = std::make_unique<StarburstLayer>(renderer_);
@@ -798,6 +836,34 @@ void Canvas::starburstBackdrop(Colour base, std::string_view pattern, Colour tin
         {{c.x + burst.reach * std::cos(a + half), c.y + burst.reach * std::sin(a + half)}, outer});
   }
   triangles(rays);
+}
+
+void Canvas::note(float x0, float y0, float x1, float y1) {
+  if (!impl_->measuring) return;
+  Impl& m = *impl_;
+  if (!m.measuredAny) {
+    m.minX = x0, m.minY = y0, m.maxX = x1, m.maxY = y1;
+    m.measuredAny = true;
+    return;
+  }
+  m.minX = std::min(m.minX, x0), m.minY = std::min(m.minY, y0);
+  m.maxX = std::max(m.maxX, x1), m.maxY = std::max(m.maxY, y1);
+}
+
+Rect Canvas::measure(const std::function<void(Canvas&)>& paint) {
+  Impl& m = *impl_;
+  // Measurements do not nest: the outer one takes in the inner drawing.
+  if (m.measuring) {
+    paint(*this);
+    return {};
+  }
+  m.measuring = 1;
+  m.measuredAny = false;
+  paint(*this);
+  m.measuring = 0;
+  if (!m.measuredAny) return {};
+  const Point a = toDesign(window_, m.minX, m.minY), b = toDesign(window_, m.maxX, m.maxY);
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
 void Canvas::beginFrame() {

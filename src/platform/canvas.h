@@ -173,6 +173,12 @@ class Canvas {
   void pushTransform(Point pivot, double scale, double opacity);
   void popTransform();
 
+  // The design rectangle that what `paint` draws covers: its shapes,
+  // pictures and texts (a text by its line boxes), not the display-wide
+  // layers (fillWindow, backdrops). Empty when nothing is drawn. The
+  // drawing happens as usual.
+  Rect measure(const std::function<void(Canvas&)>& paint);
+
   // Used by the game loop.
   void beginFrame();
   void endFrame();
@@ -194,6 +200,11 @@ class Canvas {
   template <class... Args>
   bool traced(Call call, const Args&... args);
   bool softwareRenderer() const;
+  void backdropUnmeasured(Colour base, std::string_view pattern, Colour tint, double tileScale);
+  void starburstUnmeasured(Colour base, std::string_view pattern, Colour tint,
+                           const Starburst& burst);
+  // Grows the measured area by a drawn rectangle in pixels.
+  void note(float x0, float y0, float x1, float y1);
   SDL_Renderer* renderer_;
   Assets& assets_;
   Fonts& fonts_;

@@ -29,14 +29,15 @@ void CreditsPanel::drawOpened(Canvas& canvas) const {
   line.size = kTextSize;
   line.colour = kWhite;
 
-  const double x = area().centre().x;
-  canvas.text(text_.at(key::kCreditsHeading), {x, 160}, heading);
+  // Laid out from the panel's top edge.
+  const double x = area().centre().x, top = area().y;
+  canvas.text(text_.at(key::kCreditsHeading), {x, top + 50}, heading);
   TextStyle team = heading;
   team.size = 28;
-  canvas.text(text_.at(key::kCreditsTeam), {x, 200}, team);
-  canvas.text(text_.at(key::kCreditsMadeBy), {x, 238}, line);
-  canvas.text(text_.at(key::kCreditsMusic), {x, 300}, heading);
-  double y = 345;
+  canvas.text(text_.at(key::kCreditsTeam), {x, top + 90}, team);
+  canvas.text(text_.at(key::kCreditsMadeBy), {x, top + 128}, line);
+  canvas.text(text_.at(key::kCreditsMusic), {x, top + 190}, heading);
+  double y = top + 235;
   for (int n = 1; n <= key::kMusicCredits; ++n) {
     canvas.text(text_.at(key::creditsTrack(n)) + " - " + text_.at(key::kCreditsComposer), {x, y},
                 line);

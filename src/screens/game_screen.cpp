@@ -21,8 +21,8 @@ Button& GameScreen::addControl(const ControlSpec& spec, std::function<void()> ta
   return control;
 }
 
-Button& GameScreen::addBackControl(ScreenId previous) {
-  return addControl(layout::kBack, [this, previous] {
+Button& GameScreen::addBackControl(ScreenId previous, const ControlSpec& spec) {
+  return addControl(spec, [this, previous] {
     click(synth::Sound::Click17C);
     leaveTo(previous);
   });
@@ -38,7 +38,7 @@ void GameScreen::paperBackdrop(Canvas& canvas) const {
 
 void GameScreen::title(Canvas& canvas, const std::string& words, Colour colour) const {
   TextStyle style = centredText(Font::Large, kTitleSize, colour);
-  canvas.text(words, {480, 64}, style);
+  canvas.text(words, layout::kTitle, style);
 }
 
 }  // namespace tw

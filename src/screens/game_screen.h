@@ -6,6 +6,7 @@
 #include "platform/layout.h"
 #include "platform/screen.h"
 #include "screens/game_context.h"
+#include "screens/layout/common_layout.h"
 
 namespace tw {
 
@@ -25,12 +26,12 @@ class GameScreen : public Screen {
   // Adds the control of `spec` that runs `tapped` on a tap released over it.
   Button& addControl(const ControlSpec& spec, std::function<void()> tapped = {});
   // The back control: its click, then `previous` (once).
-  Button& addBackControl(ScreenId previous);
+  Button& addBackControl(ScreenId previous, const ControlSpec& spec = layout::kBack);
   // The next control; `tapped` decides where it leads.
   Button& addNextControl(std::function<void()> tapped);
   // Warm paper with the kawung motif.
   void paperBackdrop(Canvas& canvas) const;
-  // The screen's title centred at y = 64 in the larger font.
+  // The screen's title at the top, centred, in the larger font.
   void title(Canvas& canvas, const std::string& words, Colour colour) const;
 
   GameContext& ctx;

@@ -110,7 +110,9 @@ HomeScreen::HomeScreen(GameContext& context) : GameScreen(context) {
   tutorial.look = [this] {
     return ctx.settings.tutorial == 1 ? "btn_tutorial_on" : "btn_tutorial_off";
   };
+  captionBelow(tutorial, [this] { return ctx.text.at(key::kTutorialCaption); });
   credits_ = &addControl(layout::kCredits, [this] { tapCredits(); });
+  captionBelow(*credits_, [this] { return ctx.text.at(key::kCreditsCaption); });
   auto& leaderboard = addControl(layout::kLeaderboard, [this] { openLeaderboards(ctx); });
   captionBelow(leaderboard, [this] { return ctx.text.at(key::kLeaderboard); });
 

@@ -43,6 +43,8 @@ class Panel : public Object {
   // Frames of the opening that are left.
   int openingLeft() const { return opening_.left(); }
   const Rect& area() const { return area_; }
+  // The children on the screen now.
+  const std::vector<Object*>& children() const { return children_; }
 
   void step() final;
   void draw(Canvas& canvas) const final;
@@ -70,8 +72,6 @@ class Panel : public Object {
   // picked from). Children must leave through here or close(), never by a
   // plain remove, so the panel holds no pointer to a deleted object.
   void removeChild(Object& child);
-  // The children on the screen now.
-  const std::vector<Object*>& children() const { return children_; }
 
  private:
   Rect area_;

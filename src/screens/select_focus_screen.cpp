@@ -106,7 +106,7 @@ SelectFocusScreen::SelectFocusScreen(GameContext& context) : GameScreen(context)
   // The panel and its cells first, drawn under the back and next controls.
   panel_ = &add<FocusPanel>(ctx.theme);
   for (int f = 1; f <= kFocuses; ++f) add<FocusCell>(ctx, *panel_, f);
-  addBackControl(ScreenId::selectparty);
+  addBackControl(ScreenId::selectparty, layout::kFocusBack);
   next_ = &addNextControl([this] {
     if (chosen() == 0 || leaving()) return;
     scAddfocus(ctx.campaign, ctx.random, &ctx.ledger);

@@ -1,4 +1,5 @@
-// Group 7 of the text table: the credits panel of the title screen.
+// Group 7 of the text table: the credits panel of the title screen and the
+// captions of the title's tutorial and credits controls.
 #include "text/text_rows.h"
 
 namespace tw {
@@ -15,8 +16,11 @@ constexpr TextRow kCredits[] = {
     {5, "Fanfare Pembuka Minggu", "Week Opening Fanfare"},
     {6, "synthesizer Ten Weeks", "Ten Weeks synthesiser"},
     {7, "(dibuat di dalam game, tanpa rekaman)", "(made in-game, no recordings)"},
+    // the captions under the title's tutorial and credits controls
+    {8, "TUTORIAL", "TUTORIAL"},
+    {9, "KREDIT", "CREDITS"},
 };
-static_assert(coversRange(kCredits, 0, 7));
+static_assert(coversRange(kCredits, 0, 9));
 
 }  // namespace
 

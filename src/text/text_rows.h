@@ -37,6 +37,6 @@ std::span<const TextRow> descriptionRows();     // group 2, entries 1..87
 std::span<const TextRow> messageRows();         // group 3, entries 1 and 5..21
 std::span<const TextRow> chanceFragmentRows();  // group 5, entries 1..3
 std::span<const TextRow> countOpeningRows();    // group 6, entry 14
-std::span<const TextRow> creditRows();          // group 7, entries 0..7
+std::span<const TextRow> creditRows();          // group 7, entries 0..9
 
 }  // namespace tw

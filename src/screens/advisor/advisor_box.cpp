@@ -1,5 +1,6 @@
 #include "screens/advisor/advisor_box.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "screens/layout/planner_layout.h"
@@ -21,7 +22,9 @@ Rect inset(Rect r, double by) {
 void drawAdvisorBox(Canvas& canvas, const GameContext& ctx) {
   const Colour light = colour(ctx.theme.c_theme[0]);
   const Colour dark = colour(ctx.theme.c_theme[4]);
-  const Rect box = layout::kAdvisorBox;
+  const VisibleWindow& shown = canvas.window();
+  const Rect box{std::min(layout::kAdvisorBox.x, shown.displayLeft), layout::kAdvisorBox.y,
+                 std::max(layout::kAdvisorBox.w, shown.displayWidth), layout::kAdvisorBox.h};
   char key[48];
   std::snprintf(key, sizeof key, "advisor-box-%02x%02x%02x-%02x%02x%02x", light.r, light.g, light.b,
                 dark.r, dark.g, dark.b);

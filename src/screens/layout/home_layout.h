@@ -14,18 +14,21 @@ inline constexpr ControlSpec kPlay{{480, 408}, {180, 180}, "btn_play", {}, "play
 inline constexpr Point kPlayCaptionOffset{0, 112};
 
 // Controls whose picture follows a setting have no fixed art.
-inline constexpr ControlSpec kLanguage{{110, 316}, {84, 84}, "", {}, "language"};
-inline constexpr ControlSpec kSound{{110, 418}, {84, 84}, "", {}, "sound"};
-inline constexpr ControlSpec kSettings{{110, 520}, {84, 84}, "btn_settings", {}, "settings"};
-inline constexpr ControlSpec kTutorial{{650, 520}, {84, 84}, "", {}, "tutorial"};
-inline constexpr ControlSpec kCredits{{750, 520}, {84, 84}, "btn_credits", {}, "credits"};
+// Their captions stay clear of a 4:3 display's edges (x 53.3 and 906.7).
+inline constexpr ControlSpec kLanguage{{124, 316}, {84, 84}, "", {}, "language"};
+inline constexpr ControlSpec kSound{{124, 418}, {84, 84}, "", {}, "sound"};
+inline constexpr ControlSpec kSettings{{124, 520}, {84, 84}, "btn_settings", {}, "settings"};
+inline constexpr ControlSpec kTutorial{{630, 520}, {84, 84}, "", {}, "tutorial"};
+inline constexpr ControlSpec kCredits{{730, 520}, {84, 84}, "btn_credits", {}, "credits"};
 inline constexpr ControlSpec kLeaderboard{
-    {850, 520}, {84, 84}, "btn_leaderboard", {}, "leaderboard"};
+    {830, 520}, {84, 84}, "btn_leaderboard", {}, "leaderboard"};
 // The captions under the small icons.
 inline constexpr Point kIconCaptionOffset{0, 52};
 
-// The credits panel in the middle of the screen; a tap on it closes it.
-inline constexpr ControlSpec kCreditsPanel{{480, 320}, {600, 420}, "", {}, "credits-panel"};
+// The credits panel in the middle of the screen, above the row of controls
+// at the bottom so the credits control that closes it stays in view; a tap
+// on it closes it.
+inline constexpr ControlSpec kCreditsPanel{{480, 286}, {600, 380}, "", {}, "credits-panel"};
 // The leaderboard view's card; the view takes every touch of the window.
 inline constexpr ControlSpec kLeaderboardView{{480, 320}, {560, 460}, "", {}, "leaderboard-view"};
 

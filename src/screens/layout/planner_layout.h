@@ -63,11 +63,12 @@ inline constexpr double kPlannerLabelScale = 0.7;
 
 // ---- Advisor ----
 
-// The speech box over the whole width, its inner frame 4 units inside.
+// The speech box over the whole width (of the display, where that is wider
+// than the design), its inner frame 4 units inside.
 inline constexpr Rect kAdvisorBox{0, 480, 960, 110};
 inline constexpr double kAdvisorFrameInset = 4;
-// The manager stands on the bottom edge of the design at this x.
-inline constexpr Point kAdvisorPortraitFoot{832, 640};
+// The manager stands on the box's bottom edge at this x, which every display shows.
+inline constexpr Point kAdvisorPortraitFoot{832, 590};
 inline constexpr Point kAdvisorPortraitSize{120, 150};
 inline constexpr Point kAdvisorText{100, 500};
 inline constexpr double kAdvisorWrap = 668;

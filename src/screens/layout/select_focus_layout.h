@@ -9,8 +9,11 @@
 
 namespace tw::layout {
 
-// The panel behind the grid: a picture, no control.
-inline constexpr ControlSpec kFocusPanel{{480, 304}, {816, 400}, "panel_focus", {}, ""};
+// The panel behind the grid: a picture, no control. It reaches from just
+// above the grid to just below the effect strip, so the back control stands
+// below its bottom-left corner, across from the next control.
+inline constexpr ControlSpec kFocusPanel{{480, 304}, {816, 392}, "panel_focus", {}, ""};
+inline constexpr ControlSpec kFocusBack{{104, 545}, {76, 76}, "btn_back", {}, "back"};
 
 // Focus areas 1..20 in rows of five: cells of 128 x 64, 160 x 88 apart.
 inline constexpr Grid kFocusGrid{{96, 120}, {128, 64}, {160, 88}, 5, 20};

@@ -10,8 +10,8 @@
 namespace tw::layout {
 
 // Managers 1..16 in rows of four: cards of 92 x 100, 108 x 110 apart,
-// centred from (112, 172).
-inline constexpr Grid kManagerGrid{{66, 122}, {92, 100}, {108, 110}, 4, 16};
+// centred from (112, 190), below the back control.
+inline constexpr Grid kManagerGrid{{66, 140}, {92, 100}, {108, 110}, 4, 16};
 inline constexpr Point kPortraitSize{60, 75};  // half the art's size
 // Manager m's card is called "manager-m".
 inline std::string managerCardName(int manager) {

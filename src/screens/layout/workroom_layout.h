@@ -22,14 +22,16 @@ inline constexpr DeskButtonSpec kDeskAgenda{
     {{472, 286}, {240, 190}, "", {}, "agenda"}, {472, 404}, 150, 0, key::kDeskAgenda};
 inline constexpr DeskButtonSpec kDeskNews{
     {{758, 262}, {230, 170}, "", {}, "news"}, {758, 372}, 161, 0, key::kDeskNews};
+// The laptop's and the tablet's labels lie on the devices' lower edges,
+// tilted less than the devices, so a 16:9 display shows them whole.
 inline constexpr DeskButtonSpec kDeskSurvey{
-    {{300, 506}, {230, 150}, "", {}, "survey"}, {300, 600}, 190, 22, key::kDeskSurveyResults};
+    {{300, 506}, {230, 150}, "", {}, "survey"}, {300, 556}, 190, 8, key::kDeskSurveyResults};
 inline constexpr DeskButtonSpec kDeskStatistics{
-    {{620, 506}, {220, 150}, "", {}, "statistics"}, {620, 600}, 161, -24, key::kDeskStatistics};
+    {{620, 506}, {220, 150}, "", {}, "statistics"}, {620, 556}, 161, -8, key::kDeskStatistics};
 
 // The week's name, drawn by the back control.
-inline constexpr Point kWeekTitle{586, 64};
-inline constexpr ControlSpec kDataControl{{880, 76}, {64, 64}, "btn_data", {}, "data"};
+inline constexpr Point kWeekTitle{586, 80};
+inline constexpr ControlSpec kDataControl{{860, 94}, {64, 64}, "btn_data", {}, "data"};
 
 // The desk labels' size (the larger font) and the week title's (the smaller).
 inline constexpr double kDeskLabelSize = 20;

@@ -26,6 +26,10 @@ constexpr TextKey partyQuote(int party) {
   return {3, 1 + party};
 }
 
+// The title's captions under the tutorial and credits controls (group 7).
+inline constexpr TextKey kTutorialCaption{7, 8};  // "TUTORIAL"
+inline constexpr TextKey kCreditsCaption{7, 9};   // "KREDIT" / "CREDITS"
+
 // The credits panel (group 7).
 inline constexpr TextKey kCreditsHeading{7, 0};  // "Developer Credits"
 inline constexpr TextKey kCreditsTeam{7, 1};

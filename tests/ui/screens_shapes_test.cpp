@@ -1,0 +1,156 @@
+// Every window shape shows every control whole: on each screen, in the
+// states that bring its controls and panels into view, every shown
+// object's touch area and everything it draws lie inside the window, at
+// the design's shape, 4:3, 16:9, 20:9, a portrait phone and a short
+// desktop window. Layers over the whole display (a view that takes every
+// touch, a panel's dimming veil) are left out, and a band across the whole
+// window passes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "screens/panel.h"
+#include "screens_support.h"
+#include "sim/core/autoplay.h"
+#include "storage/savegame.h"
+#include "storage/settings.h"
+
+namespace tw {
+namespace {
+
+struct Shape {
+  int width, height;
+};
+constexpr Shape kShapes[] = {{960, 640},   {1024, 768}, {1920, 1080},
+                             {2400, 1080}, {800, 1280}, {1200, 500}};
+
+// A campaign of `party` in week 3, the tutorial off, with a saved copy for
+// the continue control's label.
+HeadlessGameOptions campaignAt(ScreenId screen, int party = 3, int language = kEnglish) {
+  HeadlessGameOptions o;
+  o.start = screen;
+  o.prepare = [=](GameContext& g) {
+    setUpCampaign(g.campaign, g.random, {party, 4, 7});
+    scColor(g.theme, g.campaign);
+    g.settings.tutorial = 0;
+    g.settings.language = language;
+    scText(g.text, language);
+    scSavegame(g.campaign, g.storageDir);
+  };
+  return o;
+}
+
+struct StateCase {
+  const char* label;
+  HeadlessGameOptions options;
+  std::string script;  // brings the controls into view
+};
+
+// Whether `r` lies inside `window` or, in either direction, runs across it
+// whole (a band over the display's width, such as the advisor's box).
+bool showsWhole(const Rect& window, const Rect& r) {
+  const bool across = r.x <= window.x && r.x + r.w >= window.x + window.w;
+  const bool inWidth = across || (r.x >= window.x && r.x + r.w <= window.x + window.w);
+  const bool down = r.y <= window.y && r.y + r.h >= window.y + window.h;
+  const bool inHeight = down || (r.y >= window.y && r.y + r.h <= window.y + window.h);
+  return inWidth && inHeight;
+}
+
+// Whether two rectangles share more than a sliver.
+bool overlap(const Rect& a, const Rect& b) {
+  constexpr double kSliver = 1;
+  return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > kSliver &&
+         std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > kSliver;
+}
+
+std::string describe(const Rect& r) {
+  std::ostringstream out;
+  out << "(" << r.x << ", " << r.y << ") .. (" << r.x + r.w << ", " << r.y + r.h << ")";
+  return out.str();
+}
+
+TEST(Shapes, EveryControlLiesWholeInsideTheWindowAtEveryShape) {
+  const std::string finished = "400 end\n";
+  StateCase cases[] = {
+      {"title, settings open", test::startingAt(ScreenId::home), "0 tap @settings\n20 end\n"},
+      {"title, credits open", test::startingAt(ScreenId::home), "0 tap @credits\n12 end\n"},
+      {"title, leaderboard view", test::startingAt(ScreenId::home), "0 tap @leaderboard\n3 end\n"},
+      {"game selection, saved week", campaignAt(ScreenId::selectgame), "6 end\n"},
+      {"party", test::startingAt(ScreenId::selectparty), "2 end\n"},
+      {"party chosen", test::startingAt(ScreenId::selectparty, 3), "0 tap @party-3\n32 end\n"},
+      {"focus chosen", test::startingAt(ScreenId::selectfocus, 3), "0 tap @focus-20\n12 end\n"},
+      {"manager chosen", test::startingAt(ScreenId::selectmanager, 3),
+       "0 tap @manager-7\n12 end\n"},
+      {"workroom", campaignAt(ScreenId::workroom), "2 end\n"},
+      {"workroom, party info", campaignAt(ScreenId::workroom), "0 tap @party-info\n12 end\n"},
+      {"workroom, news", campaignAt(ScreenId::workroom), "0 tap @news\n12 end\n"},
+      {"workroom, survey question", campaignAt(ScreenId::workroom),
+       "0 tap @survey\n12 tap @question-3\n16 end\n"},
+      {"workroom, statistics", campaignAt(ScreenId::workroom), "0 tap @statistics\n12 end\n"},
+      {"workroom, data", campaignAt(ScreenId::workroom), "0 tap @data\n12 end\n"},
+      {"workroom, warning", campaignAt(ScreenId::workroom), "0 tap @next\n12 end\n"},
+      {"workroom in Indonesian", campaignAt(ScreenId::workroom, 3, kIndonesian), "2 end\n"},
+      {"count, verdict", campaignAt(ScreenId::count), finished},
+      {"count, leaderboard view", campaignAt(ScreenId::count), "400 tap @leaderboard\n404 end\n"},
+  };
+  for (StateCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    HeadlessGame game(c.options);
+    ASSERT_EQ(game.run(c.script), 0) << game.error();
+    const Screen& screen = *game.app().screen();
+    Canvas& canvas = game.app().canvas();
+    for (const Shape& shape : kShapes) {
+      SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height);
+      canvas.fit(shape.width, shape.height);
+      const Rect window = windowRect(canvas.window());
+      // Half a unit for the whole pixels that pictures and text lines take.
+      const Rect roomy{window.x - 0.5, window.y - 0.5, window.w + 1, window.h + 1};
+      struct Shown {
+        const Object* object;
+        Rect box;
+      };
+      std::vector<Shown> controls;
+      for (const Object* o : screen.objects()) {
+        if (!o->visible) continue;
+        const std::string who = o->name.empty() ? "an unnamed object" : "@" + o->name;
+        const bool takesEveryTouch = o->hitArea.holds(window);
+        if (!o->hitArea.empty() && !takesEveryTouch) {
+          EXPECT_TRUE(showsWhole(window, o->hitArea))
+              << who << " takes touches at " << describe(o->hitArea) << ", the window is "
+              << describe(window);
+        }
+        const Rect drawn = canvas.measure([o](Canvas& c) { o->draw(c); });
+        if (!drawn.empty()) {
+          EXPECT_TRUE(showsWhole(roomy, drawn))
+              << who << " draws over " << describe(drawn) << ", the window is " << describe(window);
+        }
+        const auto* panel = dynamic_cast<const Panel*>(o);
+        if (takesEveryTouch || (!panel && (!o->touchable || o->hitArea.empty()))) continue;
+        controls.push_back({o, panel ? panel->area() : drawn.empty() ? o->hitArea : drawn});
+      }
+      // No control lies over another or over a panel's edge, but a panel's
+      // own controls may.
+      auto childOf = [](const Object* child, const Object* parent) {
+        const auto* panel = dynamic_cast<const Panel*>(parent);
+        return panel && std::count(panel->children().begin(), panel->children().end(), child);
+      };
+      auto related = [&](const Object* a, const Object* b) {
+        return childOf(a, b) || childOf(b, a);
+      };
+      for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+          const Rect &a = controls[i].box, &b = controls[j].box;
+          if (related(controls[i].object, controls[j].object)) continue;
+          EXPECT_FALSE(overlap(a, b) && !a.holds(b) && !b.holds(a))
+              << "@" << controls[i].object->name << " at " << describe(a) << " and @"
+              << controls[j].object->name << " at " << describe(b) << " overlap";
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tw
