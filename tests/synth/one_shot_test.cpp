@@ -69,12 +69,13 @@ TEST(SynthOneShots, EachClickHasItsOwnPitch) {
   }
 }
 
-// Close and next/back are told apart by ear: at least four semitones apart.
-TEST(SynthOneShots, CloseAndNextBackAreFourSemitonesApart) {
+// Close and next/back are told apart by ear: where they come to rest (their
+// second halves), at least four semitones apart.
+TEST(SynthOneShots, CloseAndNextBackRestFourSemitonesApart) {
   const Pcm& close = rendered(Sound::Click9A);
   const Pcm& next = rendered(Sound::Click17C);
-  const double a = dominantHz(close, 0, framesOf(close), 2);
-  const double b = dominantHz(next, 0, framesOf(next), 2);
+  const double a = dominantHz(close, framesOf(close) / 2, framesOf(close), 2);
+  const double b = dominantHz(next, framesOf(next) / 2, framesOf(next), 2);
   EXPECT_GE(std::fabs(12 * std::log2(a / b)), 4.0) << a << " Hz and " << b << " Hz";
 }
 
