@@ -158,15 +158,16 @@ MixedPiece mixPiece(const Piece& piece, int sampleRate) {
   // folded tails ring and their echoes die away.
   const std::size_t first =
       std::min(cycle, longest + static_cast<std::size_t>(kEchoSeconds * sampleRate));
-  MixedPiece out{dry.folded(cycle), dry.head(first)};
-  dry = Bus();
-  const Bus loopedSend = send.folded(cycle);
+  // Folded where they lie: the longest piece's buses are its largest memory.
+  MixedPiece out{Bus(), dry.head(first)};
+  dry.fold(cycle);
+  out.cycle = std::move(dry);
   const Bus firstSend = send.head(first);
-  send = Bus();
+  send.fold(cycle);
   const double framesPerBeat = 60.0 / piece.bpm * sampleRate;
   const int delayLeft = static_cast<int>(std::lround(piece.echo.leftBeats * framesPerBeat));
   const int delayRight = static_cast<int>(std::lround(piece.echo.rightBeats * framesPerBeat));
-  addEcho(loopedSend, piece.echo, delayLeft, delayRight, sampleRate, true, out.cycle);
+  addEcho(send, piece.echo, delayLeft, delayRight, sampleRate, true, out.cycle);
   addEcho(firstSend, piece.echo, delayLeft, delayRight, sampleRate, false, out.firstPass);
   lowPass(out.cycle, piece.brightnessHz, sampleRate, true);
   lowPass(out.firstPass, piece.brightnessHz, sampleRate, false);

@@ -71,13 +71,13 @@ void Bus::addWithSend(const float* mono, int frames, std::size_t start, float ga
                  });
 }
 
-Bus Bus::folded(std::size_t frames) const {
-  Bus out = head(frames);
+void Bus::fold(std::size_t frames) {
   for (std::size_t i = frames; i < this->frames(); ++i) {
-    out.left[i % frames] += left[i];
-    out.right[i % frames] += right[i];
+    left[i % frames] += left[i];
+    right[i % frames] += right[i];
   }
-  return out;
+  left.resize(std::min(frames, left.size()));
+  right.resize(std::min(frames, right.size()));
 }
 
 Bus Bus::head(std::size_t frames) const {

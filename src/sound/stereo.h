@@ -18,9 +18,9 @@ struct Bus {
   // line or its right one.
   void addWithSend(const float* mono, int frames, std::size_t start, float gain, float pan,
                    Bus& send, float sendGain, bool sendLeft);
-  // The bus's first `frames` frames with everything after them laid over
+  // Keeps the first `frames` frames with everything after them laid over
   // the start again, as it sounds once a loop of that length has come round.
-  Bus folded(std::size_t frames) const;
+  void fold(std::size_t frames);
   // The first `frames` frames alone.
   Bus head(std::size_t frames) const;
   // The highest absolute sample.
