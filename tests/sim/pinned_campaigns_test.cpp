@@ -45,7 +45,8 @@ struct PinnedCampaign {
   long draws;
 };
 
-// Each party led three times, each time with another focus and manager.
+// Each party led three times, each time with another focus and manager, and one
+// campaign that runs a party's voters out.
 const PinnedCampaign kPinned[] = {
     {3, {1, 4, 12}, {0, 22209359, 28534743, 29555929}, 321, 11, 803},
     {8, {1, 17, 5}, {0, 11194435, 27954949, 9931377}, 213, 10, 905},
@@ -56,6 +57,8 @@ const PinnedCampaign kPinned[] = {
     {89, {3, 13, 7}, {0, 12882729, 19845200, 23910553}, 321, 6, 941},
     {144, {3, 20, 14}, {0, 9693, 21233071, 15571858}, 231, 10, 859},
     {233, {3, 6, 9}, {0, 23382172, 14724883, 24632385}, 312, 6, 976},
+    // Party 1 loses more voters than it has and ends with none at the count.
+    {1350, {2, 6, 7}, {0, 0, 23476134, 24803515}, 321, 9, 1003},
 };
 
 TEST(PinnedCampaigns, SeededCampaignsEndAsBefore) {

@@ -5,10 +5,6 @@
 // share of the undecided abstainers.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
-
-#include "sim/core/autoplay.h"
 #include "sim/polls/polls.h"
 
 namespace tw {
@@ -45,17 +41,6 @@ TEST(CountFloor, APartyOwingVotersCountsNoneOfItsOwn) {
     EXPECT_EQ(c.voterCall, 0);
     EXPECT_EQ(c.kondisi, k.kondisi);
   }
-}
-
-// One played campaign where party 1's voters ran out by the count.
-TEST(CountFloor, NoCampaignEndsWithFewerThanNoVotes) {
-  auto c = std::make_unique<Campaign>();
-  GameRandom rng(1350);
-  autoplayCampaign(*c, rng, {2, 6, 7});
-  double raw = 0;
-  for (int s = 0; s < 4; ++s) raw += c->voterA[s][kCount];
-  ASSERT_LT(raw, 0) << "the campaign no longer shows the case";
-  EXPECT_GE(c->voterAall, 0);
 }
 
 }  // namespace
