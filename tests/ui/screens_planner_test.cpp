@@ -141,6 +141,27 @@ TEST_F(Planner, WeekTenNumbersItsRows48To55AndTheLowerFourOpenUpward) {
   }
 }
 
+// Every control of the planner lies inside what 16:9 and 4:3 displays show.
+TEST(PlannerOnDisplays, EveryControlIsShownWholeAtEveryShape) {
+  const std::pair<int, int> sizes[] = {{1920, 1080}, {1024, 768}, {960, 640}};
+  for (const auto& [w, h] : sizes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    auto o = test::plannerStage(10);
+    o.width = w;
+    o.height = h;
+    HeadlessGame game(o);
+    ASSERT_EQ(game.run("0 end\n"), 0);
+    test::stageOf(game).openAgenda();
+    std::string script = "12 tap @managers-choice\n14 tap @type-8\n16 end\n";
+    ASSERT_EQ(game.run(script), 0) << game.error();
+    script.clear();
+    for (const char* name : {"close", "managers-choice", "reset", "rival-1", "rival-2",
+                             "category-1", "level-8", "option-1", "option-3"})
+      script += std::string("0 expect visible @") + name + "\n";
+    ASSERT_EQ(game.run(script + "1 end\n"), 0) << game.error();
+  }
+}
+
 TEST_F(Planner, HijackOffersTwoLevelsWithCodes39And40) {
   openWeek(2);
   tap({"category-1", "option-3", "type-1", "option-4", "level-1"});

@@ -13,20 +13,21 @@ namespace tw::layout {
 inline constexpr ControlSpec kAgendaPanel{
     {480, 320}, {920, 600}, "panel_agenda", {}, "agenda-panel"};
 
-// The header band holds, left to right, the title "AGENDA MINGGU 3"
-// (left-aligned, vertically centred on this point), the two rivals, manager's
-// choice, reset and the close mark; the rows stand on the paper below it.
-inline constexpr Point kAgendaTitle{56, 55};
+// The title stands in the card's header band; the control row below it, on
+// the paper above the slots, holds the two rivals, manager's choice, reset
+// and, at the right end, the close mark. Every one of them lies inside what
+// a 16:9 display (y 50..590) and a 4:3 one (x 53..907) show of the design.
+inline constexpr Point kAgendaTitle{56, 68};
 inline constexpr double kAgendaTitleScale = 1.8;
-inline constexpr Rect kAgendaTitleArea{44, 28, 420, 54};  // inside the band, left of the logos
-inline constexpr ControlSpec kRivalLogo1{{506, 55}, {52, 52}, "", {}, "rival-1"};
-inline constexpr ControlSpec kRivalLogo2{{572, 55}, {52, 52}, "", {}, "rival-2"};
-inline constexpr double kRivalHighlight = 62;  // the white square behind the target
+inline constexpr Rect kAgendaTitleArea{44, 44, 420, 46};  // inside the band
+inline constexpr ControlSpec kRivalLogo1{{98, 122}, {44, 44}, "", {}, "rival-1"};
+inline constexpr ControlSpec kRivalLogo2{{152, 122}, {44, 44}, "", {}, "rival-2"};
+inline constexpr double kRivalHighlight = 48;  // the white square behind the target
 inline constexpr ControlSpec kManagersChoice{
-    {692, 55}, {120, 64}, "btn_managers_choice", {}, "managers-choice"};
-inline constexpr ControlSpec kResetAgenda{{814, 55}, {100, 48}, "btn_reset", {}, "reset"};
+    {252, 122}, {120, 48}, "btn_managers_choice", {}, "managers-choice"};
+inline constexpr ControlSpec kResetAgenda{{376, 122}, {100, 48}, "btn_reset", {}, "reset"};
 inline constexpr ControlSpec kCloseAgenda{
-    {902, 55}, {48, 48}, "btn_close", {874, 27, 56, 56}, "close"};
+    {870, 122}, {44, 44}, "btn_close", {844, 98, 52, 48}, "close"};
 
 // Row r (0-based) of the week: its top edge.
 inline constexpr double kFirstRowTop = 320 - 172;
