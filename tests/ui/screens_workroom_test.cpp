@@ -11,6 +11,7 @@
 #include "screens/layout/workroom_layout.h"
 #include "screens/panel.h"
 #include "screens/workroom/party_info_figures.h"
+#include "screens/workroom/warning_box.h"
 #include "screens/workroom/workroom_screen.h"
 #include "screens_support.h"
 #include "sim/core/autoplay.h"
@@ -216,6 +217,13 @@ TEST(WeekCheck, EmptySlotComesBeforeARepeatedAgendaAndLevelsTellCodesApart) {
     } else {
       EXPECT_EQ(game.screen(), ScreenId::workroom) << k.what;
       EXPECT_EQ(workroom(game)->warningShown(), k.warning) << k.what;
+      // The box says which fault it is, in the player's words.
+      auto* box = dynamic_cast<WarningBox*>(game.app().screen()->findVisible("warning"));
+      ASSERT_NE(box, nullptr) << k.what;
+      EXPECT_EQ(box->message(), k.warning == kPlanSlotEmpty
+                                    ? "There is an agenda that need to be filled"
+                                    : "There should not be the exact same agenda within 1 week")
+          << k.what;
     }
   }
 }

@@ -19,6 +19,11 @@ void WarningBox::onRelease(Point) {
   if (dismissed_) dismissed_();
 }
 
+const std::string& WarningBox::message() const {
+  return ctx_.text.at(warning_ == kPlanDuplicate ? key::kWarningSameAgenda
+                                                 : key::kWarningSlotEmpty);
+}
+
 void WarningBox::draw(Canvas& canvas) const {
   canvas.fillWindow(withOpacity(kBlack, 0.8));
   const ControlSpec& box = layout::kWarningBox;
@@ -26,8 +31,7 @@ void WarningBox::draw(Canvas& canvas) const {
   TextStyle message = centredText(Font::Small, 20);
   message.wrapWidth = layout::kWarningWrap;
   message.linePitch = layout::kWarningLinePitch;
-  const TextKey key = warning_ == kPlanDuplicate ? key::kWarningSameAgenda : key::kWarningSlotEmpty;
-  canvas.text(ctx_.text.at(key), box.centre, message);
+  canvas.text(this->message(), box.centre, message);
 }
 
 WarningBox& openWarningBox(Screen& screen, GameContext& context, int warning,

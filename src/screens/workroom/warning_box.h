@@ -3,6 +3,7 @@
 // box at the centre with the message of warning 1 (a slot left empty) or 2
 // (the same agenda twice). A tap released on the box dismisses it.
 #include <functional>
+#include <string>
 
 #include "platform/object.h"
 #include "screens/game_context.h"
@@ -15,6 +16,8 @@ class WarningBox : public Object {
   void onRelease(Point) override;
   void draw(Canvas& canvas) const override;
   int warning() const { return warning_; }
+  // The message the box shows, in the current language.
+  const std::string& message() const;
 
  private:
   GameContext& ctx_;
