@@ -234,8 +234,14 @@ void App::release(Point p) {
 }
 
 void App::closeWindow() {
+  const std::size_t shown = waitingMessages_.size() + (message_.empty() ? 0 : 1);
   if (screen_) screen_->beforeQuit();
   quit_ = true;
+  // A save that failed on the way out has no window left to say so in.
+  std::vector<std::string> raised(waitingMessages_.begin(), waitingMessages_.end());
+  if (!message_.empty()) raised.insert(raised.begin(), message_);
+  for (std::size_t k = shown; k < raised.size(); ++k)
+    std::fprintf(stderr, "tenweeks: %s\n", raised[k].c_str());
 }
 
 void App::back() {

@@ -33,8 +33,9 @@ class SavedDamage : public test::StorageDirTest {
     ASSERT_TRUE(scSavegame(*saved, dir));
   }
 
-  // Continues, checks what the answer promises and returns it.
-  Answer answer(StorageFault& fault) {
+  // Continues, checks what the answer promises and returns it. With
+  // `fewFiles` the load finds no file handle to spare.
+  Answer answer(StorageFault& fault, bool fewFiles) {
     std::vector<std::string> before;
     for (const char* name : kFiveFiles) {
       std::error_code ec;
@@ -42,10 +43,21 @@ class SavedDamage : public test::StorageDirTest {
     }
     auto loaded = std::make_unique<Campaign>(test::readyToLoad());
     GameRandom rng(3);
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (fewFiles) {
+      // A new descriptor would take the lowest free number: allow none from there.
+      const int lowestFree = dup(0);
+      close(lowestFree);
+      rlimit none = files;
+      none.rlim_cur = static_cast<rlim_t>(lowestFree);
+      setrlimit(RLIMIT_NOFILE, &none);
+    }
     // A load that waits on a pipe never returns; this ends the test instead.
     alarm(20);
     const LoadResult result = scOpengame(*loaded, rng, dir, &fault);
     alarm(0);
+    if (fewFiles) setrlimit(RLIMIT_NOFILE, &files);
     switch (result) {
       case LoadResult::Accepted:
         EXPECT_EQ(encodeSavedSet(*loaded, 0), encodeSavedSet(*saved, 0)) << "not the saved values";
@@ -148,18 +160,7 @@ TEST_F(SavedDamage, EachFaultHasItsAnswer) {
     if (HasFatalFailure()) return;
 
     StorageFault fault;
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    if (k.fewFiles) {
-      // A new descriptor would take the lowest free number: allow none from there.
-      const int lowestFree = dup(0);
-      close(lowestFree);
-      rlimit none = files;
-      none.rlim_cur = static_cast<rlim_t>(lowestFree);
-      setrlimit(RLIMIT_NOFILE, &none);
-    }
-    const Answer got = answer(fault);
-    if (k.fewFiles) setrlimit(RLIMIT_NOFILE, &files);
+    const Answer got = answer(fault, k.fewFiles);
 
     EXPECT_EQ(got, k.expected) << nameOf(got) << ", not " << nameOf(k.expected);
     if (got == Answer::Unreadable && k.expected == Answer::Unreadable) {

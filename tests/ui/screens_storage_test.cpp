@@ -77,6 +77,20 @@ TEST(SaveOnBack, AFailureIsShownAndKeepsThePlayerInTheWorkroomUntilASaveGoesThro
   EXPECT_EQ(loaded.agenda[2][1], 6);
 }
 
+TEST(SaveOnClose, AFailureHasNoWindowLeftAndGoesToStandardError) {
+  HeadlessGame game(inTheWorkroom());
+  ASSERT_EQ(game.run(wait(2)), 0);
+  fs::create_directory(path(game, "para.ini.tmp"));
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(game.run("0 key quit\n1 end\n"), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(game.app().quitRequested());
+  EXPECT_NE(said.find("tenweeks: The campaign could not be saved: it is not a regular file (" +
+                      path(game, "para.ini.tmp") + ")"),
+            std::string::npos)
+      << said;
+}
+
 TEST(Continue, AnUnreadableSetIsShownAndKeptForALaterTry) {
   struct Case {
     int language;
