@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. As root it installs them;
 # otherwise it prints the exact apt-get line and stops with status 1.
-# Usage: scripts/deps.sh [play|test|all]
+# Usage: scripts/deps.sh [play|test|scores|all]
 set -euo pipefail
 what=${1:-all}
 
 base="cmake g++ make pkg-config"
-game="libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-league-spartan fonts-lato"
+game="libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-league-spartan fonts-lato libcpp-httplib-dev nlohmann-json3-dev"
+# The scores service of ranked campaigns and its database.
+scores="libcpp-httplib-dev nlohmann-json3-dev libpqxx-dev postgresql"
 testing="libgtest-dev libgmock-dev libbenchmark-dev libebur128-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream"
 
 case "$what" in
   play) pkgs="$base $game" ;;
-  test|all) pkgs="$base $game $testing" ;;
-  *) echo "usage: scripts/deps.sh [play|test|all]" >&2; exit 2 ;;
+  scores) pkgs="$base $scores" ;;
+  test|all) pkgs="$base $game $scores $testing" ;;
+  *) echo "usage: scripts/deps.sh [play|test|scores|all]" >&2; exit 2 ;;
 esac
 
 missing=""

@@ -32,14 +32,19 @@ void setUpCampaign(Campaign& c, Random& rng, const AutoplayChoices& choices,
   commitManager(c, c.selparty);
 }
 
-bool playWeek(Campaign& c, Random& rng, CampaignLedger* ledger) {
-  enterWorkroom(c, rng);
+int pressUntilAccepted(Campaign& c, Random& rng) {
   int presses = 0;
   do {
     pressManagersChoice(c, rng);
     copySelectionsToAgenda(c);
     ++presses;
   } while (scWeekCheck(c) != kPlanAccepted && presses < kMaxManagerPresses);
+  return presses;
+}
+
+bool playWeek(Campaign& c, Random& rng, CampaignLedger* ledger) {
+  enterWorkroom(c, rng);
+  pressUntilAccepted(c, rng);
   const bool accepted = scWeekCheck(c) == kPlanAccepted;
   runAgenda(c, rng, ledger);
   return accepted;

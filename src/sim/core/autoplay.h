@@ -34,6 +34,11 @@ struct AutoplayResult {
   int weeksRunWithRepeatedCode = 0;  // weeks still refused after every press
 };
 
+// The manager's-choice button pressed, and the rows copied into the agenda,
+// until the week's plan passes the week check or kMaxManagerPresses presses
+// are made. Returns the presses made.
+int pressUntilAccepted(Campaign& c, Random& rng);
+
 // Set-up: initVar, newgame, agendaVar, cw := 1, the party, managerVar and
 // focusVar, the focus, scAddfocus, the player's manager committed. A ledger
 // given is cleared and gets the opening step.

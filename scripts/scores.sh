@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# The scores service of ranked campaigns on this machine: a PostgreSQL
+# cluster of its own on a loopback port and tenweeks-scores on 127.0.0.1.
+#
+#   bash scripts/scores.sh [--dir DIR] [PORT]    start both (default port 8470)
+#   bash scripts/scores.sh [--dir DIR] stop      stop both
+#   bash scripts/scores.sh --dir DIR --database-only PORT
+#                                                the cluster alone, on PORT
+#
+# Everything lives in DIR (default .scores/ in the repository): the cluster,
+# the service's key (readable by its owner only), the database password
+# file, the logs and the process ids. The cluster listens on 127.0.0.1 at
+# PORT + 1 and takes no connection without the password. As root the
+# cluster runs as the postgres user, in a folder that user owns.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir="$root/.scores"
+database_only=0
+action=start
+port=8470
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --dir) dir=$2; shift 2 ;;
+    --database-only) database_only=1; shift ;;
+    stop) action=stop; shift ;;
+    [0-9]*) port=$1; shift ;;
+    *) echo "usage: scripts/scores.sh [--dir DIR] [--database-only] [PORT | stop]" >&2; exit 2 ;;
+  esac
+done
+mkdir -p "$dir"
+dir=$(cd "$dir" && pwd)
+chmod 700 "$dir"
+
+as_postgres() { "$@"; }
+pgdata="$dir/cluster"
+if [ "$(id -u)" -eq 0 ]; then
+  # PostgreSQL refuses to run as root: the cluster is the postgres user's,
+  # in a folder of its home named after DIR.
+  as_postgres() { runuser -u postgres -- "$@"; }
+  home=$(getent passwd postgres | cut -d: -f6)
+  pgdata="$home/tenweeks-scores/$(printf '%s' "$dir" | md5sum | cut -c1-12)/cluster"
+fi
+pglog="$(dirname "$pgdata")/postgres.log"
+echo "$pgdata" > "$dir/cluster.path"
+
+bindir() {
+  local b
+  b=$(pg_config --bindir 2>/dev/null || true)
+  if [ -z "$b" ] || [ ! -x "$b/initdb" ]; then
+    b=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+  fi
+  echo "$b"
+}
+
+stop_all() {
+  if [ -f "$dir/service.pid" ]; then
+    local pid
+    pid=$(cat "$dir/service.pid")
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid"
+      for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    fi
+    rm -f "$dir/service.pid"
+  fi
+  local data
+  data=$(cat "$dir/cluster.path")
+  if [ -f "$data/postmaster.pid" ]; then
+    as_postgres "$(bindir)/pg_ctl" -D "$data" -m fast -w stop >/dev/null
+  fi
+}
+
+if [ "$action" = stop ]; then
+  stop_all
+  echo "stopped"
+  exit 0
+fi
+
+# What the service and the cluster need: the Debian packages, and the
+# service built.
+if [ "$database_only" -eq 0 ]; then
+  bash "$root/scripts/deps.sh" scores
+fi
+pgbin=$(bindir)
+if [ -z "$pgbin" ] || [ ! -x "$pgbin/initdb" ]; then
+  echo "scripts/scores.sh: PostgreSQL's initdb is not installed (the postgresql package)" >&2
+  exit 1
+fi
+pgport=$((port + 1))
+[ "$database_only" -eq 1 ] && pgport=$port
+
+# The database password and the service's key: made once, owner-only.
+umask 077
+if [ ! -s "$dir/db.password" ]; then
+  head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n' > "$dir/db.password"
+fi
+if [ ! -s "$dir/service.key" ]; then
+  head -c 32 /dev/urandom | od -An -tx1 | tr -d ' \n' > "$dir/service.key"
+fi
+password=$(cat "$dir/db.password")
+printf '127.0.0.1:%s:*:tenweeks:%s\n' "$pgport" "$password" > "$dir/pgpass"
+
+# The cluster.
+if [ ! -f "$pgdata/PG_VERSION" ]; then
+  mkdir -p "$pgdata"
+  if [ "$(id -u)" -eq 0 ]; then chown -R postgres: "$(dirname "$(dirname "$pgdata")")"; fi
+  chmod 700 "$pgdata"
+  pwfile=$(dirname "$pgdata")/.pw.$$
+  printf '%s\n' "$password" > "$pwfile"
+  if [ "$(id -u)" -eq 0 ]; then chown postgres: "$pwfile"; fi
+  as_postgres "$pgbin/initdb" -D "$pgdata" -U tenweeks --pwfile="$pwfile" \
+    --auth-local=scram-sha-256 --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 \
+    > "$dir/initdb.log" 2>&1 || { rm -f "$pwfile"; cat "$dir/initdb.log" >&2; exit 1; }
+  rm -f "$pwfile"
+fi
+if ! as_postgres "$pgbin/pg_ctl" -D "$pgdata" status >/dev/null 2>&1; then
+  as_postgres "$pgbin/pg_ctl" -D "$pgdata" -l "$pglog" -w -t 60 \
+    -o "-c listen_addresses=127.0.0.1 -p $pgport -k '' -c max_connections=200" start >/dev/null
+fi
+export PGPASSFILE="$dir/pgpass"
+if ! psql -h 127.0.0.1 -p "$pgport" -U tenweeks -d tenweeks -Atc 'SELECT 1' >/dev/null 2>&1; then
+  psql -h 127.0.0.1 -p "$pgport" -U tenweeks -d postgres -qc 'CREATE DATABASE tenweeks' >/dev/null
+fi
+conninfo="host=127.0.0.1 port=$pgport dbname=tenweeks user=tenweeks"
+echo "$conninfo" > "$dir/database"
+if [ "$database_only" -eq 1 ]; then
+  echo "$conninfo"
+  exit 0
+fi
+
+# The service.
+service="$root/build/release/tools/scores/tenweeks-scores"
+if [ ! -x "$service" ]; then
+  (cd "$root" && cmake --preset release >/dev/null &&
+    cmake --build --preset release -j "$(nproc)" --target tenweeks-scores >/dev/null)
+fi
+if [ -f "$dir/service.pid" ] && kill -0 "$(cat "$dir/service.pid")" 2>/dev/null; then
+  kill "$(cat "$dir/service.pid")"
+  sleep 0.5
+fi
+TENWEEKS_SCORES_DATABASE="$conninfo" TENWEEKS_SCORES_KEY_FILE="$dir/service.key" \
+  nohup "$service" --port "$port" --access-log > "$dir/service.log" 2>&1 < /dev/null &
+echo $! > "$dir/service.pid"
+url="http://127.0.0.1:$port"
+healthy() {
+  # GET /v1/health over bash's own TCP: 200 once the database answers.
+  exec 3<>"/dev/tcp/127.0.0.1/$port" || return 1
+  printf 'GET /v1/health HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >&3
+  local status
+  read -r _ status _ <&3 || status=0
+  exec 3<&-
+  [ "$status" = 200 ]
+}
+for _ in $(seq 100); do
+  if healthy 2>/dev/null; then
+    echo "$url"
+    echo "logs: $dir/service.log $pglog" >&2
+    exit 0
+  fi
+  if ! kill -0 "$(cat "$dir/service.pid")" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+echo "scripts/scores.sh: the service did not come up; see $dir/service.log" >&2
+tail -n 5 "$dir/service.log" >&2 || true
+exit 1

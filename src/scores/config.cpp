@@ -1,0 +1,134 @@
+#include "scores/config.h"
+
+#include <sys/stat.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace tw::scores {
+
+namespace {
+
+std::string fromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string withoutTrailingSpace(std::string s) {
+  while (!s.empty() &&
+         (s.back() == '\n' || s.back() == '\r' || s.back() == ' ' || s.back() == '\t'))
+    s.pop_back();
+  return s;
+}
+
+bool readInt(const std::string& text, int low, int high, int& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size() && out >= low && out <= high;
+}
+
+}  // namespace
+
+const char* scoresUsage() {
+  return "usage: tenweeks-scores [--host ADDR] [--port N] [--database CONNINFO] "
+         "[--key-file FILE] [--threads N] [--access-log]\n"
+         "  --host ADDR          the address to listen on (default 127.0.0.1)\n"
+         "  --port N             the port (default 8470; 0 takes a free one)\n"
+         "  --database CONNINFO  the PostgreSQL database, as libpq takes it\n"
+         "                       (default: TENWEEKS_SCORES_DATABASE, else the PG* environment)\n"
+         "  --key-file FILE      the service's key, readable by its owner only\n"
+         "                       (default: TENWEEKS_SCORES_KEY_FILE, else TENWEEKS_SCORES_KEY)\n"
+         "  --threads N          requests served at once (default 16)\n"
+         "  --access-log         a line per request on standard error\n"
+         "Every instance behind one database takes the same key. The service prints\n"
+         "its address once it listens.\n";
+}
+
+ParsedConfig parseConfig(const std::vector<std::string>& args) {
+  ParsedConfig r;
+  ServiceConfig& c = r.config;
+  c.database = fromEnvironment("TENWEEKS_SCORES_DATABASE");
+  r.keyFile = fromEnvironment("TENWEEKS_SCORES_KEY_FILE");
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        r.error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--host") {
+      if (!value(c.host)) return r;
+    } else if (a == "--port") {
+      if (!value(v)) return r;
+      if (!readInt(v, 0, 65535, c.port)) {
+        r.error = "--port needs a port number";
+        return r;
+      }
+    } else if (a == "--database") {
+      if (!value(c.database)) return r;
+    } else if (a == "--key-file") {
+      if (!value(r.keyFile)) return r;
+    } else if (a == "--threads") {
+      if (!value(v)) return r;
+      if (!readInt(v, 1, 256, c.threads)) {
+        r.error = "--threads needs a number 1..256";
+        return r;
+      }
+    } else if (a == "--access-log") {
+      c.accessLog = true;
+    } else if (a == "--help" || a == "-h") {
+      r.help = true;
+      return r;
+    } else {
+      r.error = "unknown option " + a;
+      return r;
+    }
+  }
+  if (!r.keyFile.empty()) {
+    auto key = loadKeyFile(r.keyFile, r.error);
+    if (!key) return r;
+    c.key = *key;
+  } else {
+    c.key = withoutTrailingSpace(fromEnvironment("TENWEEKS_SCORES_KEY"));
+    if (c.key.empty()) {
+      r.error = "no key: give --key-file, TENWEEKS_SCORES_KEY_FILE or TENWEEKS_SCORES_KEY";
+      return r;
+    }
+    if (c.key.size() < kMinKeyChars) {
+      r.error = "TENWEEKS_SCORES_KEY is shorter than 32 characters";
+      return r;
+    }
+  }
+  return r;
+}
+
+std::optional<std::string> loadKeyFile(const std::string& path, std::string& error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = "the key file " + path + " cannot be read";
+    return std::nullopt;
+  }
+  if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    error = "the key file " + path + " must be readable by its owner only (chmod 600)";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (!in || !(text << in.rdbuf())) {
+    error = "the key file " + path + " cannot be read";
+    return std::nullopt;
+  }
+  std::string key = withoutTrailingSpace(text.str());
+  if (key.size() < kMinKeyChars) {
+    error = "the key in " + path + " is shorter than 32 characters";
+    return std::nullopt;
+  }
+  return key;
+}
+
+}  // namespace tw::scores

@@ -1,0 +1,247 @@
+#pragma once
+// The scores service as the tests run it: a process of its own on a free
+// loopback port over the tests' cluster, and a player that plays a ranked
+// campaign through the service the way the game does, replaying every
+// answer through its own campaign.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <pqxx/pqxx>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "ranked/client.h"
+#include "ranked/draws.h"
+#include "ranked/steps.h"
+#include "sim/actions/actions.h"
+#include "sim/core/autoplay.h"
+#include "sim/core/flow.h"
+#include "sim/polls/polls.h"
+
+namespace tw::scores::test {
+
+using namespace std::chrono_literals;
+using ranked::Credentials;
+using ranked::Json;
+using ranked::ScoresClient;
+using ranked::StepKind;
+
+inline std::string readText(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string s = text.str();
+  while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
+// The tests' cluster: its connection string, with the password file in the
+// environment for the service and for the tests' own queries.
+inline std::string clusterConninfo() {
+  static const std::string conninfo = [] {
+    const std::string dir = TENWEEKS_SCORES_CLUSTER;
+    setenv("PGPASSFILE", (dir + "/pgpass").c_str(), 1);
+    return readText(dir + "/database");
+  }();
+  return conninfo;
+}
+
+// A key the service takes: a file only its owner reads.
+inline std::string serviceKeyFile() {
+  static const std::string path = [] {
+    const std::string p = std::string(TENWEEKS_SCORES_CLUSTER) + "/test.key";
+    std::ofstream(p) << std::string(64, 'k') << '\n';
+    chmod(p.c_str(), 0600);
+    return p;
+  }();
+  return path;
+}
+
+class ServiceProcess {
+ public:
+  // Starts the service on `port` (0: a free one) and waits until it is healthy.
+  explicit ServiceProcess(int port = 0, int threads = 16) : threads_(threads) { start(port); }
+  ~ServiceProcess() { stop(SIGTERM); }
+
+  void start(int port) {
+    const std::string conninfo = clusterConninfo();
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(out[1], 1);
+      close(out[0]);
+      close(out[1]);
+      setenv("TENWEEKS_SCORES_DATABASE", conninfo.c_str(), 1);
+      setenv("TENWEEKS_SCORES_KEY_FILE", serviceKeyFile().c_str(), 1);
+      const std::string portText = std::to_string(port), threads = std::to_string(threads_);
+      execl(TENWEEKS_SCORES_BINARY, TENWEEKS_SCORES_BINARY, "--port", portText.c_str(), "--threads",
+            threads.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(out[1]);
+    // "tenweeks-scores: listening on http://127.0.0.1:PORT"
+    std::string line;
+    char ch;
+    while (read(out[0], &ch, 1) == 1 && ch != '\n') line += ch;
+    close(out[0]);
+    const auto colon = line.rfind(':');
+    ASSERT_NE(colon, std::string::npos) << "the service did not start: " << line;
+    port_ = std::stoi(line.substr(colon + 1));
+    url_ = "http://127.0.0.1:" + std::to_string(port_);
+    ScoresClient client(url_);
+    for (int i = 0; i < 200 && !client.health().ok(); ++i) std::this_thread::sleep_for(25ms);
+    ASSERT_TRUE(client.health().ok()) << "the service is not healthy";
+  }
+  // Ends the process with `signal` (SIGKILL: as a crash would).
+  void stop(int signal) {
+    if (pid_ <= 0) return;
+    kill(pid_, signal);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  void restart() {
+    stop(SIGKILL);
+    start(port_);
+  }
+  const std::string& url() const { return url_; }
+
+ private:
+  int threads_;
+  pid_t pid_ = -1;
+  int port_ = 0;
+  std::string url_;
+};
+
+// Plays one ranked campaign through the service with the manager's choice,
+// as the game's screens do: each answer's draws replayed through the
+// player's own campaign. A request without an answer is asked again until
+// the service is back; a kept step whose answer was lost is taken from the
+// campaign's kept steps.
+class Player {
+ public:
+  Player(const std::string& url, std::string name) : client_(url), name_(std::move(name)) {}
+
+  // Every request's time, in milliseconds, and how many went unanswered.
+  std::vector<double> latencies;
+  int unanswered = 0;
+  std::string failure;  // empty while all goes well
+  long long serviceScore = -1;
+  Campaign c;
+  Credentials who;
+
+  bool create() {
+    ranked::Reply r;
+    do {
+      r = timed([&] { return client_.createCampaign(name_); });
+    } while (!r.answered() && waitForService());
+    if (r.status != 201) return fail("create: " + r.error);
+    who = {r.body["id"].get<std::string>(), r.body["token"].get<std::string>()};
+    return true;
+  }
+
+  bool play(const ranked::SetupChoices& choices, int presses = 1) {
+    if (!kept(
+            StepKind::setup, 0, [&](Random& r) { ranked::runSetup(c, r, choices); }, choices))
+      return false;
+    for (int week = 1; week <= kWeeks; ++week)
+      if (!playWeek(week, presses)) return false;
+    return true;
+  }
+
+  bool playWeek(int week, int presses = 1) {
+    c.cw = week;
+    if (!kept(StepKind::workroom, week, [&](Random& r) { enterWorkroom(c, r); })) return false;
+    for (int i = 0; i < presses; ++i) {
+      const std::vector<int> targets = ranked::targetsOfWeek(c);
+      ranked::Reply r;
+      do {
+        r = timed([&] { return client_.press(who, week, targets); });
+      } while (!r.answered() && waitForService());
+      if (!r.ok()) return fail("press: " + r.error);
+      if (!replay(ranked::drawsOf(r), [&](Random& rng) { pressUntilAccepted(c, rng); }))
+        return false;
+    }
+    const ranked::WeekPlan plan = ranked::planOfWeek(c);
+    if (!kept(
+            StepKind::week, week, [&](Random& r) { runAgenda(c, r); }, {}, plan))
+      return false;
+    if (week < kWeeks) c.cw = week + 1;
+    if (week == kWeeks) finalTally(c);
+    return true;
+  }
+
+  ScoresClient& client() { return client_; }
+
+ private:
+  template <class F>
+  ranked::Reply timed(F call) {
+    const auto t0 = std::chrono::steady_clock::now();
+    ranked::Reply r = call();
+    latencies.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    if (!r.answered()) ++unanswered;
+    return r;
+  }
+  // Waits a little for a service that is being restarted; false after 30 s.
+  bool waitForService() {
+    if (++waits_ > 300) return false;
+    std::this_thread::sleep_for(100ms);
+    return true;
+  }
+  bool fail(const std::string& why) {
+    if (failure.empty()) failure = why;
+    return false;
+  }
+  bool replay(const std::string& draws, const std::function<void(Random&)>& step) {
+    try {
+      ranked::DrawReplay source(draws);
+      step(source);
+      if (!source.finished()) return fail("draws left over");
+    } catch (const std::exception& e) {
+      return fail(e.what());
+    }
+    return true;
+  }
+  bool kept(StepKind kind, int week, const std::function<void(Random&)>& step,
+            const ranked::SetupChoices& setup = {}, const ranked::WeekPlan& plan = {}) {
+    ranked::KeptStep k;
+    do {
+      const auto t0 = std::chrono::steady_clock::now();
+      k = ranked::takeStep(client_, who, kind, week, setup, plan);
+      latencies.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      if (k.unreachable) ++unanswered;
+    } while (k.unreachable && waitForService());
+    if (!k.ok)
+      return fail(std::string(ranked::kindName(kind)) + " " + std::to_string(week) + ": " +
+                  k.error);
+    if (kind == StepKind::week) {
+      c.cw = week;
+      ranked::placePlan(c, k.plan);
+      if (k.body.contains("score") && k.body["score"].is_number_integer())
+        serviceScore = k.body["score"].get<long long>();
+    }
+    return replay(k.draws, step);
+  }
+
+  ScoresClient client_;
+  std::string name_;
+  int waits_ = 0;
+};
+
+// The steps kept of a campaign, counted in the database.
+inline long long keptSteps(pqxx::work& w, const std::string& id) {
+  return w.exec_params("SELECT count(*) FROM steps WHERE campaign_id = $1", id)[0][0]
+      .as<long long>();
+}
+
+}  // namespace tw::scores::test
