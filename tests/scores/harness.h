@@ -54,12 +54,15 @@ inline std::string clusterConninfo() {
   return conninfo;
 }
 
-// A key the service takes: a file only its owner reads.
+// A key the service takes: a file only its owner reads, written whole
+// before any service reads it (test programs run side by side).
 inline std::string serviceKeyFile() {
   static const std::string path = [] {
     const std::string p = std::string(TENWEEKS_SCORES_CLUSTER) + "/test.key";
-    std::ofstream(p) << std::string(64, 'k') << '\n';
-    chmod(p.c_str(), 0600);
+    const std::string mine = p + "." + std::to_string(getpid());
+    std::ofstream(mine) << std::string(64, 'k') << '\n';
+    chmod(mine.c_str(), 0600);
+    std::rename(mine.c_str(), p.c_str());
     return p;
   }();
   return path;
@@ -160,7 +163,11 @@ class Player {
   bool playWeek(int week, int presses = 1) {
     c.cw = week;
     if (!kept(StepKind::workroom, week, [&](Random& r) { enterWorkroom(c, r); })) return false;
-    for (int i = 0; i < presses; ++i) {
+    // As a player would, the button is pressed again while the week's plan
+    // still holds a code twice after the presses it makes itself.
+    for (int i = 0; i < presses || (presses > 0 && i < presses + 10 &&
+                                    !ranked::checkPlan(c, ranked::planOfWeek(c)).empty());
+         ++i) {
       const std::vector<int> targets = ranked::targetsOfWeek(c);
       ranked::Reply r;
       do {
