@@ -336,9 +336,17 @@ void Canvas::fillRoundedRect(Rect r, double radius, Colour c) {
   if (traced(Call::fillRoundedRect, r, radius, c)) return;
   if (r.empty()) return;
   if (radius <= 0) return fillRect(r, c);
-  const double px = radius * Mapper{window_, impl_->stack.back()}.scale();
+  const Mapper map{window_, impl_->stack.back()};
+  const double px = radius * map.scale();
   const int per = arcSegments(px, 3);
-  const std::vector<Point> outline = roundedOutline(r, radius, per);
+  std::vector<Point> outline = roundedOutline(r, radius, per);
+  // The strips meet on whole pixel rows: where two strips meet between rows,
+  // the software renderer may leave that row to neither.
+  const Transform& t = impl_->stack.back();
+  for (Point& p : outline) {
+    const double row = std::round(map(p).y);
+    p.y = ((row / window_.scale + window_.displayTop) - t.dy) / t.scale;
+  }
   // Horizontal strips between the outline's left and right points, not a
   // fan: the software renderer blends each triangle's whole bounding box,
   // and a fan's slivers span the whole shape (a card's shadow cost ten

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "app/headless_game.h"
 #include "platform/assets.h"
@@ -184,6 +187,65 @@ TEST(Drawing, AGivenLinePitchSpacesWrappedLinesExactly) {
     style.linePitch = 25;
     EXPECT_NEAR(canvas.textSize("WORD WORD WORD", style).y, 2 * 25 + oneLine, 0.01)
         << static_cast<int>(face);
+  }
+}
+
+// A rounded rectangle is filled without a gap at any scale: no row of the
+// background shows through where its straight sides meet its lower corners.
+struct RoundedCard {
+  Rect r;
+  double radius;
+};
+constexpr RoundedCard kCards[] = {{{180, 110, 600, 420}, 28},
+                                  {{180, 96, 600, 380}, 28},
+                                  {{200, 90, 560, 460}, 28},
+                                  {{60, 120, 360, 80}, 14},
+                                  {{305, 47, 350, 37}, 16}};
+
+class Cards : public Screen {
+ public:
+  void drawBackground(Canvas& c) const override {
+    c.fillWindow(kWhite);
+    for (const RoundedCard& card : kCards) c.fillRoundedRect(card.r, card.radius, kInk);
+  }
+};
+
+TEST(Drawing, RoundedFillsLeaveNoSeam) {
+  for (const auto& [w, h] : {std::pair{1024, 768}, {960, 640}, {1366, 768}, {1920, 1080}}) {
+    HeadlessGameOptions o;
+    o.width = w;
+    o.height = h;
+    o.factory = [](ScreenId, GameContext&) { return std::make_unique<Cards>(); };
+    HeadlessGame game(o);
+    ASSERT_EQ(game.run("0 end\n"), 0);
+    game.app().render();
+    SDL_Renderer* r = game.app().canvas().renderer();
+    const VisibleWindow& win = game.app().canvas().window();
+    for (const RoundedCard& card : kCards) {
+      // Every pixel between the corners' arcs, from just inside the top to
+      // just inside the bottom.
+      const Point from = toPixels(win, {card.r.x + card.radius, card.r.y});
+      const Point to = toPixels(win, {card.r.x + card.r.w - card.radius, card.r.y + card.r.h});
+      const int x0 = static_cast<int>(std::ceil(from.x)) + 1,
+                y0 = static_cast<int>(std::ceil(from.y)) + 1;
+      const int x1 = static_cast<int>(std::floor(to.x)) - 1,
+                y1 = static_cast<int>(std::floor(to.y)) - 1;
+      const int cols = x1 - x0 + 1, rows = y1 - y0 + 1;
+      std::vector<Uint32> pixels(static_cast<std::size_t>(cols * rows));
+      SDL_Rect area{x0, y0, cols, rows};
+      ASSERT_EQ(SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA8888, pixels.data(), cols * 4),
+                0);
+      int gaps = 0, firstGap = -1;
+      for (int i = 0; i < cols * rows; ++i) {
+        if ((pixels[static_cast<std::size_t>(i)] >> 24) > 100) {
+          if (firstGap < 0) firstGap = i;
+          ++gaps;
+        }
+      }
+      EXPECT_EQ(gaps, 0) << w << " x " << h << ": the card at " << card.r.x << ", " << card.r.y
+                         << " shows the background first at pixel " << x0 + firstGap % cols << ", "
+                         << y0 + firstGap / cols;
+    }
   }
 }
 
