@@ -90,7 +90,9 @@ std::vector<std::string> layoutLines(TTF_Font* font, std::string_view text, int 
 
 struct Canvas::Impl {
   std::vector<Transform> stack{Transform{}};
-  std::map<std::tuple<int, int, std::string>, TextLine> lines;
+  // Rendered lines by face, pixel size, rim width in pixels (0: the letters
+  // themselves) and text.
+  std::map<std::tuple<int, int, int, std::string>, TextLine> lines;
   std::vector<Backdrop> backdrops;
   std::map<std::string, CachedLayer, std::less<>> layers;
   long frame = 0;
@@ -143,8 +145,8 @@ void fold(Fingerprint& f, const Colour (&corners)[4]) {
 }
 void fold(Fingerprint& f, const TextStyle& s) {
   f.addAll(static_cast<int>(s.font), s.size, s.colour, static_cast<int>(s.align),
-           static_cast<int>(s.valign), s.wrapWidth, s.lineSpacing, s.linePitch, s.scale,
-           s.rotation);
+           static_cast<int>(s.valign), s.wrapWidth, s.lineSpacing, s.linePitch, s.scale, s.rotation,
+           s.outline, s.outlineColour);
 }
 void fold(Fingerprint& f, const PictureStyle& s) {
   f.addAll(s.width, s.height, s.scale, s.rotation, s.opacity, s.tint, s.centred, s.inactive);
@@ -654,14 +656,17 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
     if (!renderFont) return;
   }
   const double shrink = static_cast<double>(px) / renderPx;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
-    auto key = std::make_tuple(fontIndex, renderPx, lines[i]);
+  // The rim is rendered round the letters at the shown size, so it keeps an
+  // even width (copies of the text nudged about would leave notches).
+  const int rimPx = style.outline > 0 ? std::max(1, rasterSize(style.outline * enlarge, s)) : 0;
+  TTF_Font* rimFont = rimPx > 0 ? fonts_.at(style.font, renderPx, rimPx) : nullptr;
+  const Colour rim = withOpacity(style.outlineColour, c.a / 255.0);
+  auto lineTexture = [&](TTF_Font* face, int rimWidth, const std::string& words) -> TextLine& {
+    auto key = std::make_tuple(fontIndex, renderPx, rimWidth, words);
     auto found = impl_->lines.find(key);
     if (found == impl_->lines.end()) {
       TextLine line;
-      SDL_Surface* surface =
-          TTF_RenderUTF8_Blended(renderFont, lines[i].c_str(), {255, 255, 255, 255});
+      SDL_Surface* surface = TTF_RenderUTF8_Blended(face, words.c_str(), {255, 255, 255, 255});
       if (surface) {
         line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         line.w = surface->w;
@@ -671,17 +676,35 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
       }
       found = impl_->lines.emplace(key, line).first;
     }
-    TextLine& line = found->second;
-    line.lastUsed = impl_->frame;
+    found->second.lastUsed = impl_->frame;
+    return found->second;
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    const TextLine& line = lineTexture(renderFont, 0, lines[i]);
     if (!line.texture) continue;
-    SDL_SetTextureColorMod(line.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(line.texture, c.a);
     const double w = line.w * shrink / s, h = line.h * shrink / s;
     double ox = 0;
     if (style.align == Align::Centre) ox = -w / 2;
     if (style.align == Align::Right) ox = -w;
-    const SDL_FRect drawn = copyAbout(renderer_, line.texture, map, at, ox, top + i * pitch, w, h,
-                                      style.scale, style.rotation);
+    const double oy = top + i * pitch;
+    if (rimFont) {
+      const TextLine& outline = lineTexture(rimFont, rimPx, lines[i]);
+      if (outline.texture) {
+        // The rim's picture is wider by the rim on every side.
+        const double by = rimPx * shrink / s;
+        SDL_SetTextureColorMod(outline.texture, rim.r, rim.g, rim.b);
+        SDL_SetTextureAlphaMod(outline.texture, rim.a);
+        const SDL_FRect drawn =
+            copyAbout(renderer_, outline.texture, map, at, ox - by, oy - by, outline.w * shrink / s,
+                      outline.h * shrink / s, style.scale, style.rotation);
+        note(drawn.x, drawn.y, drawn.x + drawn.w, drawn.y + drawn.h);
+      }
+    }
+    SDL_SetTextureColorMod(line.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(line.texture, c.a);
+    const SDL_FRect drawn =
+        copyAbout(renderer_, line.texture, map, at, ox, oy, w, h, style.scale, style.rotation);
     note(drawn.x, drawn.y, drawn.x + drawn.w, drawn.y + drawn.h);
   }
 }

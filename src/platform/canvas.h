@@ -38,6 +38,9 @@ struct TextStyle {
                                 // 0 = the face's own line skip plus lineSpacing
   double scale = 1;             // about the anchor point
   double rotation = 0;          // degrees about the anchor; positive turns clockwise
+  double outline = 0;           // a rim this many design units wide round every letter,
+                                // drawn at the size the text is shown
+  Colour outlineColour = kInk;  // the rim's; it fades with the text's own opacity
 };
 
 // A one-line text centred on its anchor, the common case of titles,

@@ -31,11 +31,12 @@ Fonts::~Fonts() {
   if (started_) TTF_Quit();
 }
 
-TTF_Font* Fonts::at(Font font, int pixelSize) {
+TTF_Font* Fonts::at(Font font, int pixelSize, int outlinePixels) {
   const int i = index(font);
   if (data_[i].empty()) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 2000);
-  auto key = std::make_pair(i, pixelSize);
+  outlinePixels = std::clamp(outlinePixels, 0, 200);
+  auto key = std::make_tuple(i, pixelSize, outlinePixels);
   auto found = open_.find(key);
   if (found != open_.end()) {
     found->second.lastUsed = frame_;
@@ -44,6 +45,7 @@ TTF_Font* Fonts::at(Font font, int pixelSize) {
   SDL_RWops* rw = SDL_RWFromConstMem(data_[i].data(), static_cast<int>(data_[i].size()));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  if (f && outlinePixels > 0) TTF_SetFontOutline(f, outlinePixels);
   open_[key] = Open{f, frame_};
   return f;
 }

@@ -2,7 +2,7 @@
 // The two faces, opened per pixel size from one copy of each file.
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -20,8 +20,10 @@ class Fonts {
   Fonts& operator=(const Fonts&) = delete;
 
   bool loaded(Font font) const { return !data_[index(font)].empty(); }
-  // The face at a pixel size (at least 1), or null when it is not loaded.
-  TTF_Font* at(Font font, int pixelSize);
+  // The face at a pixel size (at least 1), or null when it is not loaded;
+  // with an outline, the face that renders each letter's rim that many
+  // pixels wide.
+  TTF_Font* at(Font font, int pixelSize, int outlinePixels = 0);
   // Whether the face has a glyph for the character.
   bool provides(Font font, char32_t ch);
   // Closes sizes not used for a while; called once per frame.
@@ -34,7 +36,7 @@ class Fonts {
     TTF_Font* font = nullptr;
     long lastUsed = 0;
   };
-  std::map<std::pair<int, int>, Open> open_;
+  std::map<std::tuple<int, int, int>, Open> open_;
   bool started_ = false;  // this object holds a use of the font library
   long frame_ = 0;
 };

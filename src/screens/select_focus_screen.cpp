@@ -45,10 +45,12 @@ void paintFocusCell(Canvas& canvas, const GameContext& ctx, int f, bool cacheGra
   else
     paintGradient(canvas);
   canvas.strokeRoundedRect(cell, radius, 2, withOpacity(kInk, 0.6));
+  // Plain white where the cell's shade is dark enough, rimmed in ink on the
+  // light shades: a drop shadow would double such small letters.
   TextStyle name = centredText(Font::Small, 14);
   name.wrapWidth = layout::kFocusNameWrap;
   name.linePitch = 18;
-  shadowedText(canvas, ctx.text.at(key::focusName(f)), cell.centre(), name);
+  canvas.text(ctx.text.at(key::focusName(f)), cell.centre(), readableOn(name, centre));
 }
 }  // namespace
 

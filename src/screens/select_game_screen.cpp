@@ -14,6 +14,11 @@ namespace {
 // The continue control reads its label three frames after the screen opens.
 constexpr int kEarlyReadFrame = 3;
 
+// The middles of the controls' pictures, behind their captions.
+constexpr Colour kNewGameRed{0xF5, 0x00, 0x1D, 255};
+constexpr Colour kContinueBlue{0x0A, 0x64, 0xA4, 255};
+constexpr Colour kDisabledGrey{0xD6, 0xD6, 0xDC, 255};
+
 TextStyle captionText() {
   return centredText(Font::Large, kCaptionSize);
 }
@@ -29,15 +34,18 @@ class CaptionButton : public Button {
     TextStyle text = captionStyle;
     text.scale = style.scale;
     const double lift = secondLine && !secondLine().empty() ? 14 : 0;
-    if (caption) shadowedText(canvas, caption(), {centre.x, centre.y - 2 - lift}, text);
+    const Colour behind = background();
+    if (caption) readableText(canvas, caption(), {centre.x, centre.y - 2 - lift}, text, behind);
     if (lift > 0) {
       TextStyle small = text;
       small.font = Font::Small;
       small.size = kTextSize;
-      shadowedText(canvas, secondLine(), {centre.x, centre.y + 22}, small);
+      readableText(canvas, secondLine(), {centre.x, centre.y + 22}, small, behind);
     }
   }
   std::function<std::string()> secondLine;
+  // The colour of the picture behind the caption.
+  std::function<Colour()> background = [] { return kInk; };
 };
 }  // namespace
 
@@ -47,6 +55,7 @@ SelectGameScreen::SelectGameScreen(GameContext& context) : GameScreen(context) {
   auto& newGame = add<CaptionButton>(layout::kNewGame);
   newGame.caption = [this] { return ctx.text.at(key::kNewGame); };
   newGame.captionStyle = captionText();
+  newGame.background = [] { return kNewGameRed; };
   newGame.tapped = [this] { tapNewGame(); };
 
   auto& cont = add<CaptionButton>(layout::kContinue);
@@ -54,6 +63,7 @@ SelectGameScreen::SelectGameScreen(GameContext& context) : GameScreen(context) {
   cont.caption = [this] { return ctx.text.at(key::kContinue); };
   cont.secondLine = [this] { return continueLine(); };
   cont.captionStyle = captionText();
+  cont.background = [this] { return available_ ? kContinueBlue : kDisabledGrey; };
   cont.tapped = [this] { tapContinue(); };
 }
 

@@ -87,19 +87,31 @@ class ManagerPanel : public Panel {
       canvas.text("?", {centre.x, centre.y + 10}, hint);
       return;
     }
-    TextStyle name = centredText(Font::Large, kTitleSize * 0.75);
-    shadowedText(canvas, ctx_.text.at(key::managerName(m)), {centre.x, centre.y - 90}, name);
+    const Colour panel = colour(ctx_.theme.c_theme[4]);
+    const std::string& name = ctx_.text.at(key::managerName(m));
+    const Rect band = layout::kManagerNameBand;
+    readableText(canvas, name, {area().x + band.centre().x, area().y + band.centre().y},
+                 managerNameStyle(canvas, name), panel);
     TextStyle perk;
     perk.size = 18;
     perk.align = Align::Centre;
     perk.wrapWidth = 234;
     perk.linePitch = 25;
-    canvas.text(ctx_.text.at(key::managerPerk(m)), {centre.x, centre.y - 40}, perk);
+    canvas.text(ctx_.text.at(key::managerPerk(m)), {centre.x, centre.y - 40},
+                readableOn(perk, panel));
   }
 
  private:
   GameContext& ctx_;
 };
+
+TextStyle managerNameStyle(Canvas& canvas, const std::string& name) {
+  TextStyle style = centredText(Font::Large, kTitleSize * 0.75);
+  while (style.size > layout::kManagerNameSmallest &&
+         canvas.textWidth(name, style.font, style.size) > layout::kManagerNameWidth)
+    style.size -= 1;
+  return style;
+}
 
 SelectManagerScreen::SelectManagerScreen(GameContext& context) : GameScreen(context) {
   addBackControl(ScreenId::selectfocus);

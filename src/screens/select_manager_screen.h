@@ -7,6 +7,10 @@ namespace tw {
 
 class ManagerPanel;
 
+// A manager's name on the info panel's band: the larger font at three
+// quarters of the title size, smaller for a name too long for the band.
+TextStyle managerNameStyle(Canvas& canvas, const std::string& name);
+
 class SelectManagerScreen : public GameScreen {
  public:
   explicit SelectManagerScreen(GameContext& context);

@@ -39,15 +39,11 @@ class PartyLogo : public Object {
         {.width = spec_.size.x, .height = spec_.size.y, .scale = pressed() ? 1.05 : scale});
     if (ctx_.campaign.selparty != 0) return;
     // The name, white, centred above the logo, on a ribbon in the party's colour.
-    TextStyle name = centredText(Font::Large, 28);
-    name.wrapWidth = 180;
-    name.linePitch = 40;
-    const std::string& words = ctx_.text.at(key::partyName(party_));
-    const Point size = canvas.textSize(words, name);
+    const PartyNameLayout names = partyNameLayout(canvas, ctx_.text);
     const Point anchor{at.x, at.y - layout::kPartyNameLift};
-    const Rect ribbon = Rect::centredOn(anchor, std::max(size.x, 150.0) + 36, size.y + 20);
-    paperCard(canvas, ribbon, 16, colour(paletteColour(ctx_.campaign, 5 * (party_ - 1) + 3)));
-    shadowedText(canvas, words, anchor, name);
+    const Colour shade = colour(paletteColour(ctx_.campaign, 5 * (party_ - 1) + 3));
+    paperCard(canvas, Rect::centredOn(anchor, names.ribbon.x, names.ribbon.y), 16, shade);
+    readableText(canvas, ctx_.text.at(key::partyName(party_)), anchor, names.style, shade);
   }
 
  private:
@@ -79,11 +75,13 @@ class PartyInfoPanel : public Panel {
     const Theme& theme = ctx_.theme;
     const Rect r = area();
     const double left = r.x + 28, right = r.x + r.w - 28;
+    // White reads on the darker shades; on the light ones it takes an ink rim.
+    const Colour panel = colour(theme.c_theme[4]), bar = colour(theme.c_theme[2]);
 
     TextStyle name;
     name.font = Font::Large;
     name.size = 34;
-    shadowedText(canvas, ctx_.text.at(key::partyName(p)), {left, r.y + 26}, name);
+    readableText(canvas, ctx_.text.at(key::partyName(p)), {left, r.y + 26}, name, panel);
 
     const PartyFigures f = partyFigures(ctx_.campaign, p);
     TextStyle label;
@@ -94,27 +92,26 @@ class PartyInfoPanel : public Panel {
     const std::string* shown[3] = {&f.leaderText, &f.eliteText, &f.cadreText};
     for (int i = 0; i < 3; ++i) {
       const double y = r.y + 104 + 46 * i;
-      canvas.text(ctx_.text.at(qualityLabel[i]), {left, y}, label);
-      const Rect bar{right - 200, y - 12.5, 200, 25};
-      canvas.fillRect(bar, colour(theme.c_theme[4]));
-      canvas.fillRect({bar.x, bar.y, std::clamp(quality[i] / 5, 0.0, 200.0), bar.h},
-                      colour(theme.c_theme[2]));
-      canvas.strokeRect(bar, 2, withOpacity(kWhite, 0.8));
+      canvas.text(ctx_.text.at(qualityLabel[i]), {left, y}, readableOn(label, panel));
+      const Rect box{right - 200, y - 12.5, 200, 25};
+      canvas.fillRect(box, colour(theme.c_theme[4]));
+      canvas.fillRect({box.x, box.y, std::clamp(quality[i] / 5, 0.0, 200.0), box.h}, bar);
+      canvas.strokeRect(box, 2, withOpacity(kWhite, 0.8));
       TextStyle onBar = label;
       onBar.font = Font::Large;
       onBar.size = 18;
       onBar.align = Align::Centre;
-      shadowedText(canvas, *shown[i], {bar.centre().x, y + 1}, onBar);
+      readableText(canvas, *shown[i], {box.centre().x, y + 1}, onBar, bar);
     }
     TextStyle value = label;
     value.font = Font::Large;
     value.size = 24;
     value.align = Align::Right;
     const double rowY[2] = {r.y + 254, r.y + 296};
-    canvas.text(ctx_.text.at(key::kNumberOfCadre), {left, rowY[0]}, label);
-    shadowedText(canvas, f.members, {right, rowY[0]}, value);
-    canvas.text(ctx_.text.at(key::kFunds), {left, rowY[1]}, label);
-    shadowedText(canvas, f.funds, {right, rowY[1]}, value);
+    canvas.text(ctx_.text.at(key::kNumberOfCadre), {left, rowY[0]}, readableOn(label, panel));
+    readableText(canvas, f.members, {right, rowY[0]}, value, panel);
+    canvas.text(ctx_.text.at(key::kFunds), {left, rowY[1]}, readableOn(label, panel));
+    readableText(canvas, f.funds, {right, rowY[1]}, value, panel);
 
     TextStyle quote;
     quote.size = kTextSize * 0.8;
@@ -122,7 +119,8 @@ class PartyInfoPanel : public Panel {
     quote.valign = VAlign::Bottom;
     quote.wrapWidth = 350;
     quote.linePitch = 18;
-    canvas.text(ctx_.text.at(key::partyQuote(p)), {right, r.y + r.h - 22}, quote);
+    canvas.text(ctx_.text.at(key::partyQuote(p)), {right, r.y + r.h - 22},
+                readableOn(quote, panel));
   }
 
  private:
@@ -131,6 +129,32 @@ class PartyInfoPanel : public Panel {
   }
   GameContext& ctx_;
 };
+
+PartyNameLayout partyNameLayout(Canvas& canvas, const TextTable& text) {
+  PartyNameLayout names;
+  names.style = centredText(Font::Large, 28);
+  names.style.wrapWidth = 180;
+  names.style.linePitch = 40;
+  auto lines = [&](int party) {
+    const double height = canvas.textSize(text.at(key::partyName(party)), names.style).y;
+    return static_cast<int>(std::lround((height - canvas.textSize("A", names.style).y) / 40)) + 1;
+  };
+  int most = 0;
+  for (int p = 1; p <= kParties; ++p) most = std::max(most, lines(p));
+  // A name that fits on fewer lines than another is wrapped narrower until it
+  // takes as many: the three read alike.
+  for (int p = 1; p <= kParties; ++p) {
+    while (lines(p) < most && names.style.wrapWidth > 20) names.style.wrapWidth -= 10;
+  }
+  double wide = 150, tall = 0;
+  for (int p = 1; p <= kParties; ++p) {
+    const Point size = canvas.textSize(text.at(key::partyName(p)), names.style);
+    wide = std::max(wide, size.x);
+    tall = std::max(tall, size.y);
+  }
+  names.ribbon = {wide + 36, tall + 20};
+  return names;
+}
 
 SelectPartyScreen::SelectPartyScreen(GameContext& context) : GameScreen(context) {
   addBackControl(ScreenId::selectgame);

@@ -10,6 +10,15 @@ class Button;
 class PartyLogo;
 class PartyInfoPanel;
 
+// The three party names above their logos share one layout: one text style
+// (each takes as many lines as the longest) and one ribbon size that holds
+// the widest.
+struct PartyNameLayout {
+  TextStyle style;
+  Point ribbon;  // the ribbon's width and height
+};
+PartyNameLayout partyNameLayout(Canvas& canvas, const TextTable& text);
+
 class SelectPartyScreen : public GameScreen {
  public:
   explicit SelectPartyScreen(GameContext& context);

@@ -9,6 +9,11 @@
 
 namespace tw {
 
+namespace {
+// The emblem and the week's name stand at the centre of the screen.
+constexpr Point kCentre{kDesignWidth / 2, kDesignHeight / 2};
+}  // namespace
+
 void WeekOpeningScreen::enter() {
   ctx.audio.stopAll();
   startMusic(synth::Sound::Snd61);
@@ -44,7 +49,7 @@ void WeekOpeningScreen::drawBackground(Canvas& canvas) const {
   // once done), so no later frame pays for one.
   for (const Rgb& each : ctx.theme.c_theme) prepareThemeStarburst(canvas, colour(each));
   Starburst burst;
-  burst.centre = {480, 300};
+  burst.centre = kCentre;
   burst.turn = frames() * 0.004;
   themeStarburst(canvas, colour(ctx.theme.c_theme[shade()]), burst);
 }
@@ -53,14 +58,14 @@ void WeekOpeningScreen::drawForeground(Canvas& canvas) const {
   const int party = ctx.campaign.selparty;
   const double grown = 1.0 - zoom_.left() / static_cast<double>(kZoomFrames);
   if (party >= 1 && party <= kParties) {
-    canvas.picture("logo_party" + std::to_string(party), {480, 300},
+    canvas.picture("logo_party" + std::to_string(party), kCentre,
                    {.width = 320, .height = 320, .scale = grown, .opacity = grown});
   }
   const int cw = ctx.campaign.cw;
   if (cw >= 1 && cw <= kWeeks) {
     TextStyle week = centredText(Font::Large, kTitleSize);
     week.scale = 2 - zoom_.left() / static_cast<double>(kZoomFrames);
-    outlinedText(canvas, ctx.text.at(key::weekName(cw)), {480, 300}, week);
+    outlinedText(canvas, ctx.text.at(key::weekName(cw)), kCentre, week);
   }
   if (promptShown()) {
     TextStyle prompt = centredText(Font::Small, 24);

@@ -1,5 +1,6 @@
 #include "screens/widgets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -54,16 +55,34 @@ void shadowedText(Canvas& canvas, const std::string& text, Point at, const TextS
 
 void outlinedText(Canvas& canvas, const std::string& text, Point at, const TextStyle& style,
                   double rim) {
-  TextStyle ink = style;
-  ink.colour = withOpacity(kInk, style.colour.a / 255.0);
+  TextStyle face = style;
+  face.outline = rim;
+  face.outlineColour = kInk;
+  // The rimmed letters cast a solid drop below and to the right.
+  TextStyle drop = face;
+  drop.colour = withOpacity(kInk, style.colour.a / 255.0);
   const double d = rim * style.scale;
-  const Point shadow{at.x + d, at.y + 1.6 * d};
-  canvas.text(text, shadow, ink);
-  for (int i = 0; i < 8; ++i) {
-    const double angle = i * std::numbers::pi / 4;
-    canvas.text(text, {at.x + d * std::cos(angle), at.y + d * std::sin(angle)}, ink);
-  }
-  canvas.text(text, at, style);
+  canvas.text(text, {at.x + d * 0.6, at.y + d}, drop);
+  canvas.text(text, at, face);
+}
+
+TextStyle readableOn(TextStyle style, Colour background) {
+  const Rgb text{style.colour.r, style.colour.g, style.colour.b};
+  const Rgb behind{background.r, background.g, background.b};
+  if (contrastRatio(text, behind) >= kReadableContrast) return style;
+  // About a tenth of the letters' height, so small texts keep their counters open.
+  style.outline = std::max(1.2, style.size / 14);
+  style.outlineColour = kInk;
+  return style;
+}
+
+void readableText(Canvas& canvas, const std::string& text, Point at, const TextStyle& style,
+                  Colour background, double opacity) {
+  const TextStyle shown = readableOn(style, background);
+  if (shown.outline <= 0) return shadowedText(canvas, text, at, style, opacity);
+  TextStyle face = shown;
+  face.colour = withOpacity(style.colour, opacity);
+  canvas.text(text, at, face);
 }
 
 void radialRoundedRect(Canvas& canvas, Rect r, double radius, Colour centreColour,

@@ -48,6 +48,15 @@ void shadowedText(Canvas& canvas, const std::string& text, Point at, const TextS
 void outlinedText(Canvas& canvas, const std::string& text, Point at, const TextStyle& style,
                   double rim = 2.5);
 
+// `style` as it is drawn over `background`: as it is where its colour stands
+// out enough (kReadableContrast), otherwise with an ink rim round its
+// letters, which stands out from white and every light shade.
+TextStyle readableOn(TextStyle style, Colour background);
+// A text that reads on `background`: with the soft shadow of shadowedText
+// where its colour stands out enough, in an ink rim where it does not.
+void readableText(Canvas& canvas, const std::string& text, Point at, const TextStyle& style,
+                  Colour background, double opacity = 1);
+
 // A rounded rectangle shaded from `centreColour` at its centre to `rimColour`
 // at its rim.
 void radialRoundedRect(Canvas& canvas, Rect r, double radius, Colour centreColour,

@@ -51,6 +51,12 @@ void scColor(Theme& theme, const Campaign& c);
 // Palette entry i (0..14) of the campaign.
 Rgb paletteColour(const Campaign& c, int index);
 
+// How far two colours stand apart to the eye, from 1 (the same) to 21 (black
+// on white): the ratio of their relative luminances, each plus 0.05.
+double contrastRatio(Rgb a, Rgb b);
+// What a text needs against what lies behind it to read well.
+inline constexpr double kReadableContrast = 4.5;
+
 // Runs of a two-colour text: plain parts in the current colour, the first
 // bracketed part in the first colour and later ones in the later colour.
 enum class RunColour { Current, First, Later };

@@ -63,5 +63,21 @@ TEST_F(ThemeTest, PaletteOutsideItsFifteenEntriesIsBlack) {
   EXPECT_TRUE(paletteColour(c, -1) == Rgb{});
 }
 
+TEST(ContrastRatio, RunsFromOneForTheSameColourToTwentyOneForBlackOnWhite) {
+  struct Case {
+    Rgb a, b;
+    double ratio;
+  };
+  const Case cases[] = {
+      {{255, 255, 255}, {0, 0, 0}, 21},
+      {{0, 0, 0}, {255, 255, 255}, 21},  // either way round
+      {{120, 40, 200}, {120, 40, 200}, 1},
+      {{255, 255, 255}, {255, 215, 0}, 1.40},       // white on the bright yellow of the love party
+      {{255, 255, 255}, {3, 64, 106}, 10.8},        // white on the arrow party's darkest blue
+      {{255, 255, 255}, {0x1E, 0x1E, 0x2A}, 16.5},  // white on ink
+  };
+  for (const Case& c : cases) EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.05);
+}
+
 }  // namespace
 }  // namespace tw

@@ -249,5 +249,49 @@ TEST(Drawing, RoundedFillsLeaveNoSeam) {
   }
 }
 
+// A rimmed text: white letters in an even ink rim of the width asked for,
+// drawn at the size the text is shown, also enlarged.
+class RimmedLetter : public Screen {
+ public:
+  explicit RimmedLetter(double scale) : scale_(scale) {}
+  void drawBackground(Canvas& c) const override {
+    c.fillWindow({255, 215, 0, 255});
+    TextStyle style = centredText(Font::Large, 100, kWhite);
+    style.outline = 4;
+    style.scale = scale_;
+    c.text("I", {480, 320}, style);
+  }
+
+ private:
+  double scale_;
+};
+
+TEST(Drawing, ARimmedTextHasAnEvenRimAtItsShownSize) {
+  for (const double scale : {1.0, 2.0}) {
+    HeadlessGameOptions o;
+    o.factory = [scale](ScreenId, GameContext&) { return std::make_unique<RimmedLetter>(scale); };
+    HeadlessGame game(o);
+    if (!game.app().canvas().textWidth("I", Font::Large, 100)) GTEST_SKIP() << "no font";
+    ASSERT_EQ(game.run("0 end\n"), 0);
+    game.app().render();
+    SDL_Renderer* r = game.app().canvas().renderer();
+    const VisibleWindow& w = game.app().canvas().window();
+    // From the letter's stem leftwards: white, then ink as wide as the rim
+    // (4 units, at any scale), then the yellow behind.
+    auto dark = [&](double at) {
+      const Rgba p = pixelAt(r, w, {at, 320});
+      return p.r + p.g + p.b < 300;
+    };
+    const double step = 0.25;
+    double x = 480;
+    while (!dark(x) && x > 380) x -= step;
+    const double rimStart = x;
+    while (dark(x) && x > 380) x -= step;
+    EXPECT_NEAR(rimStart - x, 4 * scale, 1) << "scale " << scale;
+    EXPECT_GT(pixelAt(r, w, {x - 1, 320}).r, 200);
+    EXPECT_LT(pixelAt(r, w, {x - 1, 320}).b, 60);
+  }
+}
+
 }  // namespace
 }  // namespace tw

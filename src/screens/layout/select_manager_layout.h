@@ -21,5 +21,11 @@ inline std::string managerCardName(int manager) {
 // The manager info panel: a picture with the chosen manager's name and perk,
 // no control.
 inline constexpr ControlSpec kManagerPanel{{712, 320}, {280, 320}, "panel_manager", {}, ""};
+// The band at the panel's top that holds the name (from the panel's top-left
+// corner, as the art draws it), the width a name may take on it and the
+// smallest size it shrinks to.
+inline constexpr Rect kManagerNameBand{22, 48, 228, 44};
+inline constexpr double kManagerNameWidth = 196;
+inline constexpr double kManagerNameSmallest = 18;
 
 }  // namespace tw::layout
