@@ -33,7 +33,8 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window, bool headless) {
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   const char* video = SDL_GetCurrentVideoDriver();
-  const bool chosenByPlayer = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool chosenByPlayer = asked && *asked;
   if (renderer && !chosenByPlayer && video && std::strcmp(video, "x11") == 0 &&
       rasterisesOnTheCpu(renderer)) {
     SDL_DestroyRenderer(renderer);
