@@ -90,12 +90,14 @@ void driftOnce(Campaign& c, int w) {
   static constexpr double kReturned[4] = {0, 0.07, 0.09, 0.03};
   static constexpr double kKept[4] = {1, 0.93, 0.91, 0.97};
   for (int s = 1; s <= 3; ++s) {
-    double parties = 0;
-    for (int p = 1; p <= kParties; ++p) parties += voters(c, p)[s][w];
-    c.voter0[s][w] += kReturned[s] * parties;
+    double& a = c.voterA[s][w];
+    double& b = c.voterB[s][w];
+    double& d = c.voterC[s][w];
+    c.voter0[s][w] += kReturned[s] * (a + b + d);
+    a *= kKept[s];
+    b *= kKept[s];
+    d *= kKept[s];
   }
-  for (int p = 1; p <= kParties; ++p)
-    for (int s = 1; s <= 3; ++s) voters(c, p)[s][w] *= kKept[s];
 }
 
 void runAgenda(Campaign& c, Random& rng, CampaignLedger* ledger) {

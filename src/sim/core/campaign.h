@@ -151,16 +151,16 @@ inline double managerMultiplier(const Campaign& c, int party, int k) {
 }
 
 // Agenda code helpers: code = 3 x type + (level - 1).
-inline int codeType(int code) {
+constexpr int codeType(int code) {
   return code / 3;
 }
-inline int codeLevel(int code) {
+constexpr int codeLevel(int code) {
   return 1 + code % 3;
 }
-inline int makeCode(int type, int level) {
+constexpr int makeCode(int type, int level) {
   return 3 * type + level - 1;
 }
-inline bool isActionCode(int code) {
+constexpr bool isActionCode(int code) {
   return code >= 0 && code < kCodes && code != kNoCode;
 }
 

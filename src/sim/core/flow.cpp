@@ -1,6 +1,7 @@
 #include "sim/core/flow.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "sim/actions/actions.h"
 #include "sim/core/tables.h"
@@ -80,9 +81,20 @@ int scWeekCheck(const Campaign& c) {
   for (int n = first; n <= last; ++n)
     if (c.sel3[n] == kNotPlanned) return kPlanSlotEmpty;
   const int p = c.selparty;
-  for (int n = first; n <= last; ++n)
-    for (int m = n + 1; m <= last; ++m)
-      if (c.agenda[p][n] == c.agenda[p][m]) return kPlanDuplicate;
+  // Codes seen so far this week, one bit each (a code off the table stands
+  // for itself by value).
+  std::uint64_t seen[2] = {};
+  for (int n = first; n <= last; ++n) {
+    const int code = c.agenda[p][n];
+    if (code < 0 || code >= 128) {
+      for (int m = n + 1; m <= last; ++m)
+        if (c.agenda[p][m] == code) return kPlanDuplicate;
+      continue;
+    }
+    const std::uint64_t bit = std::uint64_t{1} << (code % 64);
+    if (seen[code / 64] & bit) return kPlanDuplicate;
+    seen[code / 64] |= bit;
+  }
   return kPlanAccepted;
 }
 

@@ -24,16 +24,26 @@ double corruptionFactor(const Campaign& c, int p) {
   return f > 0 ? f : 1;
 }
 
+// Debates, the dirty strategies and the two risky fund raisers carry a risk
+// worth estimating; every other code is sure to work and stay unnoticed.
+constexpr bool isEstimated(int code) {
+  return (code >= 27 && code <= 40) || (code >= 42 && code <= 44) || (code >= 60 && code <= 65);
+}
+
 }  // namespace
 
 void scChance(Campaign& c, Random& rng, int code, int n, int p) {
   c.urrut = n;
-  double chance1 = 100;
-  double chance2 = 100;
   int r1 = 0, r2 = 0;
   rivalsOf(p, r1, r2);
   // Only a rival is a target; anything else (0 included) has none chosen yet.
   if (c.targetparty[p][n] != r1 && c.targetparty[p][n] != r2) scTarget(c, rng, p, n);
+  if (!isEstimated(code)) {
+    c.chance[1][n] = c.chance[2][n] = 100;
+    return;
+  }
+  double chance1 = 100;
+  double chance2 = 100;
   const int t = c.targetparty[p][n];
 
   const double l = c.leader[p], e = c.elite[p], k = c.cadre[p];

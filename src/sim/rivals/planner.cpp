@@ -34,12 +34,11 @@ const std::vector<int> kManagerCodes[kManagers + 1] = {
 
 void scAI(Campaign& c, Random& rng, int p, int n) {
   if (p < 1 || p > kParties || n < 1 || n > kSlots) return;
-  const SlotPlan& plan = slotPlan(n);
   // The test is read once: the list stays the same for every draw.
-  const std::vector<int>& list = slotTestHolds(c, p, n) ? plan.whenHolds : plan.otherwise;
+  const CodeList& list = slotList(c, p, n);
   int code = kManagersChoice;
   for (int draw = 0; draw < kMaxDraws; ++draw) {
-    code = pickFrom(rng, list.data(), static_cast<int>(list.size()));
+    code = pickFrom(rng, list.entries, list.size);
     scChance(c, rng, code, n, p);
     if (acceptable(c, n)) break;
     code = kManagersChoice;

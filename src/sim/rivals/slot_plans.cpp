@@ -27,9 +27,8 @@ bool playerShareBelow(const Campaign& c, double limit) {
   return c.survey3[player][c.cw] < limit;
 }
 
-const std::array<SlotPlan, kSlots + 1>& slotTable() {
-  // clang-format off
-  static const std::array<SlotPlan, kSlots + 1> table = {{
+// clang-format off
+constexpr std::array<SlotPlan, kSlots + 1> kSlotTable = {{
       {},  // slots count from 1
       // Week 1.
       {T::kNone, 0, 0, {3, 4, 5, 9, 10, 11, 54, 54, 55, 55, 56, 56, 99}, {}},
@@ -142,19 +141,18 @@ const std::array<SlotPlan, kSlots + 1>& slotTable() {
        {0, 1, 2, 18, 19, 20, 30, 31, 32, 99}},
       {T::kReputationBelow, 350, 0, {12, 12, 13, 14, 21, 22, 23, 27, 28, 29, 99},
        {3, 4, 5, 18, 19, 20, 99}},
-  }};
-  // clang-format on
-  return table;
+}};
+// clang-format on
+
+constexpr bool everyListFits() {
+  for (const SlotPlan& plan : kSlotTable)
+    if (plan.whenHolds.size > CodeList::kLongest || plan.otherwise.size > CodeList::kLongest)
+      return false;
+  return true;
 }
+static_assert(everyListFits(), "a slot's list is longer than CodeList holds");
 
-}  // namespace
-
-const SlotPlan& slotPlan(int n) {
-  return slotTable()[n];
-}
-
-bool slotTestHolds(const Campaign& c, int p, int n) {
-  const SlotPlan& plan = slotPlan(n);
+bool testHolds(const Campaign& c, int p, const SlotPlan& plan) {
   switch (plan.test) {
     case SlotTest::kNone:
       return true;
@@ -176,6 +174,21 @@ bool slotTestHolds(const Campaign& c, int p, int n) {
       return c.cadre[p] > plan.limit && playerShareBelow(c, plan.shareLimit);
   }
   return true;
+}
+
+}  // namespace
+
+const SlotPlan& slotPlan(int n) {
+  return kSlotTable[n];
+}
+
+bool slotTestHolds(const Campaign& c, int p, int n) {
+  return testHolds(c, p, kSlotTable[n]);
+}
+
+const CodeList& slotList(const Campaign& c, int p, int n) {
+  const SlotPlan& plan = kSlotTable[n];
+  return testHolds(c, p, plan) ? plan.whenHolds : plan.otherwise;
 }
 
 }  // namespace tw
