@@ -1,12 +1,17 @@
 // How fast the simulation runs: one week of week 10 resolved for three
-// parties, and whole campaigns with planning, surveys and the tally.
+// parties, whole campaigns with planning, surveys and the tally (on one
+// thread and on several, each its own), and one campaign whose player
+// looks ahead.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <thread>
 
 #include "sim/actions/actions.h"
 #include "sim/core/autoplay.h"
 #include "sim/core/flow.h"
+#include "sim/players/players.h"
 
 namespace tw {
 namespace {
@@ -38,7 +43,7 @@ void BM_ResolveWeek10(benchmark::State& state) {
 BENCHMARK(BM_ResolveWeek10);
 
 void BM_WholeCampaign(benchmark::State& state) {
-  GameRandom rng(11);
+  GameRandom rng(11 + static_cast<std::uint64_t>(state.thread_index()));
   auto c = std::make_unique<Campaign>();
   for (auto _ : state) {
     const AutoplayResult result = autoplayCampaign(*c, rng, {});
@@ -48,6 +53,24 @@ void BM_WholeCampaign(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeCampaign);
+// The same on every core at once: campaigns per second over all threads.
+BENCHMARK(BM_WholeCampaign)
+    ->ThreadRange(2, 8)
+    ->Threads(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->UseRealTime();
+
+// A campaign whose player tries 48 plans a week, each in 16 futures.
+void BM_LookaheadCampaign(benchmark::State& state) {
+  auto c = std::make_unique<Campaign>();
+  std::uint64_t seed = 3;
+  for (auto _ : state) {
+    GameRandom rng(seed);
+    LookaheadPlanner lookahead(lookaheadSeed(seed++), {});
+    const AutoplayResult result = autoplayCampaign(*c, rng, {1, 0, 0, &lookahead});
+    benchmark::DoNotOptimize(result.verdict);
+  }
+}
+BENCHMARK(BM_LookaheadCampaign)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw

@@ -78,19 +78,21 @@ TEST(PinnedCampaigns, SeededCampaignsEndAsBefore) {
   }
 }
 
-// The balance of the game over many campaigns: 500 campaigns from one
-// source of seed 1, every choice drawn, as `tenweeks-sim --campaigns 500`
-// plays them. A slip that favours or handicaps one party shows here even
-// when no single campaign above happens to reach it.
+// The balance of the game over many campaigns: 500 campaigns of a run of
+// seed 1, each from its own seed, every choice drawn, as
+// `tenweeks-sim --campaigns 500` plays them. A slip that favours or handicaps one party shows here
+// even when no single campaign above happens to reach it.
 TEST(PinnedCampaigns, WinsPerPartyOverABatch) {
   auto c = std::make_unique<Campaign>();
-  GameRandom generator(1);
-  CountingRandom rng(generator);
   long wins[kParties + 1] = {};
   long asPlayer[kParties + 1] = {};
   long long votes[kParties + 1] = {};
+  long draws = 0;
   for (int i = 0; i < 500; ++i) {
+    GameRandom generator(campaignSeed(1, i));
+    CountingRandom rng(generator);
     autoplayCampaign(*c, rng, {});
+    draws += rng.draws;
     const double tally[kParties + 1] = {0, c->voterAall, c->voterBall, c->voterCall};
     for (int p = 1; p <= kParties; ++p) {
       if (placeOf(c->kondisi, p) == 1) ++wins[p];
@@ -98,18 +100,18 @@ TEST(PinnedCampaigns, WinsPerPartyOverABatch) {
     }
     ++asPlayer[c->selparty];
   }
-  EXPECT_EQ(wins[1], 110);
-  EXPECT_EQ(wins[2], 161);
-  EXPECT_EQ(wins[3], 229);
-  EXPECT_EQ(asPlayer[1], 162);
-  EXPECT_EQ(asPlayer[2], 182);
-  EXPECT_EQ(asPlayer[3], 156);
+  EXPECT_EQ(wins[1], 102);
+  EXPECT_EQ(wins[2], 173);
+  EXPECT_EQ(wins[3], 225);
+  EXPECT_EQ(asPlayer[1], 169);
+  EXPECT_EQ(asPlayer[2], 164);
+  EXPECT_EQ(asPlayer[3], 167);
   // All the votes each party won over the batch: a slip too small to turn
   // an election still moves these.
-  EXPECT_EQ(votes[1], 10600853607);
-  EXPECT_EQ(votes[2], 11418041382);
-  EXPECT_EQ(votes[3], 12356247263);
-  EXPECT_EQ(rng.draws, 462134);
+  EXPECT_EQ(votes[1], 10429739573);
+  EXPECT_EQ(votes[2], 11596319094);
+  EXPECT_EQ(votes[3], 12231727137);
+  EXPECT_EQ(draws, 464275);
 }
 
 }  // namespace

@@ -36,7 +36,38 @@ sed '3s/.*/U 0 1 0.5/' "$dir/draws.txt" > "$dir/bad.txt"
 [ "$(wc -l < "$dir/bad.err")" -eq 1 ] || fail "a damaged replay should print one line"
 grep -q 'bad.txt:3:' "$dir/bad.err" || fail "the damaged line is not named: $(cat "$dir/bad.err")"
 
-for args in "--campaigns 0" "--party 4" "--seed x" "--frobnicate" "--json"; do
+# Campaigns play from seeds of their own: the results do not depend on the
+# threads, and a run of one campaign is the first campaign of a longer run.
+"$sim" --campaigns 400 --seed 11 --jobs 3 > "$dir/jobs.txt" 2>/dev/null || fail "threaded run"
+"$sim" --campaigns 200 --seed 11 --jobs 4 > "$dir/four.txt" 2>/dev/null || fail "four threads"
+cmp -s "$dir/a.txt" "$dir/four.txt" ||
+  fail "four threads printed another summary than one"
+for p in 1 2 3; do
+  grep -Eq "^player win rate $p: [0-9.]+% \[[0-9.]+%, [0-9.]+%\] of [0-9]+$" "$dir/jobs.txt" ||
+    fail "no win-rate line for party $p"
+done
+"$sim" --campaigns 1 --seed 5 --json "$dir/one.json" > /dev/null 2>&1 || fail "one campaign"
+"$sim" --campaigns 3 --seed 5 --json "$dir/three.json" > /dev/null 2>&1 || fail "three campaigns"
+head -n "$(wc -l < "$dir/one.json")" "$dir/three.json" | cmp -s - "$dir/one.json" ||
+  fail "the first of three campaigns is not the run of one"
+
+# Other players: the same results on any number of threads, and a look
+# ahead's campaign replays from its draws with the same seed.
+for player in "random" "lookahead --plans 4 --forks 2"; do
+  # shellcheck disable=SC2086
+  "$sim" --campaigns 6 --seed 3 --player $player --jobs 1 > "$dir/p1.txt" 2>/dev/null || fail "$player"
+  # shellcheck disable=SC2086
+  "$sim" --campaigns 6 --seed 3 --player $player --jobs 3 > "$dir/p3.txt" 2>/dev/null || fail "$player"
+  cmp -s "$dir/p1.txt" "$dir/p3.txt" || fail "--player $player: threads changed the summary"
+done
+"$sim" --campaigns 2 --seed 9 --player lookahead --plans 4 --forks 2 --draws "$dir/look.txt" \
+  --json "$dir/look.json" > /dev/null 2>&1 || fail "look-ahead record"
+"$sim" --campaigns 2 --seed 9 --player lookahead --plans 4 --forks 2 --replay "$dir/look.txt" \
+  --json "$dir/look-again.json" > /dev/null 2>&1 || fail "look-ahead replay"
+cmp -s "$dir/look.json" "$dir/look-again.json" || fail "the look ahead's replay differs"
+
+for args in "--campaigns 0" "--party 4" "--seed x" "--frobnicate" "--json" "--player wise" \
+  "--jobs 0" "--plans 0"; do
   # shellcheck disable=SC2086
   "$sim" $args > /dev/null 2> "$dir/usage.err"
   [ $? -eq 2 ] || fail "'$args' should exit with status 2"

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "batch.h"
 #include "explain.h"
 #include "options.h"
 #include "sim/core/autoplay.h"
 #include "sim/ledger/ledger.h"
+#include "sim/players/players.h"
 #include "summary.h"
 #include "trace/draw_log.h"
 #include "trace/input_file.h"
@@ -102,6 +104,21 @@ bool namesOneFileTwice(const Options& o) {
   return false;
 }
 
+// The player's planner for a campaign of this seed; none for the manager's
+// choice, which autoplay presses itself.
+std::unique_ptr<PlayerPlanner> plannerFor(const Options& o, std::uint64_t seed) {
+  switch (o.player) {
+    case Player::manager:
+      return nullptr;
+    case Player::random:
+      return std::make_unique<RandomPlanner>();
+    case Player::lookahead:
+      return std::make_unique<LookaheadPlanner>(lookaheadSeed(seed),
+                                                LookaheadSettings{o.plans, o.forks});
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,14 +149,8 @@ int main(int argc, char** argv) {
   if (drawsOut) outputs.push_back({drawsOut.get(), options->drawsFile});
   if (jsonOut) outputs.push_back({jsonOut.get(), options->jsonFile});
 
-  GameRandom generator(options->seed);
   std::unique_ptr<ReplayRandom> replay;
-  Random* source = &generator;
-  if (replayIn)
-    source = (replay = std::make_unique<ReplayRandom>(replayIn.get(), options->replayFile)).get();
-  std::unique_ptr<RecordingRandom> recorder;
-  if (drawsOut)
-    source = (recorder = std::make_unique<RecordingRandom>(*source, drawsOut.get())).get();
+  if (replayIn) replay = std::make_unique<ReplayRandom>(replayIn.get(), options->replayFile);
 
   // The causes are written down only for the reports that tell them.
   std::unique_ptr<CampaignLedger> ledger;
@@ -150,25 +161,39 @@ int main(int argc, char** argv) {
   if (options->trace) reports.add((trace = std::make_unique<TraceReport>(stdout)).get());
   if (jsonOut)
     reports.add((json = std::make_unique<JsonReport>(jsonOut.get(), ledger.get())).get());
+  // Records and reports follow the campaigns one after another.
+  const bool inOrder = drawsOut || replay || !reports.empty() || options->explain;
 
-  const AutoplayChoices choices{options->party, options->focus, options->manager};
-  auto campaign = std::make_unique<Campaign>();
+  const PlayOne play = [&](Campaign& c, long index) {
+    const std::uint64_t seed = campaignSeed(options->seed, index);
+    GameRandom generator(seed);
+    Random* source = replay ? static_cast<Random*>(replay.get()) : &generator;
+    std::unique_ptr<RecordingRandom> recorder;
+    if (drawsOut)
+      source = (recorder = std::make_unique<RecordingRandom>(*source, drawsOut.get())).get();
+    const std::unique_ptr<PlayerPlanner> planner = plannerFor(*options, seed);
+    const AutoplayChoices choices{options->party, options->focus, options->manager, planner.get()};
+    const AutoplayResult result =
+        autoplayCampaign(c, *source, choices, reports.empty() ? nullptr : &reports, ledger.get());
+    if (index == 0 && options->explain) {
+      printStory(stdout, c, *ledger, result.verdict, seed);
+      std::printf("\n");
+    }
+    return outcomeOf(c, result);
+  };
+
   Summary summary;
   const auto start = std::chrono::steady_clock::now();
   try {
-    for (long i = 0; i < options->campaigns; ++i) {
-      const AutoplayResult result = autoplayCampaign(
-          *campaign, *source, choices, reports.empty() ? nullptr : &reports, ledger.get());
-      summary.add(*campaign, result);
-      if (i == 0 && options->explain) {
-        printStory(stdout, *campaign, *ledger, result.verdict, options->seed);
-        std::printf("\n");
-      }
-      // Once an output has lost lines, the rest of the run is wasted.
-      if (anyLost(outputs)) {
-        allWritten(outputs);
-        return 1;
-      }
+    // Once an output has lost lines, the rest of the run is wasted.
+    const bool finished = playBatch(options->campaigns, inOrder ? 1 : options->jobs, play,
+                                    [&](const CampaignOutcome& o) {
+                                      summary.add(o);
+                                      return !anyLost(outputs);
+                                    });
+    if (!finished) {
+      allWritten(outputs);
+      return 1;
     }
   } catch (const ReplayMismatch& mismatch) {
     std::fflush(stdout);

@@ -7,7 +7,8 @@ namespace tw::simtool {
 
 const char* const kUsage =
     "usage: tenweeks-sim [--campaigns N] [--seed S] [--party 1-3] [--focus 1-20] "
-    "[--manager 1-16] [--trace] [--explain] [--draws FILE] [--replay FILE] [--json FILE] [--help]";
+    "[--manager 1-16] [--player manager|random|lookahead] [--plans K] [--forks R] [--jobs N] "
+    "[--trace] [--explain] [--draws FILE] [--replay FILE] [--json FILE] [--help]";
 
 const char* const kHelp =
     "Plays whole campaigns without a screen and prints how they ended.\n"
@@ -17,6 +18,19 @@ const char* const kHelp =
     "  --party P       the player's party 1..3 (default: drawn per campaign)\n"
     "  --focus F       the player's policy focus 1..20 (default: drawn)\n"
     "  --manager M     the player's campaign manager 1..16 (default: drawn)\n"
+    "  --player NAME   how the player's party plans each week: 'manager' presses the\n"
+    "                  manager's-choice button (the default); 'random' takes a uniform\n"
+    "                  legal code per slot, drawn again on a repeated code; 'lookahead'\n"
+    "                  tries K candidate plans (manager's-choice presses, random legal\n"
+    "                  plans, changes to the best so far), plays each out to the election\n"
+    "                  in R futures with manager's choice for the later weeks, and keeps\n"
+    "                  the best mean final share; its candidates and futures draw from a\n"
+    "                  source of its own, seeded from the campaign's seed\n"
+    "  --plans K       the look ahead's candidate plans a week (default 48)\n"
+    "  --forks R       the futures each candidate is played out in (default 16)\n"
+    "  --jobs N        play the campaigns on N threads (default 1); the results are the\n"
+    "                  same for any N. Runs with --trace, --explain, --draws, --replay or\n"
+    "                  --json play in order on one thread\n"
     "  --trace         print every week: slots, funds, reputation, qualities, voters\n"
     "  --explain       tell the first campaign's story: each week's five biggest moves of\n"
     "                  voters with their causes, before the summary\n"
@@ -35,6 +49,11 @@ const char* const kHelp =
     "slots with the same code), up to 50 presses, after which the week runs as\n"
     "planned and the summary counts it; then runAgenda. After week 10 the final\n"
     "tally and the verdict.\n"
+    "\n"
+    "Campaign i of a run (from 0) plays from its own seed, derived from --seed and i;\n"
+    "the first keeps --seed itself, so '--campaigns 1 --seed S' is the first campaign\n"
+    "of every run of seed S. --draws writes the campaigns' draws one after another,\n"
+    "and --replay takes them the same way.\n"
     "\n"
     "The summary goes to standard output; the timing line goes last, to standard\n"
     "error, so the same seed gives the same standard output byte for byte.\n"
@@ -77,7 +96,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--campaigns" || arg == "--seed" || arg == "--party" || arg == "--focus" ||
-               arg == "--manager" || arg == "--draws" || arg == "--replay" || arg == "--json") {
+               arg == "--manager" || arg == "--draws" || arg == "--replay" || arg == "--json" ||
+               arg == "--player" || arg == "--plans" || arg == "--forks" || arg == "--jobs") {
       const char* v = value();
       if (!v) return bad(arg + " needs a value");
       bool ok = true;
@@ -91,7 +111,19 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         ok = parseNumber(v, o.focus, 1, 20);
       else if (arg == "--manager")
         ok = parseNumber(v, o.manager, 1, 16);
-      else if (arg == "--draws")
+      else if (arg == "--plans")
+        ok = parseNumber(v, o.plans, 1, 100000);
+      else if (arg == "--forks")
+        ok = parseNumber(v, o.forks, 1, 100000);
+      else if (arg == "--jobs")
+        ok = parseNumber(v, o.jobs, 1, 4096);
+      else if (arg == "--player") {
+        const std::string name = v;
+        ok = name == "manager" || name == "random" || name == "lookahead";
+        o.player = name == "random"      ? Player::random
+                   : name == "lookahead" ? Player::lookahead
+                                         : Player::manager;
+      } else if (arg == "--draws")
         o.drawsFile = v;
       else if (arg == "--replay")
         o.replayFile = v;

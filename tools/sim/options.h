@@ -6,12 +6,19 @@
 
 namespace tw::simtool {
 
+// How the player's party plans each week.
+enum class Player { manager, random, lookahead };
+
 struct Options {
   long campaigns = 1;
   std::uint64_t seed = 1;
   int party = 0;  // 0: drawn per campaign
   int focus = 0;
   int manager = 0;
+  Player player = Player::manager;
+  int plans = 48;  // the look ahead's candidate plans a week
+  int forks = 16;  // and the futures each is played out in
+  int jobs = 1;
   bool trace = false;
   bool explain = false;
   bool help = false;

@@ -4,6 +4,7 @@
 #include "sim/core/flow.h"
 #include "sim/core/tables.h"
 #include "sim/ledger/ledger.h"
+#include "sim/players/players.h"
 #include "sim/polls/polls.h"
 #include "sim/rivals/rivals.h"
 
@@ -42,9 +43,12 @@ int pressUntilAccepted(Campaign& c, Random& rng) {
   return presses;
 }
 
-bool playWeek(Campaign& c, Random& rng, CampaignLedger* ledger) {
+bool playWeek(Campaign& c, Random& rng, CampaignLedger* ledger, PlayerPlanner* planner) {
   enterWorkroom(c, rng);
-  pressUntilAccepted(c, rng);
+  if (planner)
+    planner->planWeek(c, rng);
+  else
+    pressUntilAccepted(c, rng);
   const bool accepted = scWeekCheck(c) == kPlanAccepted;
   runAgenda(c, rng, ledger);
   return accepted;
@@ -57,13 +61,23 @@ AutoplayResult autoplayCampaign(Campaign& c, Random& rng, const AutoplayChoices&
   if (observer) observer->afterSetUp(c);
   for (int week = 1; week <= kWeeks; ++week) {
     c.cw = week;
-    if (!playWeek(c, rng, ledger)) ++result.weeksRunWithRepeatedCode;
+    if (!playWeek(c, rng, ledger, choices.planner)) ++result.weeksRunWithRepeatedCode;
     if (observer) observer->afterWeek(c, week);
   }
   finalTally(c);
   result.verdict = verdictEntry(c);
   if (observer) observer->afterTally(c, result.verdict);
   return result;
+}
+
+std::uint64_t campaignSeed(std::uint64_t runSeed, long index) {
+  if (index <= 0) return runSeed;
+  // splitmix64 over the run's seed and the index: neighbouring campaigns and
+  // neighbouring runs share nothing.
+  std::uint64_t z = runSeed + 0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(index);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
 }
 
 }  // namespace tw

@@ -2,18 +2,23 @@
 // A whole campaign played without a screen, in the game's own order: the
 // player's manager plans every week through the manager's-choice button.
 // The command-line simulator, the benchmarks and the long-run tests use it.
+#include <cstdint>
+
 #include "sim/core/campaign.h"
 #include "sim/core/random.h"
 
 namespace tw {
 
 struct CampaignLedger;
+class PlayerPlanner;
 
 // The player's choices; 0 means "draw it".
 struct AutoplayChoices {
   int party = 0;
   int focus = 0;
   int manager = 0;
+  // How the player plans each week; none: the manager's-choice button.
+  PlayerPlanner* planner = nullptr;
 };
 
 // Hooks for the simulator's reports; every one does nothing unless overridden.
@@ -44,14 +49,22 @@ int pressUntilAccepted(Campaign& c, Random& rng);
 // given is cleared and gets the opening step.
 void setUpCampaign(Campaign& c, Random& rng, const AutoplayChoices& choices,
                    CampaignLedger* ledger = nullptr);
-// One week: the workroom's entry, the manager's-choice presses, runAgenda
-// (writing the week into the ledger, if one is given). Returns false when
-// the week ran with a plan the next control would refuse.
-bool playWeek(Campaign& c, Random& rng, CampaignLedger* ledger = nullptr);
+// One week: the workroom's entry, the player's plan (the manager's-choice
+// presses unless a planner is given), runAgenda (writing the week into the
+// ledger, if one is given). Returns false when the week ran with a plan the
+// next control would refuse.
+bool playWeek(Campaign& c, Random& rng, CampaignLedger* ledger = nullptr,
+              PlayerPlanner* planner = nullptr);
 // Set-up, ten weeks, the final tally and the verdict; with a ledger, every
-// week's causes.
+// week's causes. The seed of the run's campaign i (from 0) is
+// campaignSeed(seed, i).
 AutoplayResult autoplayCampaign(Campaign& c, Random& rng, const AutoplayChoices& choices,
                                 AutoplayObserver* observer = nullptr,
                                 CampaignLedger* ledger = nullptr);
+
+// The seed of campaign `index` (from 0) of a run of seed `runSeed`: the
+// first campaign keeps the run's seed, so a run of one campaign is the first
+// campaign of every longer run of that seed.
+std::uint64_t campaignSeed(std::uint64_t runSeed, long index);
 
 }  // namespace tw

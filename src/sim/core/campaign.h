@@ -164,6 +164,15 @@ constexpr bool isActionCode(int code) {
   return code >= 0 && code < kCodes && code != kNoCode;
 }
 
+// Whether a code's action goes at the slot's target: a black campaign, an
+// elite hijack and the one-on-one debates (the debate of level 2 takes on
+// both rivals at once).
+constexpr bool isAimedCode(int code) {
+  if (!isActionCode(code)) return false;
+  const int type = codeType(code);
+  return type == 11 || type == 13 || (type == 9 && codeLevel(code) != 2);
+}
+
 // The two rivals of a party, in ascending party order.
 inline void rivalsOf(int party, int& r1, int& r2) {
   r1 = party == 1 ? 2 : 1;

@@ -140,8 +140,14 @@ void newgame(Campaign& c, Random& rng) {
       c.countfund[p][j] = 0;
       c.countdebat[p][j] = 3;
     }
+  drawConditions(c, rng, 1);
+  for (int p = 1; p <= kParties; ++p)
+    for (int n = 1; n <= kSlots; ++n) c.targetparty[p][n] = 0;
+}
+
+void drawConditions(Campaign& c, Random& rng, int fromWeek) {
   // Weekly conditions week by week, then the discounts medium by medium.
-  for (int w = 1; w <= kWeeks; ++w) {
+  for (int w = fromWeek; w <= kWeeks; ++w) {
     c.bencana[w] = pickFrom(rng, kBencanaList);
     c.gadget[w] = pickFrom(rng, kGadgetList);
     c.kpu[w] = pickFrom(rng, kKpuList);
@@ -149,12 +155,10 @@ void newgame(Campaign& c, Random& rng) {
     c.tutup[w] = tutupOfWeek(w);
   }
   for (int m = 0; m < 4; ++m)
-    for (int w = 1; w <= kWeeks; ++w) {
+    for (int w = fromWeek; w <= kWeeks; ++w) {
       c.adadiskon[m][w] = pickFrom(rng, kAdadiskonList);
       c.diskon[m][w] = c.adadiskon[m][w] == 1 ? pickFrom(rng, kDiskonList) : 0;
     }
-  for (int p = 1; p <= kParties; ++p)
-    for (int n = 1; n <= kSlots; ++n) c.targetparty[p][n] = 0;
 }
 
 void managerVar(Campaign& c) {

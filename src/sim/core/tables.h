@@ -11,6 +11,9 @@ namespace tw {
 void initVar(Campaign& c);
 // Builds a fresh campaign, drawing the world modifiers.
 void newgame(Campaign& c, Random& rng);
+// The world's conditions of weeks fromWeek..10: disaster, media trend,
+// monitor, commission, outdoor ban and the media discounts.
+void drawConditions(Campaign& c, Random& rng, int fromWeek);
 // Manager table: every multiplier in force back to 1, the perk values loaded.
 void managerVar(Campaign& c);
 // Focus table.

@@ -57,13 +57,6 @@ LedgerFigures weekChange(const WeekLedger& week) {
   return sum;
 }
 
-bool isAimedCode(int code) {
-  if (!isActionCode(code)) return false;
-  const int type = codeType(code);
-  // The debate of level 2 takes on both rivals at once.
-  return type == 11 || type == 13 || (type == 9 && codeLevel(code) != 2);
-}
-
 WeekLedger& beginWeek(CampaignLedger& ledger, int week) {
   WeekLedger& w = ledger.weeks[week];
   w.recorded = true;

@@ -66,10 +66,6 @@ LedgerFigures difference(const LedgerFigures& after, const LedgerFigures& before
 // The sum of every entry's change in a week.
 LedgerFigures weekChange(const WeekLedger& week);
 
-// Whether an agenda code's action goes at the slot's target: a black
-// campaign, an elite hijack and the one-on-one debates.
-bool isAimedCode(int code);
-
 // Starts a week afresh and returns it.
 WeekLedger& beginWeek(CampaignLedger& ledger, int week);
 // Adds an entry (the week keeps at most kMaxWeekEntries).
