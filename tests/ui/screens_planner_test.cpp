@@ -344,7 +344,7 @@ TEST(ManagersChoice, LeavesAPlanTheWeekAcceptsWithTheDrawsOfPlayWeek) {
     ASSERT_EQ(probe.run("0 end\n"), 0);
     GameRandom rng = dynamic_cast<GameRandom&>(probe.context().random);
     Campaign copy = probe.campaign();
-    presses = planWeekByManager(copy, rng);
+    presses = pressUntilAccepted(copy, rng);
     seed = s;
   }
   ASSERT_GE(presses, 2) << "no seed repeats a code on the first press";

@@ -16,19 +16,6 @@ std::string shareText(double votes) {
   return scAddcomma(votes / kVotesPerPercent) + "%";
 }
 
-double partyTally(const Campaign& c, int party) {
-  switch (party) {
-    case 1:
-      return c.voterAall;
-    case 2:
-      return c.voterBall;
-    case 3:
-      return c.voterCall;
-    default:
-      return 0;
-  }
-}
-
 std::string abstainersShareText(const Campaign& c) {
   return shareText(kElectorate - (c.voterAall + c.voterBall + c.voterCall));
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sim/core/campaign.h"
+#include "sim/polls/polls.h"
 
 namespace tw {
 
@@ -31,8 +32,5 @@ std::string shareText(double votes);
 
 // The abstainers' share: what the three tallies leave of the electorate.
 std::string abstainersShareText(const Campaign& c);
-
-// The tally of party 1..3 (`voterAall` .. `voterCall`).
-double partyTally(const Campaign& c, int party);
 
 }  // namespace tw

@@ -206,7 +206,7 @@ void AgendaPanel::rivalTapped(int rival) {
 
 void AgendaPanel::managersChoice() {
   ctx_.audio.play(synth::Sound::Click21B);
-  planWeekByManager(ctx_.campaign, ctx_.random);
+  pressUntilAccepted(ctx_.campaign, ctx_.random);
 }
 
 void AgendaPanel::resetRows() {

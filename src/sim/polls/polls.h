@@ -18,5 +18,7 @@ void finalTally(Campaign& c);
 int verdictEntry(const Campaign& c);
 // Place 1..3 of party p read from `kondisi`.
 int placeOf(int kondisi, int p);
+// The final tally of party 1..3 (0 for anything else).
+double partyTally(const Campaign& c, int party);
 
 }  // namespace tw

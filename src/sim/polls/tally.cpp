@@ -11,19 +11,6 @@ namespace {
 
 constexpr int kCount = kWeeks + 1;  // the column the election counts
 
-double tallyOf(const Campaign& c, int p) {
-  switch (p) {
-    case 1:
-      return c.voterAall;
-    case 2:
-      return c.voterBall;
-    case 3:
-      return c.voterCall;
-    default:
-      return 0;
-  }
-}
-
 // Finishing order; only strict comparisons, so a tie ranks the higher party
 // number first.
 int rankingCode(double t1, double t2, double t3) {
@@ -57,7 +44,7 @@ void finalTally(Campaign& c) {
   c.voterAall = t[1];
   c.voterBall = t[2];
   c.voterCall = t[3];
-  c.mytotalvote = tallyOf(c, c.selparty);
+  c.mytotalvote = partyTally(c, c.selparty);
   c.kondisi = rankingCode(t[1], t[2], t[3]);
 }
 
@@ -74,7 +61,7 @@ int placeOf(int kondisi, int p) {
 
 int verdictEntry(const Campaign& c) {
   const double pool = c.abstainerPool;
-  const double votes = tallyOf(c, c.selparty);
+  const double votes = partyTally(c, c.selparty);
   const int place = placeOf(c.kondisi, c.selparty);
   if (place == 1) {
     const bool majority = votes > 50000000;
@@ -83,7 +70,7 @@ int verdictEntry(const Campaign& c) {
     return majority ? 5 : 6;
   }
   if (place == 2) {
-    const bool close = tallyOf(c, c.kondisi / 100) - votes < 5000000;
+    const bool close = partyTally(c, c.kondisi / 100) - votes < 5000000;
     if (pool < 15000000) return close ? 7 : 8;
     return close ? 9 : 10;
   }
@@ -91,6 +78,19 @@ int verdictEntry(const Campaign& c) {
   if (votes > 20000000) return 11;
   if (votes > 8000000) return 12;
   return 13;
+}
+
+double partyTally(const Campaign& c, int party) {
+  switch (party) {
+    case 1:
+      return c.voterAall;
+    case 2:
+      return c.voterBall;
+    case 3:
+      return c.voterCall;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace tw
