@@ -12,10 +12,12 @@
 #include <system_error>
 
 #include "app/paths.h"
+#include "app/ranked_play.h"
 #include "platform/assets.h"
 #include "platform/fonts.h"
 #include "platform/sdl_session.h"
 #include "platform/window_renderer.h"
+#include "ranked/step_source.h"
 #include "screens/storage_messages.h"
 #include "sim/polls/polls.h"
 #include "storage/savegame.h"
@@ -49,6 +51,13 @@ std::string storageDirFor(const AppOptions& o) {
     dir = withSlash(tmp.string());
   }
   return dir;
+}
+
+// The player's name on the leaderboard: --name, else the login name.
+std::string playerName(const AppOptions& o) {
+  if (!o.playerName.empty()) return o.playerName;
+  const char* user = std::getenv("USER");
+  return user && *user ? user : "Player";
 }
 
 std::uint64_t clockSeed() {
@@ -115,6 +124,9 @@ App::App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace)
   // The same seed gives the simulator's campaign of that seed.
   generator_ = std::make_unique<GameRandom>(options_.seed ? *options_.seed : clockSeed());
   random_ = trace_ ? &trace_->source(*generator_) : generator_.get();
+  // With a scores service the screens draw through a source that can
+  // replay the service's draws; without one, from the game's own.
+  if (!options_.scoresUrl.empty()) stepSource_ = std::make_unique<ranked::StepSource>(*random_);
   if (trace_) trace_->keepLedger(*ledger_);
   storageDir_ = storageDirFor(options_);
   services_ = std::make_unique<GameServices>(
@@ -126,9 +138,19 @@ App::App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace)
 
   context_ = std::unique_ptr<GameContext>(
       new GameContext{campaign_, *ledger_, settings_, text_, theme_, *audio_, *canvas_, *services_,
-                      *random_, storageDir_, [this](ScreenId id) { pending_ = id; },
-                      [this] { quit_ = true; }, [this](const std::string& m) { showMessage(m); },
-                      [this] { return current_; }, [this] { return saveSettings(); }});
+                      stepSource_ ? static_cast<Random&>(*stepSource_) : *random_, storageDir_,
+                      [this](ScreenId id) { pending_ = id; }, [this] { quit_ = true; },
+                      [this](const std::string& m) { showMessage(m); }, [this] { return current_; },
+                      [this] { return saveSettings(); }});
+  if (!options_.scoresUrl.empty()) {
+    ranked_ = std::make_unique<RankedPlay>(options_.scoresUrl, playerName(options_), storageDir_,
+                                           *stepSource_);
+    ranked_->attach(*context_);
+    context_->ranked = ranked_.get();
+    context_->drawStep = [this](const DrawAsk& ask, std::function<void()> step) {
+      ranked_->drawStep(ask, std::move(step));
+    };
+  }
   factory_ = [](ScreenId id, GameContext& c) { return makeScreen(id, c); };
   refit();
 }
@@ -216,6 +238,7 @@ bool App::saveSettings() {
 }
 
 void App::press(Point p) {
+  if (ranked_ && ranked_->waiting()) return;  // the scores service is asked
   if (!message_.empty()) {
     messagePressed_ = true;
     return;
@@ -224,6 +247,7 @@ void App::press(Point p) {
 }
 
 void App::release(Point p) {
+  if (ranked_ && ranked_->waiting()) return;
   if (!message_.empty()) {
     // The tap that dismisses the message goes no further.
     if (messagePressed_) dismissMessage();
@@ -254,13 +278,18 @@ void App::back() {
 
 void App::tick() {
   ++frame_;
+  if (ranked_) ranked_->poll();
   services_->step();
   audio_->update();
   if (screen_) screen_->frame();
   if (pending_) {
-    const ScreenId next = *pending_;
+    ScreenId next = *pending_;
+    // A ranked campaign's set-up, workroom and week report wait for the
+    // scores service's draws.
+    if (ranked_ && ranked_->holdSwitch(current_, next)) return;
     pending_.reset();
     switchScreen(next);
+    if (ranked_) ranked_->afterSwitch();
   }
 }
 
@@ -281,6 +310,19 @@ void App::drawMessage() {
 void App::drawScene() {
   if (screen_) screen_->draw(*canvas_);
   if (!message_.empty()) drawMessage();
+  if (ranked_ && ranked_->waiting()) drawWaiting();
+}
+
+void App::drawWaiting() {
+  const VisibleWindow& w = canvas_->window();
+  const TextStyle style = centredText(Font::Small, 22, kInk);
+  const std::string& words = text_.at(key::kScoresWaiting);
+  const Point size = canvas_->textSize(words, style);
+  const Point centre{w.left + w.width / 2, w.top + w.height - 44};
+  const Rect box = Rect::centredOn(centre, size.x + 48, size.y + 24);
+  canvas_->fillRoundedRect(box, 14, kPaper);
+  canvas_->strokeRoundedRect(box, 14, 2, kInk);
+  canvas_->text(words, centre, style);
 }
 
 void App::render() {
@@ -578,6 +620,9 @@ int App::runScript(const std::vector<ScriptEvent>& events, const std::string& sh
   std::size_t next = 0;
   long last = events.empty() ? 0 : events.back().frame;
   for (long f = 0; f <= last && !quit_; ++f) {
+    // The frame clock stands still while the scores service is asked, so a
+    // script's frames fall where they would without the network.
+    if (ranked_) ranked_->settle();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) closeWindow();

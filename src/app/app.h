@@ -21,6 +21,10 @@ union SDL_Event;
 namespace tw {
 
 class Assets;
+class RankedPlay;
+namespace ranked {
+class StepSource;
+}
 class Fonts;
 class SdlSession;
 
@@ -101,6 +105,8 @@ class App {
   void handleEvent(const SDL_Event& e);
   Point toDesign(double pixelX, double pixelY) const;
   void drawMessage();
+  // The note shown while the scores service is asked.
+  void drawWaiting();
   // The screen and the message over it, as render() draws them.
   void drawScene();
   // Draws and shows the frame unless it would look like the one on
@@ -137,6 +143,10 @@ class App {
   std::unique_ptr<trace::CampaignTrace> trace_;
   std::unique_ptr<Random> generator_;
   Random* random_ = nullptr;  // the campaign's source: the generator, or its draws recorded
+  // What the screens draw from: random_, or in a ranked campaign the
+  // scores service's draws; and ranked play itself (with --scores).
+  std::unique_ptr<ranked::StepSource> stepSource_;
+  std::unique_ptr<RankedPlay> ranked_;
   std::unique_ptr<GameServices> services_;
   Campaign campaign_;
   std::unique_ptr<CampaignLedger> ledger_ = std::make_unique<CampaignLedger>();

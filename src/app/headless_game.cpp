@@ -23,6 +23,8 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options) : options_(std::move(opt
   o.dataDir = dataDir_;
   o.width = options_.width;
   o.height = options_.height;
+  o.scoresUrl = options_.scoresUrl;
+  o.playerName = options_.playerName;
   std::unique_ptr<trace::CampaignTrace> campaignTrace;
   if (!options_.drawsFile.empty() || !options_.jsonFile.empty()) {
     campaignTrace = trace::CampaignTrace::open(options_.drawsFile, options_.jsonFile, error_);

@@ -25,6 +25,9 @@ struct HeadlessGameOptions {
   // The campaign's record, as --draws and --json write it; empty: none.
   std::string drawsFile;
   std::string jsonFile;
+  // Ranked play against the scores service at this address (--scores, --name).
+  std::string scoresUrl;
+  std::string playerName;
   // Runs before the first screen is entered (set up a campaign, settings).
   std::function<void(GameContext&)> prepare;
   // Replaces the game's screens (tests of the platform itself).

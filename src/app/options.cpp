@@ -21,7 +21,8 @@ bool parseSize(const std::string& s, int& w, int& h) {
 
 const char* usageLine() {
   return "usage: tenweeks [--data DIR] [--seed S] [--leaderboard ID] [--assets DIR] "
-         "[--draws FILE] [--json FILE] [[--headless] --script FILE [--shots DIR]] [--size WxH] "
+         "[--draws FILE] [--json FILE] [--scores URL [--name NAME]] [[--headless] --script FILE "
+         "[--shots DIR]] [--size WxH] "
          "[--bench-frames]";
 }
 
@@ -35,6 +36,10 @@ const char* helpText() {
          "                    'U a b value' or 'P n index', as tenweeks-sim --draws does\n"
          "  --json FILE       write the campaign as JSON lines, as tenweeks-sim --json does:\n"
          "                    the set-up, each week's resolution, the final count\n"
+         "  --scores URL      offer ranked games against the scores service at URL\n"
+         "                    (http://127.0.0.1:8470 from scripts/scores.sh)\n"
+         "  --name NAME       the player's name on the leaderboard of every player\n"
+         "                    (default: the user's login name)\n"
          "  --headless        play a script without showing a window (needs --script)\n"
          "  --script FILE     the script: one event a line (see the README); without\n"
          "                    --headless its events come in the window at their frames\n"
@@ -99,6 +104,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       if (!value(o.drawsFile)) return r;
     } else if (a == "--json") {
       if (!value(o.jsonFile)) return r;
+    } else if (a == "--scores") {
+      if (!value(o.scoresUrl)) return r;
+      if (o.scoresUrl.rfind("http://", 0) != 0 && o.scoresUrl.rfind("https://", 0) != 0) {
+        r.error = "--scores needs the service's address, for example http://127.0.0.1:8470";
+        return r;
+      }
+    } else if (a == "--name") {
+      if (!value(o.playerName)) return r;
     } else if (a == "--bench-frames") {
       o.benchFrames = true;
     } else if (a == "--help" || a == "-h") {

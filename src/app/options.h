@@ -19,6 +19,8 @@ struct AppOptions {
   bool benchFrames = false;           // --bench-frames
   std::string drawsFile;              // --draws FILE: every draw of the campaign's source
   std::string jsonFile;               // --json FILE: the campaign as JSON lines
+  std::string scoresUrl;              // --scores URL: the scores service of ranked play
+  std::string playerName;             // --name NAME: the player's name on the leaderboard
 };
 
 struct ParsedOptions {

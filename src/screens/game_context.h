@@ -15,6 +15,7 @@
 #include "platform/canvas.h"
 #include "platform/frame_timer.h"
 #include "platform/screen.h"
+#include "screens/ranked_game.h"
 #include "sim/core/campaign.h"
 #include "sim/core/random.h"
 #include "sim/ledger/ledger.h"
@@ -81,6 +82,13 @@ struct GameContext {
   // Writes the settings file (scSavesetting). A write that fails is shown
   // as a message, once until a write succeeds again; the game goes on.
   std::function<bool()> saveSettings;
+  // A step that draws inside a screen: runs `step`, which draws from
+  // `random`, at once; in a ranked campaign once the scores service has
+  // answered with the step's draws, and not at all when it cannot be reached.
+  std::function<void(const DrawAsk&, std::function<void()>)> drawStep =
+      [](const DrawAsk&, const std::function<void()>& step) { step(); };
+  // Ranked play; null unless the game was given a scores service.
+  RankedGame* ranked = nullptr;
 };
 
 // Builds a screen; defined by the screens library.

@@ -52,11 +52,29 @@ class CaptionButton : public Button {
 SelectGameScreen::SelectGameScreen(GameContext& context) : GameScreen(context) {
   addBackControl(ScreenId::home);
 
-  auto& newGame = add<CaptionButton>(layout::kNewGame);
+  auto& newGame = add<CaptionButton>(ctx.ranked ? layout::kNewGameBesideRanked : layout::kNewGame);
   newGame.caption = [this] { return ctx.text.at(key::kNewGame); };
   newGame.captionStyle = captionText();
   newGame.background = [] { return kNewGameRed; };
   newGame.tapped = [this] { tapNewGame(); };
+
+  // With a scores service: a ranked game, or the ranked campaign kept for
+  // this device resumed at its week.
+  if (ctx.ranked) {
+    auto& ranked = add<CaptionButton>(layout::kRanked);
+    ranked.caption = [this] { return ctx.text.at(key::kRankedGame); };
+    ranked.secondLine = [this] {
+      const int week = ctx.ranked->resumableWeek();
+      if (week < 1) return std::string();
+      return ctx.text.at(key::kRankedResume) + " " + ctx.text.at(key::weekName(week));
+    };
+    ranked.captionStyle = captionText();
+    ranked.tapped = [this] {
+      click(synth::Sound::Click17C);
+      if (leaving() || ctx.ranked->waiting()) return;
+      ctx.ranked->begin();
+    };
+  }
 
   auto& cont = add<CaptionButton>(layout::kContinue);
   cont.look = [this] { return available_ ? "btn_continue" : "btn_continue_disabled"; };

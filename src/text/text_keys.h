@@ -4,6 +4,7 @@
 #include "text/keys/keys_election.h"
 #include "text/keys/keys_history.h"
 #include "text/keys/keys_planner.h"
+#include "text/keys/keys_ranked.h"
 #include "text/keys/keys_setup.h"
 #include "text/keys/keys_storage.h"
 #include "text/keys/keys_workroom.h"

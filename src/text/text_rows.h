@@ -38,5 +38,6 @@ std::span<const TextRow> messageRows();         // group 3, entries 1 and 5..21
 std::span<const TextRow> chanceFragmentRows();  // group 5, entries 1..3
 std::span<const TextRow> countOpeningRows();    // group 6, entry 14
 std::span<const TextRow> creditRows();          // group 7, entries 0..9
+std::span<const TextRow> rankedRows();          // group 8, entries 0..10
 
 }  // namespace tw

@@ -31,7 +31,7 @@ void AdvisorHint::onTouchAnywhere(TouchPhase phase, Point) {
 }
 
 void AdvisorHint::draw(Canvas& canvas) const {
-  if (delay_.running()) return;
+  if (delay_.running() || (ctx_.ranked && ctx_.ranked->waiting())) return;
   drawAdvisorBox(canvas, ctx_);
   const TextStyle style = advisorTextStyle(ctx_);
   const Point at = layout::kAdvisorText;
@@ -73,7 +73,13 @@ Object& showManager(Screen& screen, GameContext& context, AdvisorRequest request
   Campaign& c = context.campaign;
   if (request.showm == 1) {
     request.ntext = sentenceForm(request.code);
-    scChance(c, context.random, request.code, request.slot, c.selparty);
+    // In a ranked campaign the scores service draws the estimate; the hint
+    // waits out its opening delay meanwhile.
+    const DrawAsk ask{DrawAsk::Kind::hint, request.slot, request.code,
+                      c.targetparty[c.selparty][request.slot]};
+    context.drawStep(ask, [&c, &context, request] {
+      scChance(c, context.random, request.code, request.slot, c.selparty);
+    });
   }
   c.showm = request.showm;
   return screen.add<AdvisorHint>(context, request);

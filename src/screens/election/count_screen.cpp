@@ -5,6 +5,7 @@
 #include "screens/advisor/advisor.h"
 #include "screens/campaign_screens.h"
 #include "screens/election/count_rules.h"
+#include "screens/election/global_board.h"
 #include "screens/layout/common_layout.h"
 #include "screens/layout/count_layout.h"
 #include "screens/leaderboard_overlay.h"
@@ -57,11 +58,13 @@ void CountScreen::enter() {
     leaderboard_->visible = false;
   }
   overlay_ = &add<LeaderboardOverlay>(ctx);
+  if (ctx.ranked && ctx.ranked->playing()) globalBoard_ = &add<GlobalBoard>(ctx);
   openAdvisorText(*this, ctx, key::kCountOpeningEntry);
 }
 
 void CountScreen::update() {
   overlay_->follow();
+  if (globalBoard_) globalBoard_->follow();
   for (int p = 1; p <= kParties; ++p) counters_[p].step();
   if (verdict_.step()) {
     verdictShown_ = true;
@@ -72,6 +75,11 @@ void CountScreen::update() {
 }
 
 void CountScreen::onBack() {
+  if (globalBoard_ && globalBoard_->visible) {
+    ctx.ranked->closeBoard();
+    globalBoard_->follow();
+    return;
+  }
   // The leaderboard view closes first, as it does on the title.
   if (ctx.services.leaderboardsShown()) {
     ctx.services.closeLeaderboards();
@@ -87,6 +95,13 @@ void CountScreen::tapLeaderboard() {
   if (!services.isSignedIn()) services.signIn();
   if (services.isAvailable())
     services.submitScore(ctx.campaign.mytotalvote, ctx.campaign.selparty, currentDateDays());
+  // A ranked campaign's score is on the leaderboard of every player already,
+  // put there by the scores service: its view is that one.
+  if (globalBoard_) {
+    ctx.ranked->askBoard();
+    globalBoard_->follow();
+    return;
+  }
   if (services.isAvailable()) services.showLeaderboards();
   overlay_->follow();
 }

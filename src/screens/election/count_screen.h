@@ -10,6 +10,7 @@ namespace tw {
 
 class Button;
 class LeaderboardOverlay;
+class GlobalBoard;
 
 class CountScreen : public GameScreen {
  public:
@@ -39,6 +40,7 @@ class CountScreen : public GameScreen {
   bool verdictShown_ = false;
   Button* leaderboard_ = nullptr;
   LeaderboardOverlay* overlay_ = nullptr;
+  GlobalBoard* globalBoard_ = nullptr;  // a ranked campaign's
 };
 
 }  // namespace tw

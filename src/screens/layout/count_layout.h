@@ -28,4 +28,7 @@ inline constexpr ControlSpec kCountLeaderboard[4] = {
     {{kCountColumnX[3], 454}, {56, 56}, "btn_leaderboard", {}, "leaderboard"},
 };
 
+// The leaderboard of every player over the count of a ranked campaign.
+inline constexpr ControlSpec kGlobalBoardView{{480, 320}, {600, 560}, "", {}, "global-board"};
+
 }  // namespace tw::layout

@@ -206,7 +206,9 @@ void AgendaPanel::rivalTapped(int rival) {
 
 void AgendaPanel::managersChoice() {
   ctx_.audio.play(synth::Sound::Click21B);
-  pressUntilAccepted(ctx_.campaign, ctx_.random);
+  // In a ranked campaign the scores service draws the manager's plan.
+  ctx_.drawStep({.kind = DrawAsk::Kind::press},
+                [this] { pressUntilAccepted(ctx_.campaign, ctx_.random); });
 }
 
 void AgendaPanel::resetRows() {

@@ -119,6 +119,12 @@ void WorkroomScreen::beforeQuit() {
 }
 
 SaveOutcome WorkroomScreen::saveCampaign() {
+  // A ranked campaign is kept by the scores service, never in the device's
+  // saved campaign, which stays the unranked one.
+  if (ctx.ranked && ctx.ranked->playing()) {
+    ctx.saveSettings();
+    return {SaveOutcome::Kind::Saved, {}};
+  }
   const SaveOutcome saved = scSavegame(ctx.campaign, ctx.storageDir);
   // The campaign's failure is told first: it is what the player must act on.
   if (!saved) ctx.showMessage(saveFailedMessage(ctx.text, saved, ctx.storageDir));
