@@ -118,13 +118,14 @@ TEST(RankedGame, ALostConnectionResumesAtItsWeekAndNothingIsResolvedTwice) {
   // Back again on the same port: the ranked control resumes week 4.
   const int port = std::stoi(url.substr(url.rfind(':') + 1));
   service = std::make_unique<ServiceProcess>(port);
-  ASSERT_EQ(game.run("0 tap " + kAnywhere + "\n10 tap @ranked\n30 expect screen peralihan\n31 end\n"),
-            0)
+  ASSERT_EQ(
+      game.run("0 tap " + kAnywhere + "\n10 tap @ranked\n30 expect screen peralihan\n31 end\n"), 0)
       << game.error();
   EXPECT_EQ(game.campaign().cw, 4);
   for (int w = 4; w <= kWeeks; ++w) ASSERT_EQ(game.run(week()), 0) << "week " << w << game.error();
-  ASSERT_EQ(game.run("0 expect screen voting\n0 tap " + kAnywhere + "\n5 expect screen count\n6 end\n"),
-            0);
+  ASSERT_EQ(
+      game.run("0 expect screen voting\n0 tap " + kAnywhere + "\n5 expect screen count\n6 end\n"),
+      0);
 
   const ranked::Reply log = campaignOf(url, who);
   ASSERT_TRUE(log.ok());
@@ -140,8 +141,9 @@ TEST(RankedGame, AServiceOutOfReachIsSaidPlainlyAndTheUnrankedGameStaysOffered) 
       << game.error();
   EXPECT_EQ(game.screen(), ScreenId::selectgame);
   EXPECT_EQ(game.app().message(), game.context().text.at(key::kScoresUnreachable));
-  ASSERT_EQ(game.run("0 tap " + kAnywhere + "\n10 tap @new-game\n40 expect screen selectparty\n41 end\n"),
-            0)
+  ASSERT_EQ(
+      game.run("0 tap " + kAnywhere + "\n10 tap @new-game\n40 expect screen selectparty\n41 end\n"),
+      0)
       << game.error();
   EXPECT_FALSE(game.context().ranked->playing());
 }
