@@ -4,8 +4,9 @@
 #
 #   bash scripts/scores.sh [--dir DIR] [PORT]    start both (default port 8470)
 #   bash scripts/scores.sh [--dir DIR] stop      stop both
-#   bash scripts/scores.sh --dir DIR --database-only PORT
-#                                                the cluster alone, on PORT
+#   bash scripts/scores.sh --dir DIR --database-only PORT|auto
+#                                                the cluster alone, on PORT (auto:
+#                                                a free port picked for DIR)
 #
 # Everything lives in DIR (default .scores/ in the repository): the cluster,
 # the service's key (readable by its owner only), the database password
@@ -23,7 +24,7 @@ while [ $# -gt 0 ]; do
     --dir) dir=$2; shift 2 ;;
     --database-only) database_only=1; shift ;;
     stop) action=stop; shift ;;
-    [0-9]*) port=$1; shift ;;
+    [0-9]*|auto) port=$1; shift ;;
     *) echo "usage: scripts/scores.sh [--dir DIR] [--database-only] [PORT | stop]" >&2; exit 2 ;;
   esac
 done
@@ -85,8 +86,24 @@ if [ -z "$pgbin" ] || [ ! -x "$pgbin/initdb" ]; then
   echo "scripts/scores.sh: PostgreSQL's initdb is not installed (the postgresql package)" >&2
   exit 1
 fi
+# A port nothing answers on: bash's own TCP connect fails there.
+port_free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+if [ "$port" = auto ]; then
+  # The port this folder's cluster had, else a free one from a number of
+  # its own, so test runs of two build folders do not meet.
+  if [ -s "$dir/cluster.port" ] &&
+    { as_postgres "$pgbin/pg_ctl" -D "$pgdata" status >/dev/null 2>&1 ||
+      port_free "$(cat "$dir/cluster.port")"; }; then
+    port=$(cat "$dir/cluster.port")
+  else
+    port=$((20000 + $(printf '%s' "$dir" | cksum | cut -d' ' -f1) % 20000))
+    while ! port_free "$port"; do port=$((port + 1)); done
+  fi
+  database_only=1
+fi
 pgport=$((port + 1))
 [ "$database_only" -eq 1 ] && pgport=$port
+echo "$pgport" > "$dir/cluster.port"
 
 # The database password and the service's key: made once, owner-only.
 umask 077
