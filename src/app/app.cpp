@@ -65,8 +65,49 @@ std::uint64_t clockSeed() {
   return static_cast<std::uint64_t>(now) ^ SDL_GetPerformanceCounter();
 }
 
+// The device's back key (Android's); Escape is a key of keyboard play.
 bool isBackKey(const SDL_Keysym& k) {
-  return k.sym == SDLK_ESCAPE || k.scancode == SDL_SCANCODE_AC_BACK || k.sym == SDLK_AC_BACK;
+  return k.scancode == SDL_SCANCODE_AC_BACK || k.sym == SDLK_AC_BACK;
+}
+
+bool keyOf(const SDL_Keysym& k, Key& key) {
+  switch (k.sym) {
+    case SDLK_TAB:
+      key = (k.mod & KMOD_SHIFT) ? Key::ShiftTab : Key::Tab;
+      return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      key = Key::Enter;
+      return true;
+    case SDLK_SPACE:
+      key = Key::Space;
+      return true;
+    case SDLK_UP:
+      key = Key::Up;
+      return true;
+    case SDLK_DOWN:
+      key = Key::Down;
+      return true;
+    case SDLK_LEFT:
+      key = Key::Left;
+      return true;
+    case SDLK_RIGHT:
+      key = Key::Right;
+      return true;
+    case SDLK_ESCAPE:
+      key = Key::Escape;
+      return true;
+    case SDLK_F11:
+      key = Key::F11;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool movesFocus(Key key) {
+  return key == Key::Tab || key == Key::ShiftTab || key == Key::Up || key == Key::Down ||
+         key == Key::Left || key == Key::Right;
 }
 
 }  // namespace
@@ -243,7 +284,9 @@ void App::press(Point p) {
     messagePressed_ = true;
     return;
   }
-  if (screen_) screen_->press(p);
+  if (!screen_) return;
+  screen_->hideFocus();  // a touch puts the keyboard's ring away
+  screen_->press(p);
 }
 
 void App::release(Point p) {
@@ -274,6 +317,69 @@ void App::back() {
     return;
   }
   if (screen_) screen_->back();
+}
+
+void App::keyDown(Key key) {
+  redrawNeeded_ = true;
+  if (key == Key::F11) return toggleFullScreen();
+  if (!message_.empty()) {
+    // The message goes as a tap on it would, with nothing else.
+    if (key == Key::Enter || key == Key::Space || key == Key::Escape) dismissMessage();
+    return;
+  }
+  if (!screen_) return;
+  switch (key) {
+    case Key::Tab:
+      return screen_->moveFocus(Screen::FocusMove::Next);
+    case Key::ShiftTab:
+      return screen_->moveFocus(Screen::FocusMove::Previous);
+    case Key::Up:
+      return screen_->moveFocus(Screen::FocusMove::Up);
+    case Key::Down:
+      return screen_->moveFocus(Screen::FocusMove::Down);
+    case Key::Left:
+      return screen_->moveFocus(Screen::FocusMove::Left);
+    case Key::Right:
+      return screen_->moveFocus(Screen::FocusMove::Right);
+    case Key::Escape:
+      return screen_->escape();
+    case Key::Enter:
+    case Key::Space: {
+      if (keyTap_) return;
+      if (Object* control = screen_->focused()) {
+        keyTap_ = control->hitArea.centre();
+      } else if (screen_->focusOrder().empty()) {
+        // A screen that takes a tap anywhere (the week opening, the report).
+        const VisibleWindow& w = canvas_->window();
+        keyTap_ = Point{w.left + w.width / 2, w.top + w.height / 2};
+      } else {
+        // Nothing focused yet: the first key shows where the ring starts.
+        return screen_->moveFocus(Screen::FocusMove::Next);
+      }
+      screen_->press(*keyTap_);
+      return;
+    }
+    case Key::F11:
+      return;
+  }
+}
+
+void App::keyUp(Key key) {
+  if ((key != Key::Enter && key != Key::Space) || !keyTap_) return;
+  const Point at = *keyTap_;
+  keyTap_.reset();
+  if (screen_ && message_.empty()) screen_->release(at);
+}
+
+void App::wheel(int pages) {
+  if (screen_ && message_.empty()) screen_->wheel(pages);
+}
+
+void App::toggleFullScreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  refit();
+  redrawNeeded_ = true;
 }
 
 void App::tick() {
@@ -387,17 +493,28 @@ void App::handleEvent(const SDL_Event& e) {
     case SDL_RENDER_DEVICE_RESET:
       redrawNeeded_ = true;
       break;
-    case SDL_KEYDOWN:
-      if (e.key.repeat) break;
-      if (e.key.keysym.sym == SDLK_F11) {
-        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        refit();
-        redrawNeeded_ = true;
-      } else if (isBackKey(e.key.keysym)) {
-        back();
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& k = e.key.keysym;
+      if (isBackKey(k)) {
+        if (!e.key.repeat) back();
+        break;
       }
+      Key key;
+      // Held, the moving keys repeat; the others act once.
+      if (keyOf(k, key) && (!e.key.repeat || movesFocus(key))) keyDown(key);
       break;
+    }
+    case SDL_KEYUP: {
+      Key key;
+      if (keyOf(e.key.keysym, key)) keyUp(key);
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      const int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      // Turned towards the player (down), the wheel pages on.
+      if (y != 0) wheel(y < 0 ? 1 : -1);
+      break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -529,6 +646,14 @@ bool App::scriptExpectation(const ScriptEvent& ev, const std::string& label) {
     scriptFailure(label, ev.line, "expected screen " + ev.name + ", found " + screenName(current_));
     return false;
   }
+  if (ev.kind == Kind::ExpectFocused) {
+    const Object* focused = screen_ ? screen_->focused() : nullptr;
+    if (focused && focused->name == ev.name) return true;
+    scriptFailure(label, ev.line,
+                  "expected the focus on @" + ev.name + ", found it " +
+                      (focused ? "on @" + focused->name : std::string("nowhere")));
+    return false;
+  }
   const Object* control = screen_ ? screen_->findVisible(ev.name) : nullptr;
   if (ev.kind == Kind::ExpectHidden) {
     if (!control) return true;
@@ -580,10 +705,20 @@ int App::playScriptFrame(const std::vector<ScriptEvent>& events, std::size_t& ne
       case ScriptEvent::Kind::ExpectScreen:
       case ScriptEvent::Kind::ExpectVisible:
       case ScriptEvent::Kind::ExpectHidden:
+      case ScriptEvent::Kind::ExpectFocused:
         if (!scriptExpectation(ev, label)) return 4;
         break;
       case ScriptEvent::Kind::Back:
         back();
+        break;
+      case ScriptEvent::Kind::KeyDown:
+        keyDown(ev.key);
+        break;
+      case ScriptEvent::Kind::KeyUp:
+        keyUp(ev.key);
+        break;
+      case ScriptEvent::Kind::Wheel:
+        wheel(ev.pages);
         break;
       case ScriptEvent::Kind::Quit:
         closeWindow();

@@ -73,6 +73,14 @@ class App {
   void press(Point p);
   void release(Point p);
   void back();
+  // Keyboard play: Tab, Shift+Tab and the arrows move the focus ring; Enter
+  // and Space tap the focused control (on a screen with no control, the
+  // screen itself); Escape closes what is open or acts as the back control;
+  // F11 switches full screen. Every key's deed is also a tap.
+  void keyDown(Key key);
+  void keyUp(Key key);
+  // The mouse wheel, in pages (positive: later pages).
+  void wheel(int pages);
   // The window is closed (its close button, Alt+F4, the desktop's quit):
   // the screen may save, then the game ends after this frame.
   void closeWindow();
@@ -99,6 +107,7 @@ class App {
 
  private:
   void refit();
+  void toggleFullScreen();
   void switchScreen(ScreenId id);
   // Tells the trace of the step just taken, at the simulator's moments.
   void traceStep(ScreenId from, ScreenId to);
@@ -164,6 +173,7 @@ class App {
   bool settingsFailing_ = false;
   std::string scriptError_;
   Point lastScriptPress_;
+  std::optional<Point> keyTap_;  // where Enter or Space pressed, until it is let go
   bool messagePressed_ = false;
   bool quit_ = false;
   long frame_ = 0;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "screens/game_context.h"
 
@@ -23,7 +24,24 @@ bool parseNumber(const std::string& s, double& out) {
   return ec == std::errc() && p == end && std::isfinite(out);
 }
 
+constexpr std::pair<std::string_view, Key> kKeyNames[] = {
+    {"tab", Key::Tab},       {"shift-tab", Key::ShiftTab},
+    {"enter", Key::Enter},   {"space", Key::Space},
+    {"up", Key::Up},         {"down", Key::Down},
+    {"left", Key::Left},     {"right", Key::Right},
+    {"escape", Key::Escape}, {"f11", Key::F11}};
+
 }  // namespace
+
+bool keyNamed(std::string_view name, Key& key) {
+  for (const auto& [each, k] : kKeyNames) {
+    if (each == name) {
+      key = k;
+      return true;
+    }
+  }
+  return false;
+}
 
 bool isSafeShotName(std::string_view name) {
   if (name.empty() || name.size() > 200 || name.front() == '.') return false;
@@ -75,19 +93,38 @@ ParsedScript parseScript(std::string_view text) {
         if (!isScreenName(w[3])) return fail("no screen is called \"" + w[3] + "\"");
         e.kind = ScriptEvent::Kind::ExpectScreen;
         e.name = w[3];
-      } else if (w.size() == 4 && (w[2] == "visible" || w[2] == "hidden") && w[3].size() > 1 &&
-                 w[3][0] == '@') {
-        e.kind =
-            w[2] == "visible" ? ScriptEvent::Kind::ExpectVisible : ScriptEvent::Kind::ExpectHidden;
+      } else if (w.size() == 4 && (w[2] == "visible" || w[2] == "hidden" || w[2] == "focused") &&
+                 w[3].size() > 1 && w[3][0] == '@') {
+        e.kind = w[2] == "visible"  ? ScriptEvent::Kind::ExpectVisible
+                 : w[2] == "hidden" ? ScriptEvent::Kind::ExpectHidden
+                                    : ScriptEvent::Kind::ExpectFocused;
         e.name = w[3].substr(1);
       } else {
-        return fail("expect takes \"screen NAME\", \"visible @NAME\" or \"hidden @NAME\"");
+        return fail(
+            "expect takes \"screen NAME\", \"visible @NAME\", \"hidden @NAME\" or \"focused "
+            "@NAME\"");
       }
       result.events.push_back(e);
     } else if (kind == "key") {
-      if (w.size() != 3 || (w[2] != "back" && w[2] != "quit"))
-        return fail("the keys are \"back\" and \"quit\"");
-      e.kind = w[2] == "back" ? ScriptEvent::Kind::Back : ScriptEvent::Kind::Quit;
+      if (w.size() == 3 && (w[2] == "back" || w[2] == "quit")) {
+        e.kind = w[2] == "back" ? ScriptEvent::Kind::Back : ScriptEvent::Kind::Quit;
+        result.events.push_back(e);
+      } else if (w.size() == 3 && keyNamed(w[2], e.key)) {
+        e.kind = ScriptEvent::Kind::KeyDown;
+        result.events.push_back(e);
+        e.kind = ScriptEvent::Kind::KeyUp;
+        ++e.frame;
+        result.events.push_back(e);
+      } else {
+        return fail(
+            "the keys are back, quit, tab, shift-tab, enter, space, up, down, left, right, "
+            "escape and f11");
+      }
+    } else if (kind == "wheel") {
+      if (w.size() != 3 || (w[2] != "up" && w[2] != "down"))
+        return fail("wheel takes \"up\" or \"down\"");
+      e.kind = ScriptEvent::Kind::Wheel;
+      e.pages = w[2] == "down" ? 1 : -1;
       result.events.push_back(e);
     } else if (kind == "shot") {
       if (w.size() != 3 || !isSafeShotName(w[2]))

@@ -6,13 +6,18 @@
 //   <frame> tap @NAME        the same at the centre of the touch area of the
 //   <frame> press @NAME      visible control of that script name (a tap's
 //   <frame> release @NAME    release comes at the point of its press)
-//   <frame> key back
+//   <frame> key back         the device's back key
 //   <frame> key quit         the window is closed (as its close button does)
+//   <frame> key NAME         a key pressed at that frame and let go on the next:
+//                            tab, shift-tab, enter, space, up, down, left,
+//                            right, escape, f11
+//   <frame> wheel up|down    the mouse wheel turned one notch (down pages on)
 //   <frame> expect screen NAME      the screen shown (home, selectgame, ..., count)
 //   <frame> expect visible @NAME    the control is shown, its touch area whole
 //                                   inside the window of the design on display
 //                                   (or covering it: a layer over everything)
 //   <frame> expect hidden @NAME     no control of that name is shown
+//   <frame> expect focused @NAME    the keyboard's focus is on that control
 //   <frame> shot <name>      writes <name>.png of the whole window
 //   <frame> end
 // Blank lines and lines starting with '#' are ignored. Frames count from the
@@ -26,17 +31,26 @@
 
 namespace tw {
 
+// The keys of keyboard play.
+enum class Key { Tab, ShiftTab, Enter, Space, Up, Down, Left, Right, Escape, F11 };
+// The key a script calls `name` ("tab", "shift-tab", ...); false for none.
+bool keyNamed(std::string_view name, Key& key);
+
 struct ScriptEvent {
   enum class Kind {
     Press,
     Release,
     Back,
     Quit,
+    KeyDown,
+    KeyUp,
+    Wheel,
     Shot,
     End,
     ExpectScreen,
     ExpectVisible,
-    ExpectHidden
+    ExpectHidden,
+    ExpectFocused
   };
   long frame = 0;
   Kind kind = Kind::End;
@@ -44,6 +58,8 @@ struct ScriptEvent {
   std::string name;         // of a shot, of the expected screen, or of the control (target)
   bool byName = false;      // press/release at the control called `name`
   bool tapRelease = false;  // the release of a tap: at the point of its press
+  Key key = Key::Tab;       // of a key event
+  int pages = 0;            // of a wheel event: +1 down, -1 up
   int line = 0;             // 1-based line of the script
 };
 

@@ -29,6 +29,13 @@ class Object {
   // the touch gets its onPress/onRelease; objects hidden or removed here do
   // not receive that touch.
   virtual void onTouchAnywhere(TouchPhase, Point) {}
+  // Escape on the desktop, asked of the shown objects from the topmost down:
+  // an open thing (a panel, a box, a hint, a view) closes as its own close
+  // does and returns true; an open list returns true and does nothing.
+  virtual bool onEscape() { return false; }
+  // The mouse wheel turned by `pages` (positive towards later pages); true
+  // when the object paged.
+  virtual bool onWheel(int /*pages*/) { return false; }
 
   // The area that takes touches, in design units; an empty area takes none.
   Rect hitArea;
@@ -38,6 +45,12 @@ class Object {
   // A visible object that is not touchable is drawn and stepped but takes no
   // touches (a control frozen behind a panel).
   bool touchable = true;
+  // Whether the keyboard's focus stops here; a panel whose body does nothing
+  // when tapped (its controls do) is passed over.
+  bool focusable = true;
+  // While objects of a higher layer are shown, the focus stays among them
+  // (the options of an open list).
+  int focusLayer = 0;
 
   // True from a press on this object until that touch is released anywhere.
   bool pressed() const { return pressed_; }

@@ -23,8 +23,13 @@ class Screen {
   // Drawn before and after the objects. Change no state.
   virtual void drawBackground(Canvas&) const {}
   virtual void drawForeground(Canvas&) const {}
-  // The device's back key (Escape on the desktop, back on Android).
+  // The device's back key (back on Android).
   virtual void onBack() {}
+  // Escape that no shown object took; by default a tap on the shown back
+  // control (script name "back"), where there is one.
+  virtual void onEscapeUnclaimed();
+  // Whether Escape is the device's back key here, whatever is open.
+  virtual bool escapeIsBack() const { return false; }
   // Every press and release anywhere, before the objects hear of it.
   virtual void onTouchAnywhere(TouchPhase, Point) {}
   // The game is about to end because the window was closed or the desktop
@@ -62,6 +67,30 @@ class Screen {
   // Frames stepped since entry.
   long frames() const { return frames_; }
 
+  // Keyboard play. The focus moves over the controls a tap could reach now
+  // (shown, touchable, named, the topmost at their centre), in reading
+  // order: row by row from the top, left to right within a row.
+  enum class FocusMove { Next, Previous, Up, Down, Left, Right };
+  std::vector<Object*> focusOrder() const;
+  // Tab and Shift+Tab go round the order; the arrows go to the nearest
+  // control that way, among those level with the focused one (across) or
+  // above and below it (up and down), so they walk a grid or a list and
+  // stop at its edge. With nothing focused, any move focuses the first.
+  void moveFocus(FocusMove move);
+  // The focused control while it is in the order; null otherwise.
+  Object* focused() const;
+  // The ring is drawn from the first key that moves the focus until the game
+  // hides it (at a touch).
+  bool focusShown() const { return focusShown_ && focused(); }
+  void hideFocus() { focusShown_ = false; }
+  // Escape: the back key where escapeIsBack(); else the topmost shown object
+  // that takes it (onEscape), else onEscapeUnclaimed().
+  void escape();
+  // The mouse wheel: the topmost shown, touchable object that pages.
+  void wheel(int pages);
+  // A tap at the centre of an object's touch area, as a touch gives it.
+  void tap(Object& object);
+
   // Driven by the game loop.
   void press(Point p);
   void release(Point p);
@@ -70,10 +99,13 @@ class Screen {
   void draw(Canvas& canvas) const;
 
  private:
+  void drawFocusRing(Canvas& canvas) const;
   void adopt(std::unique_ptr<Object> object);
   void dispatch(TouchPhase phase, Point p);
   std::vector<std::unique_ptr<Object>> objects_;
   long frames_ = 0;
+  Object* focus_ = nullptr;  // cleared when it is removed
+  bool focusShown_ = false;
 };
 
 }  // namespace tw

@@ -17,6 +17,11 @@ class CreditsPanel : public Panel {
   }
   // A tap on the panel closes it (the screen decides what else happens).
   std::function<void()> tapped;
+  // Escape closes it as a tap does.
+  bool onEscape() override {
+    screen().tap(*this);
+    return true;
+  }
 
  protected:
   void drawGrowing(Canvas& canvas) const override;

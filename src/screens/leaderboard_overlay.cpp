@@ -27,6 +27,11 @@ void LeaderboardOverlay::follow() {
   hitArea = displayRect(ctx_.canvas.window());
 }
 
+bool LeaderboardOverlay::onEscape() {
+  screen().tap(*this);
+  return true;
+}
+
 void LeaderboardOverlay::onRelease(Point) {
   ctx_.audio.play(synth::Sound::Click9A);
   ctx_.services.closeLeaderboards();

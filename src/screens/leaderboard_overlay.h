@@ -13,6 +13,8 @@ class LeaderboardOverlay : public Object {
   // Follows the services' state; call from the screen's update().
   void follow();
   void onRelease(Point) override;
+  // Escape closes the view as a tap does.
+  bool onEscape() override;
   void draw(Canvas& canvas) const override;
 
   static constexpr int kRows = 8;

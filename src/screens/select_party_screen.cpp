@@ -60,6 +60,11 @@ class PartyInfoPanel : public Panel {
   void onRelease(Point) override {
     if (tapped) tapped();
   }
+  // Escape cancels the choice as a tap on the panel does.
+  bool onEscape() override {
+    screen().tap(*this);
+    return true;
+  }
   std::function<void()> tapped;
 
  protected:

@@ -24,6 +24,12 @@ void Button::onRelease(Point) {
   if (tapped) tapped();
 }
 
+bool Button::onWheel(int pages) {
+  if (wheelPages == 0 || pages * wheelPages <= 0 || (dimmed && dimmed()) || !tapped) return false;
+  tapped();
+  return true;
+}
+
 void Button::draw(Canvas& canvas) const {
   const Point at{centre.x + offset.x, centre.y + offset.y};
   PictureStyle style;

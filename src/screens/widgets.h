@@ -19,6 +19,8 @@ class Button : public Object {
 
   void onRelease(Point) override;
   void draw(Canvas& canvas) const override;
+  // A paging button turns the page with the mouse wheel too.
+  bool onWheel(int pages) override;
 
   // The picture to show; looked up when drawing, so it can follow a setting.
   std::function<std::string()> look;
@@ -31,6 +33,9 @@ class Button : public Object {
   std::function<bool()> dimmed;
   // What a tap does.
   std::function<void()> tapped;
+  // A paging button's direction (-1 back, +1 on): a turn of the mouse wheel
+  // that way taps it, unless it is dimmed. 0 for other controls.
+  int wheelPages = 0;
 
   Point centre;
   Point size;

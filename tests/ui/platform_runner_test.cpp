@@ -54,6 +54,7 @@ class ProbeScreen : public Screen {
     markStandard(*low);
     markStandard(*high);
   }
+  void onEscapeUnclaimed() override { log_.add("escape"); }
   void onBack() override {
     log_.add("back");
     if (id_ == ScreenId::splash)
@@ -248,7 +249,8 @@ namespace tw {
 namespace {
 
 // The window's own input: mouse and finger positions in pixels become design
-// units through the fitted window, touch arrives once, Escape is back.
+// units through the fitted window, touch arrives once, the device's back key
+// is back and Escape goes to what is open on the screen.
 TEST_F(Runner, WindowInputArrivesInDesignUnitsOnce) {
   HeadlessGameOptions o = options();
   o.width = 1920;  // scale 2, 50 units cut off the top
@@ -290,6 +292,9 @@ TEST_F(Runner, WindowInputArrivesInDesignUnitsOnce) {
   push(e);
   e = {};
   e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_AC_BACK;
+  e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  push(e);
   e.key.keysym.sym = SDLK_ESCAPE;
   e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
   push(e);
@@ -297,8 +302,9 @@ TEST_F(Runner, WindowInputArrivesInDesignUnitsOnce) {
   e.type = SDL_QUIT;
   push(e);
   EXPECT_EQ(game.app().runInteractive(), 0);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"enter 0", "low press 0", "low release 0",
-                                                 "high press 0", "high release 0", "back"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"enter 0", "low press 0", "low release 0", "high press 0",
+                                      "high release 0", "back", "escape"}));
 }
 
 }  // namespace

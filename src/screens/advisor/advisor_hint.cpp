@@ -30,6 +30,12 @@ void AdvisorHint::onTouchAnywhere(TouchPhase phase, Point) {
   screen().remove(*this);
 }
 
+bool AdvisorHint::onEscape() {
+  ctx_.campaign.showm = 0;
+  screen().remove(*this);
+  return true;
+}
+
 void AdvisorHint::draw(Canvas& canvas) const {
   if (delay_.running() || (ctx_.ranked && ctx_.ranked->waiting())) return;
   drawAdvisorBox(canvas, ctx_);

@@ -15,6 +15,8 @@ class AdvisorHint : public Object {
 
   void step() override;
   void onTouchAnywhere(TouchPhase phase, Point) override;
+  // Escape closes the hint alone; nothing under it hears of the key.
+  bool onEscape() override;
   void draw(Canvas& canvas) const override;
 
   const AdvisorRequest& request() const { return request_; }

@@ -18,6 +18,8 @@ class CountScreen : public GameScreen {
   void enter() override;
   void update() override;
   void onBack() override;
+  // The back key means leaving here: Escape is that key.
+  bool escapeIsBack() const override { return true; }
   void drawBackground(Canvas& canvas) const override;
 
   // The counter of party 1..3 as it reads now.

@@ -59,6 +59,7 @@ OptionBox::OptionBox(AgendaPanel& panel, int option, Rect box, Rect list, Colour
   hitArea = {box.x - layout::kOptionBorder, box.y - border, box.w + 2 * layout::kOptionBorder,
              layout::kOptionPitch};
   name = "option-" + std::to_string(option + 1);
+  focusLayer = 1;  // the keyboard stays in the open list
 }
 
 void OptionBox::draw(Canvas& canvas) const {

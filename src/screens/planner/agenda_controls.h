@@ -31,6 +31,8 @@ class OptionBox : public Object {
   // being the rectangle of all its boxes.
   OptionBox(AgendaPanel& panel, int option, Rect box, Rect list, Colour fill, std::string text);
   void onRelease(Point) override { panel_.optionPicked(option_); }
+  // An open list is left only by picking from it: Escape does nothing here.
+  bool onEscape() override { return true; }
   void draw(Canvas& canvas) const override;
 
  private:

@@ -47,6 +47,7 @@ Panel& openAgendaPanel(Screen& screen, GameContext& context, AgendaHooks hooks) 
 
 AgendaPanel::AgendaPanel(GameContext& context, AgendaHooks hooks)
     : Panel(layout::kAgendaPanel), ctx_(context), hooks_(std::move(hooks)) {
+  focusable = false;  // its body does nothing; its controls do
   const Campaign& c = ctx_.campaign;
   if (c.cw >= 1 && c.cw <= kWeeks) {
     firstSlot_ = firstSlotOfWeek(c, c.cw);
@@ -85,6 +86,13 @@ void AgendaPanel::onOpened() {
 
   auto& close = addChild<Button>(layout::kCloseAgenda);
   close.tapped = [this] { closeMark(); };
+  close_ = &close;
+}
+
+bool AgendaPanel::onEscape() {
+  if (!opened() || !close_ || close_->removed()) return false;
+  screen().tap(*close_);
+  return true;
 }
 
 void AgendaPanel::pickerPressed(PickerKind kind, int row) {

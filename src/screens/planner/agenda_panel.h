@@ -32,6 +32,8 @@ class AgendaPanel : public Panel {
   void managersChoice();
   void resetRows();
   void closeMark();
+  // Escape closes the panel as its close mark does.
+  bool onEscape() override;
 
   // What the controls show.
   std::string pickerText(PickerKind kind, int row) const;
@@ -67,6 +69,7 @@ class AgendaPanel : public Panel {
   int rows_ = 0;
   int proa_ = 0;
   OpenList list_;
+  Object* close_ = nullptr;
 };
 
 }  // namespace tw

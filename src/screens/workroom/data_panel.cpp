@@ -94,6 +94,12 @@ class DataPanelControl : public Button {
 
   // The electorate of the week is added up every frame.
   void step() override { keepTotalAll(ctx_.campaign); }
+  // Escape lays the overlay away as a tap on the control does.
+  bool onEscape() override {
+    if (!overlay_.visible) return false;
+    screen().tap(*this);
+    return true;
+  }
 
  private:
   void toggle() {

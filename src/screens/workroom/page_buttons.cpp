@@ -10,6 +10,7 @@ void makePageButton(Button& button, GameContext& context, int step) {
     Campaign& c = context.campaign;
     c.tcw = pagedWeek(c.tcw, c.cw, step);
   };
+  button.wheelPages = step;
   // At the first or the latest week the button has nowhere to go.
   button.dimmed = [&context, step] {
     const Campaign& c = context.campaign;

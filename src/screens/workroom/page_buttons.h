@@ -7,7 +7,8 @@
 namespace tw {
 
 // Makes `button` page the viewed week `tcw` by `step` (-1 back, +1 next)
-// within 1..cw, with its click; whatever shows the week follows at once.
+// within 1..cw, with its click, on a tap or a turn of the mouse wheel that
+// way; whatever shows the week follows at once.
 void makePageButton(Button& button, GameContext& context, int step);
 
 }  // namespace tw

@@ -19,6 +19,11 @@ class PartyInfoPanel : public Panel {
   void onRelease(Point) override {
     if (hooks_.tapped) hooks_.tapped();
   }
+  // Escape closes it as a tap does.
+  bool onEscape() override {
+    screen().tap(*this);
+    return true;
+  }
 
  protected:
   void drawBehind(Canvas& canvas) const override {

@@ -13,6 +13,11 @@ ReportPanel::ReportPanel(const ControlSpec& spec, GameContext& context, PanelHoo
 
 // The workroom answers the tap with its click and closes the panel, or the
 // tutorial turns its page.
+bool ReportPanel::onEscape() {
+  screen().tap(*this);
+  return true;
+}
+
 void ReportPanel::onRelease(Point) {
   if (hooks.tapped) hooks.tapped();
 }

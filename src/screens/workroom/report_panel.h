@@ -13,6 +13,8 @@ class ReportPanel : public Panel {
  public:
   ReportPanel(const ControlSpec& spec, GameContext& context, PanelHooks hooks, int veilShade);
   void onRelease(Point) override;
+  // Escape closes it as a tap on the panel does.
+  bool onEscape() override;
 
  protected:
   void drawBehind(Canvas& canvas) const override;

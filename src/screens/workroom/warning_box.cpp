@@ -13,6 +13,11 @@ WarningBox::WarningBox(GameContext& context, int warning, std::function<void()> 
   name = std::string(layout::kWarningBox.name);
 }
 
+bool WarningBox::onEscape() {
+  screen().tap(*this);
+  return true;
+}
+
 void WarningBox::onRelease(Point) {
   if (removed()) return;
   screen().remove(*this);

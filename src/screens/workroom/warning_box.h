@@ -14,6 +14,8 @@ class WarningBox : public Object {
  public:
   WarningBox(GameContext& context, int warning, std::function<void()> dismissed);
   void onRelease(Point) override;
+  // Escape dismisses it as a tap on the box does.
+  bool onEscape() override;
   void draw(Canvas& canvas) const override;
   int warning() const { return warning_; }
   // The message the box shows, in the current language.
