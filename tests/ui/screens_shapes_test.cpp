@@ -42,6 +42,17 @@ HeadlessGameOptions campaignAt(ScreenId screen, int party = 3, int language = kE
   return o;
 }
 
+// The same, the tutorial on.
+HeadlessGameOptions tutorialAt(ScreenId screen) {
+  HeadlessGameOptions o = campaignAt(screen);
+  const auto prepare = o.prepare;
+  o.prepare = [prepare](GameContext& g) {
+    prepare(g);
+    g.settings.tutorial = 1;
+  };
+  return o;
+}
+
 struct StateCase {
   const char* label;
   HeadlessGameOptions options;
@@ -72,7 +83,6 @@ std::string describe(const Rect& r) {
 }
 
 TEST(Shapes, EveryControlLiesWholeInsideTheWindowAtEveryShape) {
-  const std::string finished = "400 end\n";
   StateCase cases[] = {
       {"title, settings open", test::startingAt(ScreenId::home), "0 tap @settings\n20 end\n"},
       {"title, credits open", test::startingAt(ScreenId::home), "0 tap @credits\n12 end\n"},
@@ -92,8 +102,16 @@ TEST(Shapes, EveryControlLiesWholeInsideTheWindowAtEveryShape) {
       {"workroom, data", campaignAt(ScreenId::workroom), "0 tap @data\n12 end\n"},
       {"workroom, warning", campaignAt(ScreenId::workroom), "0 tap @next\n12 end\n"},
       {"workroom in Indonesian", campaignAt(ScreenId::workroom, 3, kIndonesian), "2 end\n"},
-      {"count, verdict", campaignAt(ScreenId::count), finished},
-      {"count, leaderboard view", campaignAt(ScreenId::count), "400 tap @leaderboard\n404 end\n"},
+      {"planner", campaignAt(ScreenId::workroom), "0 tap @agenda\n14 end\n"},
+      {"planner, a list open and a hint", campaignAt(ScreenId::workroom),
+       "0 tap @agenda\n14 tap @category-1\n16 tap @option-3\n18 press @type-1\n19 release "
+       "@type-1\n21 tap @option-3\n30 tap @level-1\n40 end\n"},
+      {"planner, the last row's list", campaignAt(ScreenId::workroom),
+       "0 tap @agenda\n14 tap @category-3\n18 end\n"},
+      {"tutorial", tutorialAt(ScreenId::workroom), "40 end\n"},
+      // The verdict's controls stay shown under the view.
+      {"count, verdict and leaderboard view", campaignAt(ScreenId::count),
+       "400 tap @leaderboard\n404 end\n"},
   };
   for (StateCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -128,10 +146,11 @@ TEST(Shapes, EveryControlLiesWholeInsideTheWindowAtEveryShape) {
         }
         const auto* panel = dynamic_cast<const Panel*>(o);
         if (takesEveryTouch || (!panel && (!o->touchable || o->hitArea.empty()))) continue;
-        controls.push_back({o, panel ? panel->area() : drawn.empty() ? o->hitArea : drawn});
+        controls.push_back({o, panel ? panel->area() : o->hitArea});
       }
       // No control lies over another or over a panel's edge, but a panel's
-      // own controls may.
+      // own controls may, and an open list lies over the controls around
+      // the one it opened from.
       auto childOf = [](const Object* child, const Object* parent) {
         const auto* panel = dynamic_cast<const Panel*>(parent);
         return panel && std::count(panel->children().begin(), panel->children().end(), child);
@@ -142,7 +161,9 @@ TEST(Shapes, EveryControlLiesWholeInsideTheWindowAtEveryShape) {
       for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
           const Rect &a = controls[i].box, &b = controls[j].box;
-          if (related(controls[i].object, controls[j].object)) continue;
+          if (related(controls[i].object, controls[j].object) ||
+              controls[i].object->focusLayer != controls[j].object->focusLayer)
+            continue;
           EXPECT_FALSE(overlap(a, b) && !a.holds(b) && !b.holds(a))
               << "@" << controls[i].object->name << " at " << describe(a) << " and @"
               << controls[j].object->name << " at " << describe(b) << " overlap";
