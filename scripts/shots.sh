@@ -23,8 +23,9 @@ done
 # in both languages, the week opening of a continued week, the data error
 # message, the workroom in Indonesian with its panel and a warning, the
 # leaderboard with scores, the report of week 10, voting and the count, the
-# news paged back and the data overlay of week 3 in both languages.
+# news paged back and the data overlay of week 3 in both languages, and the
+# debrief after the count in both languages and for a continued campaign.
 TENWEEKS_SHOTS_DIR="$(pwd)/shots" "$build/tests/ui/screens_ui_tests" \
-  --gtest_filter='Walk.SavedCampaignScreens:Walk.WorkroomStates:Walk.LeaderboardWithScores:Walk.WeekReportVotingAndCount:ReportPanels.Shots*' > /dev/null
+  --gtest_filter='Walk.SavedCampaignScreens:Walk.WorkroomStates:Walk.LeaderboardWithScores:Walk.WeekReportVotingAndCount:ReportPanels.Shots*:Debrief.Shots:Debrief.ACampaignContinuedFromASaveSaysSoInOneLine' > /dev/null
 echo "Shots written to $(pwd)/shots:"
 ls shots

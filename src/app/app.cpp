@@ -222,6 +222,7 @@ void App::switchScreen(ScreenId id) {
   const ScreenId from = current_;
   // The old screen goes first: its objects may hold on to shared things.
   screen_.reset();
+  context_->previousScreen = from;
   current_ = id;
   refit();
   screen_ = factory_ ? factory_(id, *context_) : nullptr;

@@ -43,9 +43,11 @@ void prepareCampaign(GameContext& g) {
   commitManager(c, 1);
 }
 
-// A campaign played to its end by manager's choice, for the count.
+// A campaign played to its end by manager's choice, for the count and the
+// debrief (its causes kept).
 void prepareFinishedCampaign(GameContext& g) {
-  autoplayCampaign(g.campaign, g.random, {.party = 2, .focus = 4, .manager = 12});
+  autoplayCampaign(g.campaign, g.random, {.party = 2, .focus = 4, .manager = 12}, nullptr,
+                   &g.ledger);
   scColor(g.theme, g.campaign);
 }
 
@@ -92,6 +94,7 @@ const std::vector<BenchState>& benchStates() {
       {"count-counting", ScreenId::count, {}, 0, prepareFinishedCampaign},
       {"count-verdict", ScreenId::count, {}, 320, prepareFinishedCampaign},
       {"count-board", ScreenId::count, {"leaderboard"}, 320, prepareFinishedCampaign},
+      {"debrief", ScreenId::count, {"debrief"}, 320, prepareFinishedCampaign},
       {"news", ScreenId::workroom, {"news"}},
       {"news-week10", ScreenId::workroom, {"news"}, 0, prepareWeekTen},
       {"survey-week10", ScreenId::workroom, {"survey", "question-1"}, 0, prepareWeekTen},

@@ -37,14 +37,15 @@ enum class ScreenId {
   workroom,
   result,
   voting,
-  count
+  count,
+  debrief  // why the votes fell as they did, reached from the count
 };
-inline constexpr int kScreenCount = static_cast<int>(ScreenId::count) + 1;
+inline constexpr int kScreenCount = static_cast<int>(ScreenId::debrief) + 1;
 
 // The screens' names as scripts write them ("home", "workroom", "count").
 inline constexpr const char* kScreenNames[kScreenCount] = {
     "splash",    "home",     "selectgame", "selectparty", "selectfocus", "selectmanager",
-    "peralihan", "workroom", "result",     "voting",      "count"};
+    "peralihan", "workroom", "result",     "voting",      "count",       "debrief"};
 inline const char* screenName(ScreenId id) {
   return kScreenNames[static_cast<int>(id)];
 }
@@ -89,6 +90,9 @@ struct GameContext {
       [](const DrawAsk&, const std::function<void()>& step) { step(); };
   // Ranked play; null unless the game was given a scores service.
   RankedGame* ranked = nullptr;
+  // The screen shown before the current one (the count knows when the
+  // player comes back to it from the debrief).
+  ScreenId previousScreen = ScreenId::splash;
 };
 
 // Builds a screen; defined by the screens library.

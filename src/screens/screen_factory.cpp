@@ -33,6 +33,8 @@ std::unique_ptr<Screen> makeScreen(ScreenId id, GameContext& context) {
       return makeVotingScreen(context);
     case ScreenId::count:
       return makeCountScreen(context);
+    case ScreenId::debrief:
+      return makeDebriefScreen(context);
   }
   return nullptr;
 }

@@ -10,9 +10,9 @@
 namespace tw {
 namespace {
 
-constexpr int kGroupCount = 9;
+constexpr int kGroupCount = 10;
 // Highest index + 1 of each group.
-constexpr int kGroupSize[kGroupCount] = {79, 56, 88, 22, 26, 26, 15, 10, 11};
+constexpr int kGroupSize[kGroupCount] = {79, 56, 88, 22, 26, 26, 15, 10, 11, 54};
 constexpr int kLanguageCount = 2;
 
 constexpr int kTutorialPages = 26;
@@ -41,6 +41,7 @@ struct Entries {
     for (const TextRow& row : countOpeningRows()) put(6, row);
     for (const TextRow& row : creditRows()) put(7, row);
     for (const TextRow& row : rankedRows()) put(8, row);
+    for (const TextRow& row : debriefRows()) put(9, row);
     for (int p = 1; p <= kQuotedParties; ++p)
       put(3, {1 + p, partyQuote(kIndonesian, p), partyQuote(kEnglish, p)});
     for (int n = 0; n < kTutorialPages; ++n)

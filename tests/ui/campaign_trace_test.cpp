@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/headless_game.h"
+#include "screens/election/debrief_screen.h"
 #include "sim/core/autoplay.h"
 #include "sim/polls/polls.h"
 #include "text/presentation.h"
@@ -66,6 +67,7 @@ struct SimulatorRecord {
   std::string draws;
   std::string json;
   std::unique_ptr<Campaign> campaign = std::make_unique<Campaign>();
+  std::unique_ptr<CampaignLedger> ledger = std::make_unique<CampaignLedger>();
   AutoplayResult result;
 };
 
@@ -76,9 +78,8 @@ SimulatorRecord simulate(std::uint64_t seed, const AutoplayChoices& choices) {
       json(std::tmpfile(), std::fclose);
   GameRandom generator(seed);
   trace::RecordingRandom recorder(generator, draws.get());
-  auto ledger = std::make_unique<CampaignLedger>();
-  trace::JsonReport report(json.get(), ledger.get());
-  rec.result = autoplayCampaign(*rec.campaign, recorder, choices, &report, ledger.get());
+  trace::JsonReport report(json.get(), rec.ledger.get());
+  rec.result = autoplayCampaign(*rec.campaign, recorder, choices, &report, rec.ledger.get());
   rec.draws = contents(draws.get());
   rec.json = contents(json.get());
   return rec;
@@ -169,6 +170,20 @@ TEST(CampaignTrace, AWholeCampaignThroughTheScreensIsTheSimulatorsCampaign) {
     EXPECT_EQ(c.voterCall, sim.campaign->voterCall);
     EXPECT_EQ(c.kondisi, sim.campaign->kondisi);
     EXPECT_EQ(verdictEntry(c), sim.result.verdict);
+
+    // Its debrief tells the story the simulator's ledger tells.
+    ASSERT_EQ(game.run("320 tap @debrief\n325 expect screen debrief\n326 end\n"), 0)
+        << game.error();
+    const Debrief told = dynamic_cast<DebriefScreen&>(*game.app().screen()).debrief();
+    const Debrief simulated = debriefOf(*sim.campaign, *sim.ledger, game.context().text);
+    ASSERT_EQ(told.gains.size(), simulated.gains.size());
+    ASSERT_FALSE(told.gains.empty());
+    for (std::size_t i = 0; i < told.gains.size(); ++i)
+      EXPECT_EQ(told.gains[i].words, simulated.gains[i].words);
+    ASSERT_EQ(told.losses.size(), simulated.losses.size());
+    for (std::size_t i = 0; i < told.losses.size(); ++i)
+      EXPECT_EQ(told.losses[i].words, simulated.losses[i].words);
+    EXPECT_EQ(told.closing, simulated.closing);
   }  // the game closes its records
 
   const std::string draws = readFile(o.drawsFile), json = readFile(o.jsonFile);

@@ -14,6 +14,7 @@
 #include "sim/polls/polls.h"
 #include "storage/settings.h"
 #include "text/keys/keys_common.h"
+#include "text/keys/keys_debrief.h"
 #include "text/keys/keys_election.h"
 
 namespace tw {
@@ -40,12 +41,16 @@ std::string colourKey(Colour c) {
 }  // namespace
 
 void CountScreen::enter() {
-  ctx.audio.stopAll();
+  // Back from the debrief the count is over: its music goes on and the
+  // verdict comes at the first frame.
+  const bool again = ctx.previousScreen == ScreenId::debrief;
+  if (!again) ctx.audio.stopAll();
   startMusic(synth::Sound::Loop21);
   Campaign& c = ctx.campaign;
   finalTally(c);
-  for (int p = 1; p <= kParties; ++p) counters_[p].start(countDuration(placeOf(c.kondisi, p)));
-  verdict_.start(kVerdictFrames);
+  for (int p = 1; p <= kParties; ++p)
+    counters_[p].start(again ? 0 : countDuration(placeOf(c.kondisi, p)));
+  verdict_.start(again ? 1 : kVerdictFrames);
 
   Button& back = addControl(layout::kBack, [this] {
     if (!verdictShown_ || leaving()) return;
@@ -56,10 +61,22 @@ void CountScreen::enter() {
   if (isParty(c.selparty)) {
     leaderboard_ = &addControl(layout::kCountLeaderboard[c.selparty], [this] { tapLeaderboard(); });
     leaderboard_->visible = false;
+    debrief_ = &addControl(layout::kCountDebrief[c.selparty], [this] {
+      if (leaving()) return;
+      click(synth::Sound::Click17C);
+      leaveTo(ScreenId::debrief);
+    });
+    // The caption on the pill's right part, beside the glass.
+    const std::string& why = ctx.text.at(key::kDebriefCaption);
+    const double wide = ctx.canvas.textWidth(why, Font::Large, 19);
+    debrief_->caption = [this] { return ctx.text.at(key::kDebriefCaption); };
+    debrief_->captionStyle = centredText(Font::Large, wide > 74 ? 19 * 74 / wide : 19, kInk);
+    debrief_->captionOffset = {17, 1};
+    debrief_->visible = false;
   }
   overlay_ = &add<LeaderboardOverlay>(ctx);
   if (ctx.ranked && ctx.ranked->playing()) globalBoard_ = &add<GlobalBoard>(ctx);
-  openAdvisorText(*this, ctx, key::kCountOpeningEntry);
+  if (!again) openAdvisorText(*this, ctx, key::kCountOpeningEntry);
 }
 
 void CountScreen::update() {
@@ -71,6 +88,7 @@ void CountScreen::update() {
     if (Object* opening = find("advisor")) remove(*opening);
     openAdvisorText(*this, ctx, verdictEntry(ctx.campaign));
     if (leaderboard_) leaderboard_->visible = true;
+    if (debrief_) debrief_->visible = true;
   }
 }
 

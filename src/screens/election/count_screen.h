@@ -1,8 +1,9 @@
 #pragma once
 // The count (`count`): the final tally counted up on the parties' bands,
-// then the shares, the manager's verdict and the leaderboard control; the
-// back control leads to the title once the verdict is in, the back key at
-// any moment.
+// then the shares, the manager's verdict, the leaderboard control and the
+// debrief's control beside it; the back control leads to the title once
+// the verdict is in, the back key at any moment. Back from the debrief, the
+// count is over at once.
 #include "platform/frame_timer.h"
 #include "screens/game_screen.h"
 
@@ -29,7 +30,7 @@ class CountScreen : public GameScreen {
   // Every counter has run out: the shares show.
   bool sharesShown() const;
   // The verdict is in (frame 315): the back control acts, the leaderboard
-  // control shows.
+  // and debrief controls show.
   bool verdictShown() const { return verdictShown_; }
 
  private:
@@ -41,6 +42,7 @@ class CountScreen : public GameScreen {
   FrameTimer verdict_;
   bool verdictShown_ = false;
   Button* leaderboard_ = nullptr;
+  Button* debrief_ = nullptr;
   LeaderboardOverlay* overlay_ = nullptr;
   GlobalBoard* globalBoard_ = nullptr;  // a ranked campaign's
 };

@@ -20,6 +20,16 @@ inline constexpr double kCountShareY = 320;
 inline constexpr Rect kAbstainersBand{70, 368, 820, 38};
 inline constexpr double kSubmitCaptionY = 420;
 
+// The debrief's control beside the leaderboard control, on the side of it
+// that keeps inside what a 4:3 display shows, and low enough to clear the
+// leaderboard's caption.
+inline constexpr ControlSpec kCountDebrief[4] = {
+    {},
+    {{kCountColumnX[1] + 102, 457}, {132, 44}, "btn_debrief", {}, "debrief"},
+    {{kCountColumnX[2] + 102, 457}, {132, 44}, "btn_debrief", {}, "debrief"},
+    {{kCountColumnX[3] - 102, 457}, {132, 44}, "btn_debrief", {}, "debrief"},
+};
+
 // The leaderboard control below the column of party 1, 2 or 3.
 inline constexpr ControlSpec kCountLeaderboard[4] = {
     {},

@@ -49,6 +49,13 @@ void followShares(const WeekLedger& book, int week, int player, double (&seg)[4]
                   PlayerStory& story) {
   for (int i = 0; i < book.count; ++i) {
     const LedgerEntry& e = book.entries[i];
+    // The drift takes the same part from every party: it moves no share,
+    // whatever its rounding says.
+    if (e.cause == Cause::drift) {
+      for (int s = 0; s < 4; ++s)
+        for (int q = 0; q <= kParties; ++q) seg[s][q] += e.change.voters[q][s];
+      continue;
+    }
     for (int s = 0; s < 4; ++s) {
       const double before = shareOf(seg[s], player);
       for (int q = 0; q <= kParties; ++q) seg[s][q] += e.change.voters[q][s];

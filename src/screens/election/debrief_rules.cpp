@@ -1,0 +1,132 @@
+#include "screens/election/debrief_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sim/ledger/story.h"
+#include "text/keys/keys_common.h"
+#include "text/keys/keys_debrief.h"
+#include "text/keys/keys_history.h"
+#include "text/presentation.h"
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kMinus = "\xE2\x88\x92";  // U+2212, the minus sign
+constexpr const char* kDot = " \xC2\xB7 ";      // U+00B7 between the week and the deed
+
+bool isParty(int p) {
+  return p >= 1 && p <= kParties;
+}
+
+std::string actorName(const Campaign& c, int party, const TextTable& text) {
+  return party == c.selparty ? text.at(key::kCauseYou) : text.at(key::partyInSentence(party));
+}
+
+std::string targetWords(const Campaign& c, const LedgerEntry& e, const TextTable& text) {
+  if (e.target == c.selparty) return text.at(key::kAgainstYou);
+  if (isParty(e.target)) return text.at(key::kAgainst) + text.at(key::partyInSentence(e.target));
+  // The debate of level 2 takes on both rivals at once.
+  if (isActionCode(e.code) && codeType(e.code) == 9) return text.at(key::kAgainstBothRivals);
+  return "";
+}
+
+// Points of a share moved, with its sign: "+4.1", "−0.3".
+std::string signedPoints(double shareMoved) {
+  const double points = std::round(std::abs(shareMoved) * 1000) / 10;
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.1f", points);
+  return std::string(shareMoved < 0 && points > 0 ? kMinus : "+") + digits;
+}
+
+}  // namespace
+
+std::string signedThousands(double votes) {
+  const double thousands = std::round(std::abs(votes) / 1000);
+  return std::string(votes < 0 && thousands > 0 ? kMinus : "+") + scAddcomma(thousands) + " K";
+}
+
+RaceChart raceChart(const Campaign& c, int lastColumn) {
+  RaceChart chart;
+  chart.lastColumn = std::clamp(lastColumn, 1, kColumns - 1);
+  double highest = 0;
+  for (int w = 1; w <= chart.lastColumn; ++w)
+    for (int p = 1; p <= kParties; ++p) {
+      chart.share[p][w] = partyShare(c, p, w);
+      highest = std::max(highest, chart.share[p][w]);
+    }
+  const double(*surveys[3])[kWeeks + 1] = {c.survey1, c.survey2, c.survey3};
+  const int player = c.selparty;
+  for (int w = 1; w <= kWeeks && isParty(player); ++w) {
+    for (int s = 0; s < 3; ++s) {
+      const double parties = surveys[s][1][w] + surveys[s][2][w] + surveys[s][3][w];
+      // A week before the campaign was loaded keeps no surveys.
+      if (!(parties > 0)) continue;
+      chart.surveyKnown[w] = true;
+      chart.survey[s][w] = surveys[s][player][w] / parties;
+      highest = std::max(highest, chart.survey[s][w]);
+    }
+  }
+  chart.top = std::clamp(std::ceil(highest * 10) / 10, 0.5, 1.0);
+  return chart;
+}
+
+std::string causeWords(const Campaign& c, const LedgerEntry& e, int week, const TextTable& text) {
+  const std::string when =
+      week == 0 ? text.at(key::kCauseOpening) : text.at(key::kCauseWeek) + std::to_string(week);
+  std::string deed;
+  switch (e.cause) {
+    case Cause::focus:
+      deed = text.at(key::kFocusOn) + text.at(key::focusName(e.code));
+      break;
+    case Cause::drift:  // told in the closing line, never as a move
+      return when;
+    case Cause::action:
+      if (!isActionCode(e.code)) return when;
+      deed = text.at(key::typeInSentence(codeType(e.code))) + targetWords(c, e, text);
+      if (e.flag == kFlagNoFunds || e.flag == kFlagFailed || e.flag == kFlagCaught)
+        deed += text.at(key::causeOutcome(e.flag));
+      break;
+  }
+  return when + kDot + actorName(c, e.party, text) + ": " + deed;
+}
+
+Debrief debriefOf(const Campaign& c, const CampaignLedger& ledger, const TextTable& text) {
+  Debrief d;
+  const PlayerStory story = playerStory(c, ledger);
+  for (const VoterMove& m : story.gains)
+    d.gains.push_back({causeWords(c, entryOf(ledger, m), m.week, text), m.total});
+  for (const VoterMove& m : story.losses)
+    d.losses.push_back({causeWords(c, entryOf(ledger, m), m.week, text), m.total});
+
+  const TextKey names[4] = {key::kCadreLabel, key::segmentLabel(1), key::segmentLabel(2),
+                            key::segmentLabel(3)};
+  for (int s = 0; s < 4; ++s) {
+    const SegmentStory& told = story.segments[s];
+    DebriefSegment& row = d.segments[s];
+    row.name = text.at(names[s]);
+    row.startShare = told.startShare;
+    row.endShare = told.endShare;
+    if (told.week < 0) {
+      row.cause = text.at(key::kNothingMovedShare);
+      continue;
+    }
+    const LedgerEntry& e = ledger.weeks[told.week].entries[told.entry];
+    row.cause = text.at(key::kMovedMostBy) + causeWords(c, e, told.week, text) + " (" +
+                signedPoints(told.shareMoved) + text.at(key::kSharePoints) + ")";
+  }
+
+  if (story.firstWeek >= 0) {
+    d.closing = text.at(key::kDriftTook) + scAddcomma(std::round(-story.drift / 1000)) + " K" +
+                text.at(key::kReputationWon) +
+                scAddcomma(std::round(story.reputationVotes / 1000)) + " K" +
+                text.at(key::kAtTheCount);
+  }
+  if (story.firstWeek >= 1)
+    d.continued = text.at(key::kContinuedFrom) + std::to_string(story.firstWeek) +
+                  text.at(key::kContinuedFromEnd);
+  return d;
+}
+
+}  // namespace tw

@@ -1,0 +1,264 @@
+#include "screens/election/debrief_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "screens/campaign_screens.h"
+#include "screens/layout/common_layout.h"
+#include "screens/layout/debrief_layout.h"
+#include "screens/select_focus_screen.h"
+#include "screens/widgets.h"
+#include "screens/workroom/news_items.h"
+#include "text/keys/keys_common.h"
+#include "text/keys/keys_debrief.h"
+#include "text/keys/keys_history.h"
+
+namespace tw {
+
+std::unique_ptr<Screen> makeDebriefScreen(GameContext& context) {
+  return std::make_unique<DebriefScreen>(context);
+}
+
+namespace {
+
+// The outcome colours of the week report: gains as its success, losses as
+// its failure.
+constexpr Colour kGainColour{0x2F, 0xD5, 0x4A, 255};
+constexpr Colour kLossColour{0xF2, 0x26, 0x2B, 255};
+constexpr Colour kAxisInk = kInk;
+constexpr Colour kFaintInk{0x1E, 0x1E, 0x2A, 150};
+
+TextStyle inkText(Font font, double size, Align align = Align::Left) {
+  TextStyle style;
+  style.font = font;
+  style.size = size;
+  style.colour = kInk;
+  style.align = align;
+  style.valign = VAlign::Middle;
+  return style;
+}
+
+// A one-line text drawn smaller where it would run wider than `width`.
+void fittedText(Canvas& canvas, const std::string& words, Point at, TextStyle style, double width) {
+  const double wide = canvas.textWidth(words, style.font, style.size);
+  if (wide > width && wide > 0) style.size *= width / wide;
+  canvas.text(words, at, style);
+}
+
+void heading(Canvas& canvas, const std::string& words, Point at) {
+  fittedText(canvas, words, at, inkText(Font::Large, 17), layout::kDebriefColumnWidth - 30);
+}
+
+// A line of the chart with an ink casing, so every shade reads on the paper.
+void casedLine(Canvas& canvas, Point a, Point b, double thickness, Colour c) {
+  canvas.line(a, b, thickness + 2, kInk);
+  canvas.line(a, b, thickness, c);
+}
+
+// The three surveys' marks: a circle, a square and a diamond.
+void surveyMark(Canvas& canvas, int survey, Point at, Colour fill) {
+  constexpr double r = 4.5;
+  switch (survey) {
+    case 0:
+      canvas.fillCircle(at, r + 1.5, kInk);
+      canvas.fillCircle(at, r, fill);
+      break;
+    case 1:
+      canvas.fillRect({at.x - r - 1.5, at.y - r - 1.5, 2 * r + 3, 2 * r + 3}, kInk);
+      canvas.fillRect({at.x - r, at.y - r, 2 * r, 2 * r}, fill);
+      break;
+    default: {
+      const double outer = r + 2.5, inner = r + 0.5;
+      const Point rim[] = {
+          {at.x, at.y - outer}, {at.x + outer, at.y}, {at.x, at.y + outer}, {at.x - outer, at.y}};
+      const Point face[] = {
+          {at.x, at.y - inner}, {at.x + inner, at.y}, {at.x, at.y + inner}, {at.x - inner, at.y}};
+      canvas.fillPolygon(rim, kInk);
+      canvas.fillPolygon(face, fill);
+    }
+  }
+}
+
+// A small arrow pointing right, between two shares.
+void rightArrow(Canvas& canvas, Point at) {
+  canvas.line({at.x - 7, at.y}, {at.x + 3, at.y}, 2.5, kInk);
+  const Point head[] = {{at.x + 8, at.y}, {at.x + 1, at.y - 5}, {at.x + 1, at.y + 5}};
+  canvas.fillPolygon(head, kInk);
+}
+
+}  // namespace
+
+void DebriefScreen::enter() {
+  // The count's music goes on.
+  startMusic(synth::Sound::Loop21);
+  const Campaign& c = ctx.campaign;
+  debrief_ = debriefOf(c, ctx.ledger, ctx.text);
+  // After the count every column is in; before it, the weeks played.
+  race_ = raceChart(c, c.kondisi != 0 ? kColumns - 1 : std::clamp(c.cw, 1, kWeeks));
+  addBackControl(ScreenId::count);
+}
+
+void DebriefScreen::onBack() {
+  leaveTo(ScreenId::count);
+}
+
+Colour DebriefScreen::partyColour(int party, int shade) const {
+  if (party < 1 || party > kParties) return kInk;
+  return colour(paletteColour(ctx.campaign, 5 * (party - 1) + shade));
+}
+
+void DebriefScreen::drawBackground(Canvas& canvas) const {
+  themeBackdrop(canvas, colour(ctx.theme.c_theme[2]));
+  title(canvas, ctx.text.at(key::kDebriefTitle), colour(ctx.theme.c_theme[4]));
+  canvas.picture("panel_debrief", layout::kDebriefBoardAt,
+                 {.width = layout::kDebriefBoardSize.x,
+                  .height = layout::kDebriefBoardSize.y,
+                  .centred = false});
+  drawRace(canvas);
+  drawSegments(canvas);
+  drawMoves(canvas);
+  drawClosing(canvas);
+}
+
+void DebriefScreen::drawRace(Canvas& canvas) const {
+  using namespace layout;
+  heading(canvas, ctx.text.at(key::kRaceHeading), {kDebriefLeftX, kDebriefTopHeadingY});
+  const auto at = [&](int column, double share) {
+    return Point{kRaceOrigin.x + (column - 1) * kRaceColumnPitch,
+                 kRaceOrigin.y - share / race_.top * kRaceHeight};
+  };
+  const double right = at(kColumns - 1, 0).x;
+
+  // Axes, the shares at the foot, the middle and the top, and the weeks.
+  const TextStyle label = inkText(Font::Small, 12, Align::Right);
+  for (double share : {0.0, race_.top / 2, race_.top}) {
+    const Point p = at(1, share);
+    canvas.text(wholePercent(share), {p.x - 8, p.y}, label);
+  }
+  canvas.line({kRaceOrigin.x, kRaceOrigin.y}, {kRaceOrigin.x, at(1, race_.top).y - 6}, 2.5,
+              kAxisInk);
+  canvas.line({kRaceOrigin.x - 2, kRaceOrigin.y}, {right + 6, kRaceOrigin.y}, 2.5, kAxisInk);
+  const TextStyle week = inkText(Font::Small, 12, Align::Centre);
+  for (int w = 1; w <= kWeeks; ++w)
+    canvas.text(std::to_string(w), {at(w, 0).x, kRaceWeekLabelY}, week);
+  // The count stands after week 10.
+  canvas.picture("ballot_box", {right, kRaceWeekLabelY}, {.width = 22, .height = 20});
+
+  // Each party's true share, the player's drawn boldest and last.
+  const int player = ctx.campaign.selparty;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int p = 1; p <= kParties; ++p) {
+      if ((p == player) != (pass == 1)) continue;
+      const double thickness = p == player ? 4 : 2.5;
+      for (int w = 1; w < race_.lastColumn; ++w)
+        casedLine(canvas, at(w, race_.share[p][w]), at(w + 1, race_.share[p][w + 1]), thickness,
+                  partyColour(p, 2));
+    }
+  // The surveys' readings of the player's party, side by side in each week.
+  for (int w = 1; w <= kWeeks; ++w) {
+    if (!race_.surveyKnown[w]) continue;
+    for (int s = 0; s < 3; ++s) {
+      const Point p = at(w, race_.survey[s][w]);
+      surveyMark(canvas, s, {p.x + (s - 1) * 7, p.y}, kWhite);
+    }
+  }
+
+  // The legend: the lines, then the surveys' marks with their names.
+  TextStyle legend = inkText(Font::Small, 12);
+  double x = kDebriefLeftX;
+  for (int p = 1; p <= kParties; ++p, x += 16)
+    casedLine(canvas, {x, kRaceLegendLinesY}, {x + 12, kRaceLegendLinesY}, 3, partyColour(p, 2));
+  fittedText(canvas, ctx.text.at(key::kRaceLinesLegend), {x + 4, kRaceLegendLinesY}, legend,
+             kDebriefLeftX + kDebriefColumnWidth - x - 4);
+  x = kDebriefLeftX + 6;
+  legend.size = 11;
+  const double nameWidth = (kDebriefColumnWidth - 6) / 3 - 26;
+  for (int s = 0; s < 3; ++s) {
+    surveyMark(canvas, s, {x, kRaceLegendSurveysY}, kWhite);
+    fittedText(canvas, ctx.text.at(key::surveyInstitution(s + 1)), {x + 10, kRaceLegendSurveysY},
+               legend, nameWidth);
+    x += (kDebriefColumnWidth - 6) / 3;
+  }
+  legend.size = 11;
+  legend.colour = kFaintInk;
+  fittedText(canvas, ctx.text.at(key::kRaceSurveysLegend),
+             {kDebriefLeftX, kRaceLegendSurveysY + 16}, legend, kDebriefColumnWidth);
+}
+
+void DebriefScreen::drawSegments(Canvas& canvas) const {
+  using namespace layout;
+  heading(canvas, ctx.text.at(key::kSegmentsHeading), {kDebriefRightX, kDebriefTopHeadingY});
+  const TextStyle columns = inkText(Font::Small, 12, Align::Right);
+  canvas.text(ctx.text.at(key::kShareAtStart) + " \xE2\x86\x92 " + ctx.text.at(key::kShareAtEnd),
+              {kSegmentSharesRight, kDebriefTopHeadingY}, columns);
+
+  const TextStyle cause = inkText(Font::Small, 12);
+  const TextStyle name = inkText(Font::Large, 15);
+  const TextStyle share = inkText(Font::Large, 15, Align::Right);
+  for (int s = 0; s < 4; ++s) {
+    const DebriefSegment& row = debrief_.segments[s];
+    const double y = kSegmentFirstY + s * kSegmentPitch;
+    canvas.text(row.name, {kDebriefRightX, y}, name);
+    // "31% → 28%" at the right, a mark of the way it went before it.
+    const std::string start = wholePercent(row.startShare), end = wholePercent(row.endShare);
+    double x = kSegmentSharesRight;
+    canvas.text(end, {x, y}, share);
+    x -= canvas.textWidth(end, share.font, share.size) + 14;
+    rightArrow(canvas, {x, y});
+    x -= 12;
+    canvas.text(start, {x, y}, share);
+    x -= canvas.textWidth(start, share.font, share.size) + 12;
+    const long moved = std::lround(row.endShare * 100) - std::lround(row.startShare * 100);
+    if (moved != 0) {
+      canvas.fillCircle({x, y}, 5.5, kInk);
+      canvas.fillCircle({x, y}, 4, moved > 0 ? kGainColour : kLossColour);
+    }
+    fittedText(canvas, row.cause, {kDebriefRightX, y + kSegmentCauseDrop}, cause,
+               kDebriefColumnWidth);
+  }
+}
+
+void DebriefScreen::drawMoves(Canvas& canvas) const {
+  using namespace layout;
+  heading(canvas, ctx.text.at(key::kGainsHeading), {kDebriefLeftX, kDebriefBottomHeadingY});
+  heading(canvas, ctx.text.at(key::kLossesHeading), {kDebriefRightX, kDebriefBottomHeadingY});
+  double largest = 0;
+  for (const auto* list : {&debrief_.gains, &debrief_.losses})
+    for (const DebriefMove& m : *list) largest = std::max(largest, std::abs(m.votes));
+
+  const TextStyle words = inkText(Font::Small, 13);
+  const TextStyle value = inkText(Font::Small, 12);
+  const auto drawList = [&](const std::vector<DebriefMove>& moves, double x, Colour bar) {
+    if (moves.empty()) {
+      canvas.text(ctx.text.at(key::kNoneRecorded), {x, kMoveFirstY}, words);
+      return;
+    }
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+      const DebriefMove& m = moves[i];
+      const double y = kMoveFirstY + static_cast<double>(i) * kMovePitch;
+      fittedText(canvas, m.words, {x, y}, words, kDebriefColumnWidth);
+      const double length =
+          largest > 0 ? std::max(3.0, std::abs(m.votes) / largest * kMoveBarLongest) : 3;
+      const Rect r{x, y + kMoveBarDrop - kMoveBarHeight / 2, length, kMoveBarHeight};
+      canvas.fillRect({r.x - 1.5, r.y - 1.5, r.w + 3, r.h + 3}, kInk);
+      canvas.fillRect(r, bar);
+      canvas.text(signedThousands(m.votes), {x + length + 8, y + kMoveBarDrop}, value);
+    }
+  };
+  drawList(debrief_.gains, kDebriefLeftX, kGainColour);
+  drawList(debrief_.losses, kDebriefRightX, kLossColour);
+}
+
+void DebriefScreen::drawClosing(Canvas& canvas) const {
+  using namespace layout;
+  const TextStyle style = inkText(Font::Small, 13, Align::Centre);
+  Point at = kDebriefClosing;
+  if (!debrief_.continued.empty()) at.y -= kDebriefClosingPitch / 2;
+  fittedText(canvas, debrief_.closing, at, style, kDebriefClosingWidth);
+  if (!debrief_.continued.empty())
+    fittedText(canvas, debrief_.continued, {at.x, at.y + kDebriefClosingPitch}, style,
+               kDebriefClosingWidth);
+}
+
+}  // namespace tw

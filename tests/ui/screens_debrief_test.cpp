@@ -1,0 +1,119 @@
+// The debrief after the count: reached by its control once the verdict is
+// in, telling the campaign's story from its ledger, and leading back to a
+// count that is already over.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "screens/election/count_screen.h"
+#include "screens/election/debrief_screen.h"
+#include "screens_support.h"
+#include "sim/core/autoplay.h"
+#include "sim/ledger/story.h"
+#include "text/keys/keys_debrief.h"
+
+namespace tw {
+namespace {
+
+std::string shotsDir() {
+  const char* dir = std::getenv("TENWEEKS_SHOTS_DIR");
+  return dir && *dir ? dir : "";
+}
+
+// The count of a campaign played to its end by manager's choice, its causes
+// in the game's ledger; from week `loadedWeek` on when it was continued
+// from a save then.
+HeadlessGameOptions finishedCampaign(int party, int language = kEnglish, int loadedWeek = 0) {
+  HeadlessGameOptions o = test::startingAt(ScreenId::count, party);
+  o.shotsDir = shotsDir();
+  o.prepare = [party, language, loadedWeek](GameContext& g) {
+    autoplayCampaign(g.campaign, g.random, {.party = party, .focus = 4, .manager = 12}, nullptr,
+                     &g.ledger);
+    for (int w = 0; w < loadedWeek; ++w) g.ledger.weeks[w].recorded = false;
+    scColor(g.theme, g.campaign);
+    g.settings.language = language;
+    scText(g.text, language);
+  };
+  return o;
+}
+
+DebriefScreen& debrief(HeadlessGame& game) {
+  return *dynamic_cast<DebriefScreen*>(game.app().screen());
+}
+
+TEST(Debrief, TheCountOffersItOnceTheVerdictIsIn) {
+  HeadlessGame game(finishedCampaign(1));
+  ASSERT_EQ(game.run("300 expect hidden @debrief\n"
+                     "320 expect visible @debrief\n"
+                     "320 tap @debrief\n"
+                     "325 expect screen debrief\n"),
+            0)
+      << game.error();
+}
+
+TEST(Debrief, BackAndTheBackKeyReturnToACountThatIsOver) {
+  for (const char* leave : {"tap @back", "key back"}) {
+    SCOPED_TRACE(leave);
+    HeadlessGame game(finishedCampaign(2));
+    ASSERT_EQ(game.run(std::string("320 tap @debrief\n"
+                                   "325 expect screen debrief\n"
+                                   "330 ") +
+                       leave +
+                       "\n"
+                       "335 expect screen count\n"
+                       // No second count: the verdict and both controls at once.
+                       "337 expect visible @leaderboard\n"
+                       "337 expect visible @debrief\n"),
+              0)
+        << game.error();
+    const auto& count = *dynamic_cast<CountScreen*>(game.app().screen());
+    EXPECT_TRUE(count.sharesShown());
+    EXPECT_TRUE(count.verdictShown());
+  }
+}
+
+TEST(Debrief, ItTellsTheStoryOfTheLedger) {
+  HeadlessGame game(finishedCampaign(3));
+  ASSERT_EQ(game.run("320 tap @debrief\n325 expect screen debrief\n"), 0) << game.error();
+  const Debrief& d = debrief(game).debrief();
+  const PlayerStory story = playerStory(game.campaign(), game.context().ledger);
+  ASSERT_EQ(d.gains.size(), story.gains.size());
+  ASSERT_EQ(d.losses.size(), story.losses.size());
+  for (std::size_t i = 0; i < d.gains.size(); ++i) {
+    EXPECT_EQ(d.gains[i].votes, story.gains[i].total);
+    EXPECT_EQ(d.gains[i].words.rfind(i == 0 && story.gains[i].week == 0 ? "Opening" : "", 0), 0u);
+  }
+  for (std::size_t i = 0; i < d.losses.size(); ++i)
+    EXPECT_EQ(d.losses[i].votes, story.losses[i].total);
+  EXPECT_FALSE(d.closing.empty());
+  EXPECT_TRUE(d.continued.empty());  // the whole campaign was played here
+  for (const DebriefSegment& s : d.segments) EXPECT_FALSE(s.cause.empty()) << s.name;
+}
+
+TEST(Debrief, ACampaignContinuedFromASaveSaysSoInOneLine) {
+  HeadlessGame game(finishedCampaign(1, kEnglish, 4));
+  ASSERT_EQ(
+      game.run("320 tap @debrief\n325 expect screen debrief\n330 shot 40_debrief_continued\n"), 0)
+      << game.error();
+  const Debrief& d = debrief(game).debrief();
+  EXPECT_EQ(d.continued, game.context().text.at(key::kContinuedFrom) + "4" +
+                             game.context().text.at(key::kContinuedFromEnd));
+}
+
+TEST(Debrief, Shots) {
+  for (int language : {kEnglish, kIndonesian}) {
+    const std::string suffix = language == kEnglish ? "" : "_indonesian";
+    HeadlessGame game(finishedCampaign(2, language));
+    ASSERT_EQ(game.run("320 shot 39_count_with_debrief" + suffix +
+                       "\n"
+                       "320 tap @debrief\n"
+                       "330 shot 40_debrief" +
+                       suffix + "\n"),
+              0)
+        << game.error();
+  }
+}
+
+}  // namespace
+}  // namespace tw
