@@ -257,7 +257,9 @@ bool RankedPlay::holdSwitch(ScreenId from, ScreenId& to) {
           if (!k.ok) return lose(refusedForGood(k));
           // The service's set-up, replayed from the start.
           source_.load(k.draws);
-          ranked::runSetup(ctx_->campaign, source_, k.setup);
+          // The set-up the service kept replaces the one drawn here, and its
+          // focus moves are the ones the ledger tells.
+          ranked::runSetup(ctx_->campaign, source_, k.setup, &ctx_->ledger);
           if (!source_.finish()) return lose(true);
           source_.playRanked(true);
           asked_.reset();

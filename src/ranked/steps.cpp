@@ -91,8 +91,8 @@ std::string checkHint(const Campaign& c, int slot, int code, int target) {
   return {};
 }
 
-void runSetup(Campaign& c, Random& rng, const SetupChoices& s) {
-  setUpCampaign(c, rng, {.party = s.party, .focus = s.focus, .manager = s.manager});
+void runSetup(Campaign& c, Random& rng, const SetupChoices& s, CampaignLedger* ledger) {
+  setUpCampaign(c, rng, {.party = s.party, .focus = s.focus, .manager = s.manager}, ledger);
 }
 
 void runWorkroom(Campaign& c, Random& rng, int week) {

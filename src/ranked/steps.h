@@ -8,6 +8,7 @@
 
 #include "sim/core/campaign.h"
 #include "sim/core/random.h"
+#include "sim/ledger/ledger.h"
 
 namespace tw::ranked {
 
@@ -62,8 +63,10 @@ std::string checkTargets(const Campaign& c, const std::vector<int>& targets);
 // Empty when the hint asks about an action of a slot of week `cw`.
 std::string checkHint(const Campaign& c, int slot, int code, int target);
 
-// The steps, as the game's screens take them.
-void runSetup(Campaign& c, Random& rng, const SetupChoices& choices);
+// The steps, as the game's screens take them. The game's cause ledger, when
+// given, gets the set-up's opening step.
+void runSetup(Campaign& c, Random& rng, const SetupChoices& choices,
+              CampaignLedger* ledger = nullptr);
 void runWorkroom(Campaign& c, Random& rng, int week);
 // Puts the plan in the player's slots of week `cw` (codes and targets).
 void placePlan(Campaign& c, const WeekPlan& plan);

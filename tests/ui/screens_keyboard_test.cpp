@@ -119,7 +119,8 @@ TEST(KeyboardFocus, RunsInReadingOrderOverTheControlsATapCouldReach) {
        "0 tap @data\n14 end\n",
        {"data", "page-back", "page-next"}},
       {"warning", campaignAt(ScreenId::workroom), "0 tap @next\n14 end\n", {"warning"}},
-      {"count", campaignAt(ScreenId::count), "400 end\n", {"back", "leaderboard"}},
+      {"count", campaignAt(ScreenId::count), "400 end\n", {"back", "leaderboard", "debrief"}},
+      {"debrief", campaignAt(ScreenId::count), "400 tap @debrief\n404 end\n", {"back"}},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.label);
