@@ -275,7 +275,7 @@ Answer ScoresService::step(const std::string& id, const std::string& token, cons
     ranked::rebuild(c, steps);
 
     const auto seeded = [&](const std::string& label) {
-      return StepRandom(stepSeed(config_.key, secret, id, label));
+      return stepRandom(stepSeed(config_.key, secret, id, label));
     };
     const auto extraRequest = [&] {
       return w
@@ -295,7 +295,7 @@ Answer ScoresService::step(const std::string& id, const std::string& token, cons
         answer = refuse(422, why);
         return false;
       }
-      StepRandom rng = seeded("setup");
+      GameRandom rng = seeded("setup");
       ranked::DrawRecorder recorder(rng);
       ranked::runSetup(c, recorder, *setup);
       StepRecord s{StepKind::setup, 0, *setup, {}, recorder.text()};
@@ -308,7 +308,7 @@ Answer ScoresService::step(const std::string& id, const std::string& token, cons
       return false;
     }
     if (what == "workroom") {
-      StepRandom rng = seeded("workroom/" + weekLabel);
+      GameRandom rng = seeded("workroom/" + weekLabel);
       ranked::DrawRecorder recorder(rng);
       ranked::runWorkroom(c, recorder, week);
       StepRecord s{StepKind::workroom, week, {}, {}, recorder.text()};
@@ -321,7 +321,7 @@ Answer ScoresService::step(const std::string& id, const std::string& token, cons
         answer = refuse(422, why);
         return false;
       }
-      StepRandom rng = seeded("week/" + weekLabel);
+      GameRandom rng = seeded("week/" + weekLabel);
       ranked::DrawRecorder recorder(rng);
       ranked::runWeek(c, recorder, week, *plan);
       StepRecord s{StepKind::week, week, {}, *plan, recorder.text()};
@@ -347,7 +347,7 @@ Answer ScoresService::step(const std::string& id, const std::string& token, cons
       return false;
     }
     const long long n = extraRequest();
-    StepRandom rng = seeded(what + "/" + weekLabel + "/" + std::to_string(n));
+    GameRandom rng = seeded(what + "/" + weekLabel + "/" + std::to_string(n));
     ranked::DrawRecorder recorder(rng);
     if (what == "press")
       ranked::runPress(c, recorder, *targets);

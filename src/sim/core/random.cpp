@@ -20,6 +20,15 @@ GameRandom::GameRandom(std::uint64_t seed) {
   for (auto& word : s_) word = splitmix64(seed);
 }
 
+GameRandom::GameRandom(const std::array<std::uint64_t, 4>& state) {
+  bool allZero = true;
+  for (int w = 0; w < 4; ++w) {
+    s_[w] = state[static_cast<std::size_t>(w)];
+    allZero = allZero && s_[w] == 0;
+  }
+  if (allZero) s_[0] = 1;
+}
+
 std::uint64_t GameRandom::next() {
   const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
   const std::uint64_t t = s_[1] << 17;

@@ -2,6 +2,7 @@
 // The campaign's only source of chance. Every procedure that draws takes one
 // of these explicitly, so a test can script every draw and a seed replays a
 // whole campaign.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,6 +34,9 @@ const T& pickFrom(Random& rng, const T* list, int n) {
 class GameRandom final : public Random {
  public:
   explicit GameRandom(std::uint64_t seed);
+  // The generator with this whole state (a keyed seed of 256 bits); the
+  // all-zero state, which would only ever give zeros, becomes 1, 0, 0, 0.
+  explicit GameRandom(const std::array<std::uint64_t, 4>& state);
   double uniform(double a, double b) override;
   int pick(int n) override;
   std::uint64_t next();

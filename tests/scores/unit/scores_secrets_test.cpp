@@ -38,7 +38,7 @@ TEST(ScoresSecrets, EveryPartOfAStepSeedCounts) {
 
 TEST(ScoresSecrets, AStepSourceRepeatsItselfAndKeepsToItsRanges) {
   const Digest seed = stepSeed(std::string(32, 'k'), "s", "c", "setup");
-  StepRandom a(seed), b(seed);
+  GameRandom a = stepRandom(seed), b = stepRandom(seed);
   for (int i = 0; i < 1000; ++i) {
     const double u = a.uniform(-5, 5);
     EXPECT_EQ(u, b.uniform(-5, 5));
@@ -49,7 +49,7 @@ TEST(ScoresSecrets, AStepSourceRepeatsItselfAndKeepsToItsRanges) {
     EXPECT_GE(p, 0);
     EXPECT_LT(p, 7);
   }
-  StepRandom zero(Digest{});  // the all-zero state would only ever give zeros
+  GameRandom zero = stepRandom(Digest{});  // the all-zero state would only ever give zeros
   std::set<int> seen;
   for (int i = 0; i < 64; ++i) seen.insert(zero.pick(4));
   EXPECT_EQ(seen.size(), 4u);
