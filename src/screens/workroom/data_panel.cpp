@@ -26,13 +26,18 @@ class DataOverlay : public Object {
 
   void draw(Canvas& canvas) const override {
     const Campaign& c = ctx_.campaign;
-    canvas.fillWindow(withOpacity(colour(ctx_.theme.c_theme[4]), 0.9));
-    canvas.text(dataHeader(c, ctx_.text, c.tcw), layout::kDataHeader, centredText(Font::Large, 24));
+    const Colour veil = colour(ctx_.theme.c_theme[4]);
+    canvas.fillWindow(withOpacity(veil, 0.9));
+    // White on the veil's shade; on a light one every text takes an ink rim.
+    auto readable = [&](TextStyle style) { return readableOn(style, veil); };
+    canvas.text(dataHeader(c, ctx_.text, c.tcw), layout::kDataHeader,
+                readable(centredText(Font::Large, 24)));
 
     const Grid& grid = layout::kDataGrid;
     TextStyle head = centredText(Font::Large, 15);
     head.wrapWidth = layout::kDataHeadWrap;
     head.linePitch = 17;
+    head = readable(head);
     for (int q = 0; q <= kParties; ++q)
       canvas.text(ctx_.text.at(key::partyName(q)), {grid.cellCentre(q).x, layout::kDataHeadsY},
                   head);
@@ -40,7 +45,8 @@ class DataOverlay : public Object {
     label.font = Font::Large;
     label.size = 15;
     label.valign = VAlign::Middle;
-    const TextStyle figure = centredText(Font::Small, 17);
+    label = readable(label);
+    const TextStyle figure = readable(centredText(Font::Small, 17));
     const Colour rule = withOpacity(kWhite, 0.25);
     for (int row = 0; row < kDataRows; ++row) {
       const Rect first = grid.cellRect(row * grid.columns);
@@ -56,8 +62,9 @@ class DataOverlay : public Object {
     const std::vector<SlotEntries> entries = slotStrip(ctx_.campaign);
     if (entries.empty()) return;
     const Grid& strip = layout::kDataStrip;
-    TextStyle slot = centredText(Font::Large, 12, withOpacity(kWhite, 0.6));
-    TextStyle entry = centredText(Font::Small, 13);
+    const Colour veil = colour(ctx_.theme.c_theme[4]);
+    TextStyle slot = readableOn(centredText(Font::Large, 12, withOpacity(kWhite, 0.6)), veil);
+    TextStyle entry = readableOn(centredText(Font::Small, 13), veil);
     const int rows = (static_cast<int>(entries.size()) + strip.columns - 1) / strip.columns;
     for (int row = 0; row < rows; ++row) {
       const double top = strip.cellRect(row * strip.columns).y;

@@ -53,7 +53,8 @@ class PartyInfoPanel : public Panel {
     name.font = Font::Large;
     name.size = kCaptionSize;
     name.valign = VAlign::Middle;
-    shadowedText(canvas, ctx_.text.at(key::partyName(p)), at(layout::kPartyInfoName), name);
+    readableText(canvas, ctx_.text.at(key::partyName(p)), at(layout::kPartyInfoName), name,
+                 shade(4));
 
     const InfoBar* qualities[3] = {&f.leader, &f.elite, &f.cadre};
     const TextKey labels[3] = {key::kLeader, key::kElite, key::kCadre};
@@ -78,7 +79,9 @@ class PartyInfoPanel : public Panel {
   }
 
   void label(Canvas& canvas, TextKey key, double row) const {
-    canvas.text(ctx_.text.at(key), at({layout::kPartyInfoLabelX, row}), labelStyle());
+    // White on the panel's shade; on a light one it takes an ink rim.
+    canvas.text(ctx_.text.at(key), at({layout::kPartyInfoLabelX, row}),
+                readableOn(labelStyle(), shade(4)));
   }
 
   void value(Canvas& canvas, TextKey key, double row, const std::string& shown) const {
@@ -87,7 +90,7 @@ class PartyInfoPanel : public Panel {
     style.font = Font::Large;
     style.size = 24;
     style.align = Align::Right;
-    shadowedText(canvas, shown, at({layout::kPartyInfoValueX, row}), style);
+    readableText(canvas, shown, at({layout::kPartyInfoValueX, row}), style, shade(4));
   }
 
   void bar(Canvas& canvas, TextKey key, double row, const InfoBar& figure) const {
