@@ -587,10 +587,12 @@ void Canvas::backdropUnmeasured(Colour base, std::string_view pattern, Colour ti
   const SDL_FPoint origin = map({0, 0});
   const double x0 = origin.x - std::ceil(origin.x / pw) * pw;
   const double y0 = origin.y - std::ceil(origin.y / ph) * ph;
+  // Rounded the same way on either side of 0 (lround would round -10.5 and
+  // 20.5 apart), so tiles a whole tile apart meet without a gap.
+  auto pixel = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
   for (double y = y0; y < pixelHeight_; y += ph) {
     for (double x = x0; x < pixelWidth_; x += pw) {
-      const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), pw,
-                         ph};
+      const SDL_Rect dst{pixel(x), pixel(y), pw, ph};
       SDL_RenderCopy(renderer_, found->texture, nullptr, &dst);
     }
   }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -290,6 +291,37 @@ TEST(Drawing, ARimmedTextHasAnEvenRimAtItsShownSize) {
     EXPECT_NEAR(rimStart - x, 4 * scale, 1) << "scale " << scale;
     EXPECT_GT(pixelAt(r, w, {x - 1, 320}).r, 200);
     EXPECT_LT(pixelAt(r, w, {x - 1, 320}).b, 60);
+  }
+}
+
+// A backdrop's tiles meet at every shape: no column or row of the cleared
+// frame shows between them.
+class Backdrop : public Screen {
+ public:
+  void drawBackground(Canvas& c) const override {
+    c.backdrop(kPaper, "bg_pattern", Colour{252, 234, 200, 255});
+  }
+};
+
+TEST(Drawing, BackdropTilesMeetAtEveryShape) {
+  for (const auto& [w, h] :
+       {std::pair{600, 960}, {800, 1280}, {1024, 768}, {1200, 500}, {2400, 1080}, {1366, 768}}) {
+    HeadlessGameOptions o;
+    o.width = w;
+    o.height = h;
+    o.factory = [](ScreenId, GameContext&) { return std::make_unique<Backdrop>(); };
+    HeadlessGame game(o);
+    if (game.app().canvas().pictureSize("bg_pattern").x <= 0) GTEST_SKIP() << "no art";
+    ASSERT_EQ(game.run("0 end\n"), 0);
+    game.app().render();
+    SDL_Renderer* r = game.app().canvas().renderer();
+    std::vector<Uint32> row(static_cast<std::size_t>(w)), column(static_cast<std::size_t>(h));
+    SDL_Rect across{0, h / 3, w, 1}, down{w / 3, 0, 1, h};
+    ASSERT_EQ(SDL_RenderReadPixels(r, &across, SDL_PIXELFORMAT_RGBA8888, row.data(), w * 4), 0);
+    ASSERT_EQ(SDL_RenderReadPixels(r, &down, SDL_PIXELFORMAT_RGBA8888, column.data(), 4), 0);
+    auto cleared = [](Uint32 p) { return (p >> 8) == 0; };  // black: nothing drawn there
+    EXPECT_EQ(std::count_if(row.begin(), row.end(), cleared), 0) << w << " x " << h;
+    EXPECT_EQ(std::count_if(column.begin(), column.end(), cleared), 0) << w << " x " << h;
   }
 }
 
