@@ -175,5 +175,16 @@ TEST(Shapes, EveryControlLiesWholeInsideTheWindowAtEveryShape) {
   }
 }
 
+TEST(Shapes, TheWeekOpeningsEmblemAndNameStandAtTheScreensCentre) {
+  HeadlessGame game(campaignAt(ScreenId::peralihan));
+  ASSERT_EQ(game.run("40 end\n"), 0);  // grown, the prompt not yet shown
+  const Screen& screen = *game.app().screen();
+  const Rect drawn =
+      game.app().canvas().measure([&screen](Canvas& c) { screen.drawForeground(c); });
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_NEAR(drawn.centre().x, kDesignWidth / 2, 2);
+  EXPECT_NEAR(drawn.centre().y, kDesignHeight / 2, 2);
+}
+
 }  // namespace
 }  // namespace tw

@@ -43,8 +43,11 @@ void drawAdvisorBox(Canvas& canvas, const GameContext& ctx) {
   const int party = ctx.campaign.selparty;
   const int manager = party >= 1 && party <= kParties ? ctx.campaign.selmanager[party] : 0;
   if (manager < 1 || manager > kManagers) return;
-  const Point size = layout::kAdvisorPortraitSize;
-  const Point foot = layout::kAdvisorPortraitFoot;
+  const Point full = layout::kAdvisorPortraitSize;
+  const Point foot{layout::kAdvisorPortraitFoot.x,
+                   std::min(layout::kAdvisorPortraitFoot.y, shown.top + shown.height)};
+  const double top = layout::kAdvisorPortraitFoot.y - full.y;
+  const Point size{full.x * (foot.y - top) / full.y, foot.y - top};
   canvas.picture(portraitOf(manager), {foot.x, foot.y - size.y / 2},
                  {.width = size.x, .height = size.y});
 }

@@ -11,14 +11,14 @@ namespace tw::layout {
 inline constexpr double kCountColumnX[4] = {0, 200, 480, 760};
 inline constexpr double kCountBandWidth = 250;
 // The bands start below the back control.
-inline constexpr double kCountBandTop = 138, kCountBandBottom = 360;
+inline constexpr double kCountBandTop = 138, kCountBandBottom = 356;
 inline constexpr double kCountLogoY = 176, kCountLogoSize = 56;
 inline constexpr double kCountNameY = 224;
 inline constexpr double kCountCounterY = 268;
 inline constexpr double kCountShareY = 320;
 // Narrow enough for a 4:3 display, which shows x 53 to 907.
-inline constexpr Rect kAbstainersBand{70, 368, 820, 38};
-inline constexpr double kSubmitCaptionY = 420;
+inline constexpr Rect kAbstainersBand{70, 364, 820, 38};
+inline constexpr double kSubmitCaptionY = 416;
 
 // The debrief's control beside the leaderboard control, on the side of it
 // that keeps inside what a 4:3 display shows, and low enough to clear the
@@ -33,9 +33,9 @@ inline constexpr ControlSpec kCountDebrief[4] = {
 // The leaderboard control below the column of party 1, 2 or 3.
 inline constexpr ControlSpec kCountLeaderboard[4] = {
     {},
-    {{kCountColumnX[1], 454}, {56, 56}, "btn_leaderboard", {}, "leaderboard"},
-    {{kCountColumnX[2], 454}, {56, 56}, "btn_leaderboard", {}, "leaderboard"},
-    {{kCountColumnX[3], 454}, {56, 56}, "btn_leaderboard", {}, "leaderboard"},
+    {{kCountColumnX[1], 450}, {56, 56}, "btn_leaderboard", {}, "leaderboard"},
+    {{kCountColumnX[2], 450}, {56, 56}, "btn_leaderboard", {}, "leaderboard"},
+    {{kCountColumnX[3], 450}, {56, 56}, "btn_leaderboard", {}, "leaderboard"},
 };
 
 // The leaderboard of every player over the count of a ranked campaign.

@@ -68,8 +68,10 @@ inline constexpr double kPlannerLabelScale = 0.7;
 // than the design), its inner frame 4 units inside.
 inline constexpr Rect kAdvisorBox{0, 480, 960, 110};
 inline constexpr double kAdvisorFrameInset = 4;
-// The manager stands on the box's bottom edge at this x, which every display shows.
-inline constexpr Point kAdvisorPortraitFoot{832, 590};
+// The manager stands on the bottom edge of the design at this x; where the
+// display shows less (16:9 ends at y = 590), on the window's bottom edge,
+// smaller, the head where it always is.
+inline constexpr Point kAdvisorPortraitFoot{832, 640};
 inline constexpr Point kAdvisorPortraitSize{120, 150};
 inline constexpr Point kAdvisorText{100, 500};
 inline constexpr double kAdvisorWrap = 668;
