@@ -576,8 +576,10 @@ int App::runInteractive(const std::vector<ScriptEvent>& script, const std::strin
       std::vector<const ScriptEvent*> shots;
       bool ending = false;
       if (next < script.size()) {
-        status = playScriptFrame(script, next, scriptFrame, label, shots, ending);
-        if (status != 0) break;
+        if (const int stop = playScriptFrame(script, next, scriptFrame, label, shots, ending)) {
+          status = stop;
+          break;
+        }
       }
       ++scriptFrame;
       tick();

@@ -168,8 +168,9 @@ bool Canvas::traced(Call call, const Args&... args) {
 
 std::uint64_t Canvas::fingerprint(const std::function<void()>& draw) {
   Fingerprint f;
-  f.addAll(pixelWidth_, pixelHeight_, window_.left, window_.top, window_.width, window_.height,
-           window_.scale);
+  const VisibleWindow& w = window_;
+  f.addAll(pixelWidth_, pixelHeight_, w.left, w.top, w.width, w.height, w.scale, w.displayLeft,
+           w.displayTop, w.displayWidth, w.displayHeight);
   impl_->stack.resize(1);
   impl_->trace = &f;
   draw();

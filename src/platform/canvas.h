@@ -193,6 +193,8 @@ class Canvas {
   // on display would look the same, so the loop need not draw it. Holds as
   // long as what a call draws depends on its arguments alone (and on the
   // art and the cached layers they name), as everything drawn here does.
+  // A measure() inside `draw` measures nothing then (its drawing is folded
+  // in like the rest).
   std::uint64_t fingerprint(const std::function<void()>& draw);
 
  private:
