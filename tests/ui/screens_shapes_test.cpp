@@ -112,6 +112,7 @@ TEST(Shapes, EveryControlLiesWholeInsideTheWindowAtEveryShape) {
       // The verdict's controls stay shown under the view.
       {"count, verdict and leaderboard view", campaignAt(ScreenId::count),
        "400 tap @leaderboard\n404 end\n"},
+      {"debrief", campaignAt(ScreenId::count), "400 tap @debrief\n420 end\n"},
       {"count, verdict of party 1", campaignAt(ScreenId::count, 1), "400 end\n"},
       {"debrief", campaignAt(ScreenId::count), "400 tap @debrief\n404 end\n"},
   };
