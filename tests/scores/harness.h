@@ -25,6 +25,7 @@
 #include "sim/core/autoplay.h"
 #include "sim/core/flow.h"
 #include "sim/polls/polls.h"
+#include "sim/rivals/rivals.h"
 
 namespace tw::scores::test {
 
@@ -177,6 +178,10 @@ class Player {
       if (!replay(ranked::drawsOf(r), [&](Random& rng) { pressUntilAccepted(c, rng); }))
         return false;
     }
+    // A week the manager's choice cannot plan without a repeat (it happens:
+    // some managers' lists are short for eight slots) is mended by hand, as
+    // the planner's marked rows ask the player to.
+    if (!ranked::checkPlan(c, ranked::planOfWeek(c)).empty()) mendRepeatsByHand(c);
     const ranked::WeekPlan plan = ranked::planOfWeek(c);
     if (!kept(
             StepKind::week, week, [&](Random& r) { runAgenda(c, r); }, {}, plan))
@@ -187,6 +192,30 @@ class Player {
   }
 
   ScoresClient& client() { return client_; }
+
+  // Each row that repeats a code of an earlier row of the week takes the
+  // first action code the week does not hold yet (advertising first, which
+  // needs no target).
+  static void mendRepeatsByHand(Campaign& c) {
+    const int first = firstSlotOfWeek(c, c.cw);
+    const int last = first + slotsInWeek(c, c.cw) - 1;
+    auto held = [&](int code, int upTo) {
+      for (int n = first; n < upTo; ++n)
+        if (c.sel3[n] == code) return true;
+      return false;
+    };
+    for (int n = first; n <= last; ++n) {
+      if (!held(c.sel3[n], n)) continue;
+      for (int code = 0; code < kCodes; ++code) {
+        if (!isActionCode(code) || held(code, last + 1)) continue;
+        c.sel1[n] = categoryOfCode(code);
+        c.sel2[n] = positionOfCode(code);
+        c.sel3[n] = code;
+        break;
+      }
+    }
+    copySelectionsToAgenda(c);
+  }
 
  private:
   template <class F>
