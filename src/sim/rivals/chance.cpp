@@ -30,9 +30,10 @@ constexpr bool isEstimated(int code) {
   return (code >= 27 && code <= 40) || (code >= 42 && code <= 44) || (code >= 60 && code <= 65);
 }
 
-}  // namespace
-
-void scChance(Campaign& c, Random& rng, int code, int n, int p) {
+// The estimate for any source of chance; the game's own generator gets an
+// instance of its own whose draws need no virtual call.
+template <class Source>
+void estimate(Campaign& c, Source& rng, int code, int n, int p) {
   c.urrut = n;
   int r1 = 0, r2 = 0;
   rivalsOf(p, r1, r2);
@@ -128,6 +129,15 @@ void scChance(Campaign& c, Random& rng, int code, int n, int p) {
   // Chance 2 was taken from the uncut chance 1; only the upper bound applies.
   c.chance[1][n] = std::min(chance1, 100.0);
   c.chance[2][n] = std::min(chance2, 100.0);
+}
+
+}  // namespace
+
+void scChance(Campaign& c, Random& rng, int code, int n, int p) {
+  estimate(c, rng, code, n, p);
+}
+void scChance(Campaign& c, GameRandom& rng, int code, int n, int p) {
+  estimate(c, rng, code, n, p);
 }
 
 }  // namespace tw

@@ -30,10 +30,8 @@ const std::vector<int> kManagerCodes[kManagers + 1] = {
     {57, 58, 59}, {63, 64, 65},
 };
 
-}  // namespace
-
-void scAI(Campaign& c, Random& rng, int p, int n) {
-  if (p < 1 || p > kParties || n < 1 || n > kSlots) return;
+template <class Source>
+void planSlot(Campaign& c, Source& rng, int p, int n) {
   // The test is read once: the list stays the same for every draw.
   const CodeList& list = slotList(c, p, n);
   int code = kManagersChoice;
@@ -44,6 +42,18 @@ void scAI(Campaign& c, Random& rng, int p, int n) {
     code = kManagersChoice;
   }
   c.agenda[p][n] = code;
+}
+
+}  // namespace
+
+void scAI(Campaign& c, Random& rng, int p, int n) {
+  if (p < 1 || p > kParties || n < 1 || n > kSlots) return;
+  // The planner makes most of a campaign's draws: the game's own generator
+  // takes the path without virtual calls.
+  if (GameRandom* game = asGameRandom(rng))
+    planSlot(c, *game, p, n);
+  else
+    planSlot(c, rng, p, n);
 }
 
 int scManagerChoice(Campaign& c, Random& rng, int p) {

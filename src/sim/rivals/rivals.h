@@ -11,6 +11,9 @@ namespace tw {
 void scChance(Campaign& c, Random& rng, int code, int n, int p);
 // Gives party p's slot n one of its two rivals as target, each half the time.
 void scTarget(Campaign& c, Random& rng, int p, int n);
+// The same two with the game's own generator: the same draws, made directly.
+void scChance(Campaign& c, GameRandom& rng, int code, int n, int p);
+void scTarget(Campaign& c, GameRandom& rng, int p, int n);
 // Plans party p's slot n and stores the accepted code in `agenda`.
 void scAI(Campaign& c, Random& rng, int p, int n);
 // A concrete agenda code from the speciality of party p's manager.
