@@ -4,6 +4,7 @@
 
 #include "sim/actions/actions.h"
 #include "sim/rivals/rivals.h"
+#include "sim/rivals/target.h"
 
 namespace tw {
 
@@ -38,7 +39,7 @@ void estimate(Campaign& c, Source& rng, int code, int n, int p) {
   int r1 = 0, r2 = 0;
   rivalsOf(p, r1, r2);
   // Only a rival is a target; anything else (0 included) has none chosen yet.
-  if (c.targetparty[p][n] != r1 && c.targetparty[p][n] != r2) scTarget(c, rng, p, n);
+  if (c.targetparty[p][n] != r1 && c.targetparty[p][n] != r2) aimAtRival(c, rng, p, n);
   if (!isEstimated(code)) {
     c.chance[1][n] = c.chance[2][n] = 100;
     return;
