@@ -81,6 +81,22 @@ TEST_F(StoryFixture, EachSegmentNamesTheCauseThatMovedItsShareMost) {
   EXPECT_EQ(story.segments[1].week, -1);  // nothing moved the first-time voters
 }
 
+TEST_F(StoryFixture, ARivalBelowNoVotersCountsAsNoneInTheShares) {
+  // A rival's open-air rally in a banned week takes more swing voters than
+  // it has: its segment ends below zero. The player's share still reads as
+  // a share of the voters the parties hold.
+  clearLedger(*ledger);
+  WeekLedger& week = beginWeek(*ledger, 1);
+  addEntry(week, action(3, 1, 3, 2, -1600000));
+  for (int q = 0; q <= kParties; ++q) voters(*c, q)[2][2] = voters(*c, q)[2][1];
+  voters(*c, 3)[2][2] -= 1600000;
+  voters(*c, 0)[2][2] += 1600000;
+  const SegmentStory& swing = playerStory(*c, *ledger, 5).segments[2];
+  EXPECT_DOUBLE_EQ(swing.endShare, 0.5);
+  EXPECT_NEAR(swing.shareMoved, 0.5 - 1.0 / 3, 1e-12);  // not 1 / 0.4 - 1 / 3
+  EXPECT_DOUBLE_EQ(partyShare(*c, 2, 2), 0.5);
+}
+
 TEST_F(StoryFixture, TheWeeksBiggestMovesGoByTheirSizeWhicheverWay) {
   const auto moves = biggestMoves(*ledger, 1, 2);
   ASSERT_EQ(moves.size(), 2u);

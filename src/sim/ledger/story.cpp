@@ -32,9 +32,15 @@ void keepLargest(std::vector<VoterMove>& moves, int count, Size size) {
   if (static_cast<int>(moves.size()) > count) moves.resize(std::max(count, 0));
 }
 
+// A party's share among the three. Losses without a floor can leave a
+// party's segment below zero; it counts as none, as at the count, so a share
+// stays between 0 and 1 and a rival's fall below zero does not read as a
+// jump of fifty points in the player's share.
 double shareOf(const double (&segment)[kParties + 1], int party) {
-  const double all = segment[1] + segment[2] + segment[3];
-  return all > 0 ? segment[party] / all : 0;
+  const double held[kParties + 1] = {0, std::max(segment[1], 0.0), std::max(segment[2], 0.0),
+                                     std::max(segment[3], 0.0)};
+  const double all = held[1] + held[2] + held[3];
+  return all > 0 ? held[party] / all : 0;
 }
 
 // The voters of each party in each segment of week column w.
