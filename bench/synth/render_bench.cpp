@@ -3,6 +3,9 @@
 // with the head of its first pass; no frame waits for it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "sound/synth.h"
 
 namespace tw::synth {
@@ -24,6 +27,32 @@ BENCHMARK_CAPTURE(BM_Render, sndWorking, Sound::Working)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(BM_Render, sndLoop21, Sound::Loop21)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Render, sndClick17C, Sound::Click17C)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Render, sndWarning, Sound::Warning)->Unit(benchmark::kMicrosecond);
+
+// In the browser the game has one thread: the music renders a slice at a
+// time between frames. The longest slice is what a frame may have to carry.
+void BM_RenderSlices(benchmark::State& state, Sound sound) {
+  double longest = 0;
+  double steps = 0;
+  for (auto _ : state) {
+    RenderJob job(sound, 48000);
+    steps = 0;
+    bool more = true;
+    while (more) {
+      const auto start = std::chrono::steady_clock::now();
+      more = job.step();
+      const std::chrono::duration<double, std::milli> took =
+          std::chrono::steady_clock::now() - start;
+      longest = std::max(longest, took.count());
+      ++steps;
+    }
+    benchmark::DoNotOptimize(job.take().cycle.samples.data());
+  }
+  state.counters["longest_slice_ms"] = longest;
+  state.counters["slices"] = steps;
+}
+
+BENCHMARK_CAPTURE(BM_RenderSlices, sndIntro, Sound::Intro)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderSlices, sndWorking, Sound::Working)->Unit(benchmark::kMillisecond);
 
 void BM_ToWav(benchmark::State& state) {
   const Pcm pcm = render(Sound::Intro);

@@ -1,6 +1,8 @@
 #pragma once
 // Renders a piece into one seamless cycle of stereo PCM and the head of its
 // first pass.
+#include <memory>
+
 #include "sound/score.h"
 #include "sound/stereo.h"
 #include "sound/synth.h"
@@ -10,15 +12,28 @@ namespace tw::synth {
 // Frames in one cycle of the piece at `sampleRate`.
 int cycleFrames(const Piece& piece, int sampleRate);
 
-// The piece before it is scaled and rounded: the cycle as it loops, and the
-// first pass as it starts from silence (as long as it differs from the cycle).
-struct MixedPiece {
-  Bus cycle;
-  Bus firstPass;
-};
-MixedPiece mixPiece(const Piece& piece, int sampleRate);
-
 // Scaled to the music's loudness, its peaks kept below -1 dBFS.
 Music renderPiece(const Piece& piece, int sampleRate);
+
+// The same render a slice at a time, for a thread that has other work
+// between slices: step() does one slice (well under a millisecond of work on
+// a phone) and the result is what renderPiece() gives, sample for sample.
+class PieceRender {
+ public:
+  PieceRender(const Piece& piece, int sampleRate);
+  ~PieceRender();
+  PieceRender(PieceRender&&) noexcept;
+  PieceRender& operator=(PieceRender&&) noexcept;
+
+  // Does the next slice; false once the music is done.
+  bool step();
+  bool done() const;
+  // The music, once done.
+  Music take();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace tw::synth

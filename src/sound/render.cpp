@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "sound/clicks.h"
 #include "sound/music.h"
 #include "sound/score.h"
@@ -26,10 +28,49 @@ int sensibleRate(int sampleRate) {
 
 }  // namespace
 
+struct RenderJob::State {
+  std::optional<PieceRender> piece;  // music
+  Music music;                       // a one-shot, or the music once taken
+  bool done = false;
+};
+
+RenderJob::RenderJob(Sound sound, int sampleRate)
+    : sound_(sound), state_(std::make_unique<State>()) {
+  if (isMusic(sound)) state_->piece.emplace(pieceOf(sound), sensibleRate(sampleRate));
+  state_->music.head.sampleRate = sensibleRate(sampleRate);
+}
+RenderJob::~RenderJob() = default;
+RenderJob::RenderJob(RenderJob&&) noexcept = default;
+RenderJob& RenderJob::operator=(RenderJob&&) noexcept = default;
+
+bool RenderJob::step() {
+  State& s = *state_;
+  if (s.done) return false;
+  if (s.piece) {
+    s.done = !s.piece->step();
+  } else {
+    // A click or the warning is short: one slice.
+    s.music.cycle = renderOneShot(sound_, s.music.head.sampleRate);
+    s.done = true;
+  }
+  return !s.done;
+}
+
+bool RenderJob::done() const {
+  return state_->done;
+}
+
+Music RenderJob::take() {
+  State& s = *state_;
+  if (s.piece) return s.piece->take();
+  return std::move(s.music);
+}
+
 Music renderMusic(Sound sound, int sampleRate) {
-  sampleRate = sensibleRate(sampleRate);
-  if (!isMusic(sound)) return {{sampleRate, 2, {}}, renderOneShot(sound, sampleRate)};
-  return renderPiece(pieceOf(sound), sampleRate);
+  RenderJob job(sound, sampleRate);
+  while (job.step()) {
+  }
+  return job.take();
 }
 
 Pcm render(Sound sound, int sampleRate) {

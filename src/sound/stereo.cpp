@@ -72,89 +72,128 @@ void Bus::addWithSend(const float* mono, int frames, std::size_t start, float ga
 }
 
 void Bus::fold(std::size_t frames) {
-  for (std::size_t i = frames; i < this->frames(); ++i) {
-    left[i % frames] += left[i];
-    right[i % frames] += right[i];
-  }
+  foldRange(frames, frames, this->frames());
   left.resize(std::min(frames, left.size()));
   right.resize(std::min(frames, right.size()));
 }
 
+void Bus::foldRange(std::size_t frames, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) {
+    left[i % frames] += left[i];
+    right[i % frames] += right[i];
+  }
+}
+
 Bus Bus::head(std::size_t frames) const {
-  frames = std::min(frames, this->frames());
   Bus out;
-  out.left.assign(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(frames));
-  out.right.assign(right.begin(), right.begin() + static_cast<std::ptrdiff_t>(frames));
+  appendRange(0, std::min(frames, this->frames()), out);
   return out;
 }
 
-float Bus::peak() const {
+void Bus::appendRange(std::size_t from, std::size_t to, Bus& into) const {
+  into.left.insert(into.left.end(), left.begin() + static_cast<std::ptrdiff_t>(from),
+                   left.begin() + static_cast<std::ptrdiff_t>(to));
+  into.right.insert(into.right.end(), right.begin() + static_cast<std::ptrdiff_t>(from),
+                    right.begin() + static_cast<std::ptrdiff_t>(to));
+}
+
+void Bus::reserve(std::size_t frames) {
+  left.reserve(frames);
+  right.reserve(frames);
+}
+
+float Bus::peak(std::size_t from, std::size_t to) const {
   float highest = 0.0f;
   for (const std::vector<float>* channel : {&left, &right}) {
-    for (float x : *channel) highest = std::max(highest, std::fabs(x));
+    for (std::size_t i = from; i < to; ++i) highest = std::max(highest, std::fabs((*channel)[i]));
   }
   return highest;
 }
 
-void addEcho(const Bus& send, const Echo& echo, int delayLeft, int delayRight, int sampleRate,
-             bool looped, Bus& out) {
-  std::vector<float> lineLeft(static_cast<std::size_t>(std::max(1, delayLeft)));
-  std::vector<float> lineRight(static_cast<std::size_t>(std::max(1, delayRight)));
-  std::size_t posLeft = 0, posRight = 0;
-  OnePole toneLeft, toneRight;
-  const float toneA = lowPassCoefficient(echo.toneHz, sampleRate);
-  const std::size_t frames = std::min(send.frames(), out.frames());
-  // Looped, the lines are filled from the cycle's last stretch first; after
-  // a dozen seconds of bouncing anything older is far below one step of 16 bits.
-  const std::size_t warm = looped ? std::min(frames, static_cast<std::size_t>(12 * sampleRate)) : 0;
-  auto step = [&](std::size_t i, bool write) {
-    const float fromLeft = lineLeft[posLeft];
-    const float fromRight = lineRight[posRight];
+EchoRun::EchoRun(const Bus& send, const Echo& echo, int delayLeft, int delayRight, int sampleRate,
+                 bool looped, Bus& out)
+    : send_(send),
+      out_(out),
+      echo_(echo),
+      lineLeft_(static_cast<std::size_t>(std::max(1, delayLeft))),
+      lineRight_(static_cast<std::size_t>(std::max(1, delayRight))),
+      toneA_(lowPassCoefficient(echo.toneHz, sampleRate)),
+      frames_(std::min(send.frames(), out.frames())),
+      // Looped, the lines are filled from the cycle's last stretch first;
+      // after a dozen seconds of bouncing anything older is far below one
+      // step of 16 bits.
+      warm_(looped ? std::min(frames_, static_cast<std::size_t>(12 * sampleRate)) : 0) {}
+
+bool EchoRun::run(std::size_t frames) {
+  const std::size_t end = std::min(warm_ + frames_, done_ + std::min(frames, warm_ + frames_));
+  for (; done_ < end; ++done_) {
+    const bool write = done_ >= warm_;
+    const std::size_t i = write ? done_ - warm_ : frames_ - warm_ + done_;
+    const float fromLeft = lineLeft_[posLeft_];
+    const float fromRight = lineRight_[posRight_];
     // Each side feeds the other, so the repeats bounce between the speakers;
     // notes enter on alternate sides, so neither side has the first word.
-    lineLeft[posLeft] = send.left[i] + echo.feedback * toneRight.lowPass(fromRight, toneA);
-    lineRight[posRight] = send.right[i] + echo.feedback * toneLeft.lowPass(fromLeft, toneA);
-    if (++posLeft == lineLeft.size()) posLeft = 0;
-    if (++posRight == lineRight.size()) posRight = 0;
+    lineLeft_[posLeft_] = send_.left[i] + echo_.feedback * toneRight_.lowPass(fromRight, toneA_);
+    lineRight_[posRight_] = send_.right[i] + echo_.feedback * toneLeft_.lowPass(fromLeft, toneA_);
+    if (++posLeft_ == lineLeft_.size()) posLeft_ = 0;
+    if (++posRight_ == lineRight_.size()) posRight_ = 0;
     if (write) {
-      out.left[i] += echo.level * fromLeft;
-      out.right[i] += echo.level * fromRight;
+      out_.left[i] += echo_.level * fromLeft;
+      out_.right[i] += echo_.level * fromRight;
     }
-  };
-  for (std::size_t i = frames - warm; i < frames; ++i) step(i, false);
-  for (std::size_t i = 0; i < frames; ++i) step(i, true);
+  }
+  return done_ == warm_ + frames_;
+}
+
+LowPassRun::LowPassRun(Bus& bus, double hz, int sampleRate, bool looped)
+    : bus_(bus),
+      a_(lowPassCoefficient(hz, sampleRate)),
+      warm_(looped ? std::min<std::size_t>(bus.frames(), static_cast<std::size_t>(sampleRate))
+                   : 0) {}
+
+bool LowPassRun::run(std::size_t frames) {
+  const std::size_t total = warm_ + bus_.frames();
+  const std::size_t end = std::min(total, done_ + std::min(frames, total));
+  float* l = bus_.left.data();
+  float* r = bus_.right.data();
+  // Both channels in one loop: two independent chains run side by side.
+  for (; done_ < end && done_ < warm_; ++done_) {
+    const std::size_t i = bus_.frames() - warm_ + done_;
+    left_.lowPass(l[i], a_);
+    right_.lowPass(r[i], a_);
+  }
+  for (; done_ < end; ++done_) {
+    const std::size_t i = done_ - warm_;
+    l[i] = left_.lowPass(l[i], a_);
+    r[i] = right_.lowPass(r[i], a_);
+  }
+  return done_ == total;
+}
+
+void addEcho(const Bus& send, const Echo& echo, int delayLeft, int delayRight, int sampleRate,
+             bool looped, Bus& out) {
+  EchoRun(send, echo, delayLeft, delayRight, sampleRate, looped, out).run(SIZE_MAX);
 }
 
 void lowPass(Bus& bus, double hz, int sampleRate, bool looped) {
-  const float a = lowPassCoefficient(hz, sampleRate);
-  const std::size_t frames = bus.frames();
-  const std::size_t warm =
-      looped ? std::min<std::size_t>(frames, static_cast<std::size_t>(sampleRate)) : 0;
-  float* l = bus.left.data();
-  float* r = bus.right.data();
-  // Both channels in one loop: two independent chains run side by side.
-  OnePole left, right;
-  for (std::size_t i = frames - warm; i < frames; ++i) {
-    left.lowPass(l[i], a);
-    right.lowPass(r[i], a);
-  }
-  for (std::size_t i = 0; i < frames; ++i) {
-    l[i] = left.lowPass(l[i], a);
-    r[i] = right.lowPass(r[i], a);
-  }
+  LowPassRun(bus, hz, sampleRate, looped).run(SIZE_MAX);
 }
 
 Pcm toPcm(const Bus& bus, float gain, int sampleRate) {
-  gain *= 32767.0f;
   Pcm pcm;
   pcm.sampleRate = sampleRate;
   pcm.channels = 2;
-  pcm.samples.resize(bus.frames() * 2);
-  for (std::size_t i = 0; i < bus.frames(); ++i) {
-    pcm.samples[2 * i] = roundToSample(bus.left[i] * gain);
-    pcm.samples[2 * i + 1] = roundToSample(bus.right[i] * gain);
-  }
+  pcm.samples.reserve(bus.frames() * 2);
+  appendPcm(bus, gain, 0, bus.frames(), pcm);
   return pcm;
+}
+
+void appendPcm(const Bus& bus, float gain, std::size_t from, std::size_t to, Pcm& pcm) {
+  gain *= 32767.0f;
+  for (std::size_t i = from; i < to; ++i) {
+    pcm.samples.push_back(roundToSample(bus.left[i] * gain));
+    pcm.samples.push_back(roundToSample(bus.right[i] * gain));
+  }
 }
 
 }  // namespace tw::synth

@@ -2,6 +2,7 @@
 // The game's own synthesiser: every sound and piece of music is made by this
 // code at run time. No SDL here; the audio layer plays what it renders.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tw::synth {
@@ -49,6 +50,30 @@ inline constexpr int kMaxSampleRate = 192000;
 Pcm render(Sound sound, int sampleRate = 44100);
 // A piece of music with the head of its first pass (music only).
 Music renderMusic(Sound sound, int sampleRate = 44100);
+
+// A sound rendered a slice at a time, for a thread that has other work
+// between slices (in the browser the game has one thread): each step() is
+// well under a millisecond of work on a phone, and take() gives what
+// renderMusic() gives, sample for sample.
+class RenderJob {
+ public:
+  explicit RenderJob(Sound sound, int sampleRate = 44100);
+  ~RenderJob();
+  RenderJob(RenderJob&&) noexcept;
+  RenderJob& operator=(RenderJob&&) noexcept;
+
+  Sound sound() const { return sound_; }
+  // Does the next slice; false once the sound is done.
+  bool step();
+  bool done() const;
+  // The sound, once done: music with its head, a one-shot in `cycle`.
+  Music take();
+
+ private:
+  struct State;
+  Sound sound_;
+  std::unique_ptr<State> state_;
+};
 
 // The loudness every sound is scaled to (LUFS): music integrated over its
 // cycle, the clicks and the warning over their own length.

@@ -2,6 +2,7 @@
 // The instruments: each renders one note, mono, into a scratch buffer; the
 // caller pans it and mixes it in.
 #include <cstdint>
+#include <memory>
 
 namespace tw::synth {
 
@@ -43,5 +44,24 @@ double noteLength(const Note& note);
 
 // Renders `frames` samples of the note into `out` (overwriting it).
 void renderNote(const Note& note, int sampleRate, float* out, int frames);
+
+// The same note rendered a stretch at a time, for a thread that has other
+// work between stretches: the stretches joined are what renderNote() gives.
+class NoteRender {
+ public:
+  NoteRender(const Note& note, int sampleRate, int frames);
+  ~NoteRender();
+  NoteRender(NoteRender&&) noexcept;
+  NoteRender& operator=(NoteRender&&) noexcept;
+
+  // Renders the next stretch of at most `frames` samples into `out`,
+  // overwriting it; returns how many it rendered (0 once the note is done).
+  int next(float* out, int frames);
+  bool done() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace tw::synth
