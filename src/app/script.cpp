@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "screens/game_context.h"
+#include "storage/float_chars.h"
 
 namespace tw {
 namespace {
@@ -20,7 +21,7 @@ bool parseLong(const std::string& s, long& out) {
 
 bool parseNumber(const std::string& s, double& out) {
   const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, out);
+  auto [p, ec] = readDouble(s.data(), end, out);
   return ec == std::errc() && p == end && std::isfinite(out);
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "storage/float_chars.h"
+
 namespace tw {
 
 namespace {
@@ -124,11 +126,11 @@ std::string toText(const Decimal& d) {
   return text;
 }
 
-// A whole-text parse with from_chars; a leading '+' is allowed.
+// A whole-text parse as from_chars reads it; a leading '+' is allowed.
 std::optional<double> parseWholeText(std::string_view text) {
   if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = readDouble(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
@@ -140,8 +142,7 @@ std::string encodeStored(double value, long long offset) {
   // Shortest digits that read back as this very value; a double needs at
   // most a few hundred of them in fixed notation.
   char buffer[1100];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  const auto result = writeFixed(buffer, buffer + sizeof buffer, value);
   const std::optional<Decimal> exact =
       parsePlainDecimal(std::string_view(buffer, result.ptr - buffer));
   return toText(addWhole(*exact, offset));
@@ -152,7 +153,7 @@ std::optional<double> decodeStored(std::string_view text, long long offset) {
     // Exact subtraction, then one correctly rounded conversion.
     return parseWholeText(toText(addWhole(*stored, -offset)));
   }
-  // Anything else from_chars reads (exponents, "inf", "nan"), in doubles.
+  // Anything else readDouble reads (exponents, "inf", "nan"), in doubles.
   const std::optional<double> value = parseWholeText(text);
   if (!value) return std::nullopt;
   return *value - static_cast<double>(offset);
