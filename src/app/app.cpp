@@ -13,6 +13,7 @@
 
 #include "app/paths.h"
 #include "app/ranked_play.h"
+#include "app/web_page.h"
 #include "platform/assets.h"
 #include "platform/fonts.h"
 #include "platform/sdl_session.h"
@@ -30,6 +31,13 @@ using Clock = std::chrono::steady_clock;
 Clock::time_point gProcessStart = Clock::now();
 
 constexpr int kMaxStepsPerFrame = 4;  // a slow machine slows down instead of locking up
+
+// A page cannot close itself: the title's back key leaves the player on the title.
+#ifdef __EMSCRIPTEN__
+constexpr bool kPageHasNoQuit = true;
+#else
+constexpr bool kPageHasNoQuit = false;
+#endif
 
 std::string withSlash(std::string s) {
   if (!s.empty() && s.back() != '/') s += '/';
@@ -180,7 +188,7 @@ App::App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace)
   context_ = std::unique_ptr<GameContext>(
       new GameContext{campaign_, *ledger_, settings_, text_, theme_, *audio_, *canvas_, *services_,
                       stepSource_ ? static_cast<Random&>(*stepSource_) : *random_, storageDir_,
-                      [this](ScreenId id) { pending_ = id; }, [this] { quit_ = true; },
+                      [this](ScreenId id) { pending_ = id; }, [this] { quit_ = !kPageHasNoQuit; },
                       [this](const std::string& m) { showMessage(m); }, [this] { return current_; },
                       [this] { return saveSettings(); }});
   if (!options_.scoresUrl.empty()) {
@@ -459,6 +467,9 @@ void App::present() {
   if (firstFrameMs_ == 0) {
     firstFrameMs_ = std::chrono::duration<double, std::milli>(Clock::now() - gProcessStart).count();
     audio_->openDevice();  // opening a device can take a while: not before the first frame
+#ifdef __EMSCRIPTEN__
+    pageShowsFirstFrame();
+#endif
   }
 }
 
@@ -551,65 +562,89 @@ void App::handleEvent(const SDL_Event& e) {
   }
 }
 
-int App::runInteractive(const std::vector<ScriptEvent>& script, const std::string& shotsDir,
-                        const std::string& label) {
+void App::pageHidden() {
+  if (screen_) screen_->beforeQuit();
+  saveSettings();
+}
+
+void App::beginInteractive(const std::vector<ScriptEvent>& script, const std::string& shotsDir,
+                           const std::string& label) {
   if (!screen_) start();
   scriptError_.clear();
   prepareShotsDir(script, shotsDir);
-  std::size_t next = 0;
-  long scriptFrame = 0;  // frames since the call, as a script counts them
-  int status = 0;
+  run_ = Interactive{script, shotsDir, label};
+  run_.last = SDL_GetPerformanceCounter();
+  run_.accumulated = 1.0 / kFrameRate;  // the first frame runs at once
+  redrawNeeded_ = true;
+}
+
+bool App::interactivePass() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double stepSeconds = 1.0 / kFrameRate;
-  Uint64 last = SDL_GetPerformanceCounter();
-  double accumulated = stepSeconds;  // the first frame runs at once
-  redrawNeeded_ = true;
-  while (!quit_) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handleEvent(e);
-    const Uint64 now = SDL_GetPerformanceCounter();
-    accumulated += (now - last) / frequency;
-    last = now;
-    int steps = 0;
-    while (accumulated >= stepSeconds && steps < kMaxStepsPerFrame && !quit_) {
-      // A script's events come at their frames, as in a headless run.
-      std::vector<const ScriptEvent*> shots;
-      bool ending = false;
-      if (next < script.size()) {
-        if (const int stop = playScriptFrame(script, next, scriptFrame, label, shots, ending)) {
-          status = stop;
-          break;
-        }
+  Interactive& r = run_;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handleEvent(e);
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  r.accumulated += static_cast<double>(now - r.last) / frequency;
+  r.last = now;
+  int steps = 0;
+  while (r.accumulated >= stepSeconds && steps < kMaxStepsPerFrame && !quit_) {
+    // A script's events come at their frames, as in a headless run.
+    std::vector<const ScriptEvent*> shots;
+    bool ending = false;
+    if (r.next < r.script.size()) {
+      if (const int stop =
+              playScriptFrame(r.script, r.next, r.scriptFrame, r.label, shots, ending)) {
+        r.status = stop;
+        break;
       }
-      ++scriptFrame;
-      tick();
-      accumulated -= stepSeconds;
-      ++steps;
-      if (!shots.empty()) {
-        render();
-        if (writeShots(shots, shotsDir) != 0) status = 1;
-        present();
-        shownLook_ = canvas_->fingerprint([this] { drawScene(); });
-      }
-      if (ending) quit_ = true;
     }
-    if (status > 1) break;                            // the script went wrong: the run stops here
-    if (steps == kMaxStepsPerFrame) accumulated = 0;  // drop what cannot be caught up
-    // A frame is drawn after a step or a change of the window, and only
-    // when it would look different from the one on display: a screen at
-    // rest costs a step a frame, not a drawing.
-    if ((steps > 0 || redrawNeeded_) && !quit_) showIfChanged();
+    ++r.scriptFrame;
+    tick();
+    r.accumulated -= stepSeconds;
+    ++steps;
+    if (!shots.empty()) {
+      render();
+      if (writeShots(shots, r.shotsDir) != 0) r.status = 1;
+      present();
+      shownLook_ = canvas_->fingerprint([this] { drawScene(); });
+    }
+    if (ending) quit_ = true;
+  }
+  if (r.status > 1) return false;                     // the script went wrong: the run stops here
+  if (steps == kMaxStepsPerFrame) r.accumulated = 0;  // drop what cannot be caught up
+  // A frame is drawn after a step or a change of the window, and only when
+  // it would look different from the one on display: a screen at rest
+  // costs a step a frame, not a drawing.
+  if ((steps > 0 || redrawNeeded_) && !quit_) showIfChanged();
+  return !quit_;
+}
+
+double App::secondsToNextStep() const {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  return 1.0 / kFrameRate - run_.accumulated -
+         static_cast<double>(SDL_GetPerformanceCounter() - run_.last) / frequency;
+}
+
+int App::runInteractive(const std::vector<ScriptEvent>& script, const std::string& shotsDir,
+                        const std::string& label) {
+  beginInteractive(script, shotsDir, label);
+#ifdef __EMSCRIPTEN__
+  // A page never blocks: the browser calls the loop once a display frame.
+  runInPage(*this);
+#else
+  while (interactivePass()) {
     // Then sleep until the next step is due; input wakes the loop at once
     // and is handled before that step. Waking up to a millisecond late
     // costs nothing: the time is counted and the step still runs.
-    const double due = stepSeconds - accumulated - (SDL_GetPerformanceCounter() - last) / frequency;
-    if (due > 0 && !quit_) {
-      const int ms = static_cast<int>(std::ceil(due * 1000));
-      if (SDL_WaitEventTimeout(&e, ms)) handleEvent(e);
-    }
+    const double due = secondsToNextStep();
+    SDL_Event e;
+    if (due > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(due * 1000))))
+      handleEvent(e);
   }
   saveSettings();
-  return status;
+  return run_.status;
+#endif
 }
 
 void App::scriptFailure(const std::string& label, int line, const std::string& message) {

@@ -55,6 +55,12 @@ class App {
   // with the statuses of runScript().
   int runInteractive(const std::vector<ScriptEvent>& script = {}, const std::string& shotsDir = ".",
                      const std::string& label = "script");
+  // One pass of the window's loop: the input waiting, the steps that are
+  // due, and a frame if it would look different. False once the game has
+  // ended. runInteractive() starts the loop; in a page the browser calls
+  // this once a display frame.
+  bool interactivePass();
+
   // Replays a script as fast as frames can be made, frames counted from
   // the call; returns the exit status: 0, 1 when a shot could not be
   // written, 2 when a line names a control that is not shown, 4 when an
@@ -84,6 +90,10 @@ class App {
   // The window is closed (its close button, Alt+F4, the desktop's quit):
   // the screen may save, then the game ends after this frame.
   void closeWindow();
+  // The page is hidden or closed (a browser may end a hidden page without
+  // another word): the screen saves as it would for a closed window and the
+  // settings are written, but the game goes on.
+  void pageHidden();
   // Writes the drawn frame as a PNG; false on failure.
   bool saveShot(const std::string& path);
 
@@ -140,8 +150,24 @@ class App {
   // Writes the shots of the frame just drawn; 1 when one could not be written.
   int writeShots(const std::vector<const ScriptEvent*>& shots, const std::string& shotsDir);
 
+  // What the window's loop keeps from one pass to the next.
+  struct Interactive {
+    std::vector<ScriptEvent> script;
+    std::string shotsDir, label;
+    std::size_t next = 0;
+    long scriptFrame = 0;  // frames since the loop began, as a script counts them
+    int status = 0;
+    std::uint64_t last = 0;  // the performance counter at the last pass
+    double accumulated = 0;  // seconds not yet stepped
+  };
+  void beginInteractive(const std::vector<ScriptEvent>& script, const std::string& shotsDir,
+                        const std::string& label);
+  // The seconds until the next step is due.
+  double secondsToNextStep() const;
+
   AppOptions options_;
   std::string error_;
+  Interactive run_;
   std::unique_ptr<SdlSession> sdl_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

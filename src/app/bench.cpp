@@ -23,7 +23,12 @@ constexpr double kFrameGoalMs = 8;
 
 double threadCpuMs() {
   timespec t{};
+#ifdef __EMSCRIPTEN__
+  // A page has one thread and no CPU clock (it reads zero): its own clock.
+  clock_gettime(CLOCK_MONOTONIC, &t);
+#else
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+#endif
   return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 

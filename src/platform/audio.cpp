@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -24,7 +26,15 @@ int index(synth::Sound s) {
   return static_cast<int>(s);
 }
 
-// The order the worker renders in: the short effects first, then the title
+// A page without threads (any static host: no SharedArrayBuffer) renders
+// the sounds on its one thread, in slices between frames.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kRenderOnWorker = false;
+#else
+constexpr bool kRenderOnWorker = true;
+#endif
+
+// The order the sounds render in: the short effects first, then the title
 // music, which the splash asks for at once.
 constexpr synth::Sound kRenderOrder[] = {
     synth::Sound::Click6A,  synth::Sound::Click8C, synth::Sound::Click9A, synth::Sound::Click17C,
@@ -50,6 +60,7 @@ struct Audio::Impl {
   std::array<bool, synth::kSoundCount> ready{};
   std::array<bool, synth::kSoundCount> taken{};
   std::atomic<bool> cancel{false};
+  std::deque<synth::RenderJob> jobs;  // waiting, in the order they render
   std::thread worker;
   // The music player, shared with the device's thread.
   std::mutex playing;
@@ -63,7 +74,25 @@ struct Audio::Impl {
 
   // Called by the device for each buffer: the music, in the device's format.
   static void feed(void* self, Uint8* stream, int bytes);
+  // Hands a finished sound over to update().
+  void publish(synth::RenderJob& job);
 };
+
+void Audio::Impl::publish(synth::RenderJob& job) {
+  const synth::Sound s = job.sound();
+  synth::Music done = job.take();
+  std::shared_ptr<const synth::Music> piece;
+  std::vector<std::uint8_t> wav;
+  if (synth::isMusic(s)) {
+    piece = std::make_shared<const synth::Music>(std::move(done));
+  } else {
+    wav = synth::toWav(done.cycle);
+  }
+  std::lock_guard lock(rendered);
+  music[index(s)] = std::move(piece);
+  wavs[index(s)] = std::move(wav);
+  ready[index(s)] = true;
+}
 
 void Audio::Impl::feed(void* self, Uint8* stream, int bytes) {
   Impl& impl = *static_cast<Impl*>(self);
@@ -120,24 +149,36 @@ void Audio::openDevice() {
     Mix_HookMusic(&Impl::feed, impl_.get());
     impl_->hooked = true;
   }
+  for (synth::Sound s : kRenderOrder) impl_->jobs.emplace_back(s, rate);
+  if (!kRenderOnWorker) return;  // renderSlices() renders them
   // Rendering takes a while; no frame waits for it.
   Impl* impl = impl_.get();
   impl_->worker = std::thread([impl] {
-    for (synth::Sound s : kRenderOrder) {
-      if (impl->cancel) return;
-      std::shared_ptr<const synth::Music> music;
-      std::vector<std::uint8_t> wav;
-      if (synth::isMusic(s)) {
-        music = std::make_shared<const synth::Music>(synth::renderMusic(s, impl->sampleRate));
-      } else {
-        wav = synth::toWav(synth::render(s, impl->sampleRate));
+    for (synth::RenderJob& job : impl->jobs) {
+      while (!impl->cancel && job.step()) {
       }
-      std::lock_guard lock(impl->rendered);
-      impl->music[index(s)] = std::move(music);
-      impl->wavs[index(s)] = std::move(wav);
-      impl->ready[index(s)] = true;
+      if (impl->cancel) return;
+      impl->publish(job);
     }
   });
+}
+
+void Audio::renderSlices(double milliseconds) {
+  if (kRenderOnWorker || impl_->jobs.empty()) return;
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + std::chrono::duration<double, std::milli>(milliseconds);
+  while (!impl_->jobs.empty() && Clock::now() < until) {
+    synth::RenderJob& job = impl_->jobs.front();
+    if (job.step()) continue;
+    impl_->publish(job);
+    impl_->jobs.pop_front();
+  }
+}
+
+int Audio::soundsToRender() const {
+  if (!impl_->device) return 0;
+  std::lock_guard lock(impl_->rendered);
+  return static_cast<int>(std::count(impl_->ready.begin(), impl_->ready.end(), false));
 }
 
 Audio::~Audio() {

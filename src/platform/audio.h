@@ -47,6 +47,12 @@ class Audio {
 
   // Once per frame: loads sounds the worker has rendered, starts waiting music.
   void update();
+  // Where there is no thread to render on (a page on a plain static host),
+  // renders the sounds here, slice by slice, for about `milliseconds`;
+  // elsewhere the worker renders them and this does nothing.
+  void renderSlices(double milliseconds);
+  // Sounds of the open device not rendered yet.
+  int soundsToRender() const;
 
  private:
   void start(synth::Sound sound, bool looping);

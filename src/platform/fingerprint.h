@@ -25,7 +25,8 @@ class Fingerprint {
   void add(std::int64_t v) { add(static_cast<std::uint64_t>(v)); }
   void add(int v) { add(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
   void add(bool v) { add(static_cast<std::uint64_t>(v ? 1 : 0)); }
-  void add(double v) { add(std::bit_cast<std::uint64_t>(v)); }
+  // The builtin: the browser build's libc++ has no std::bit_cast.
+  void add(double v) { add(__builtin_bit_cast(std::uint64_t, v)); }
   void add(std::string_view s) {
     add(static_cast<std::uint64_t>(s.size()));
     std::uint64_t word = 0;

@@ -42,7 +42,6 @@ class HomeScreen : public GameScreen {
   void freezeAllBut(const Object* keep, bool frozen);
 
   PlayControl* play_ = nullptr;
-  Button* settings_ = nullptr;
   SlidingButton* sound_ = nullptr;
   SlidingButton* language_ = nullptr;
   Button* credits_ = nullptr;

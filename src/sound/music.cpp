@@ -198,6 +198,7 @@ struct PieceRender::State {
   std::size_t cycle, longest;
   Stage stage = Stage::Clear;
   std::size_t at = 0;  // how far the stage has come
+  int reserved = 0;    // bus channels given their room
   std::vector<TrackAt> tracks;
   // A piece repeats itself: notes are grouped by what they sound like, each
   // distinct note is rendered once and mixed in wherever it sounds.
@@ -267,10 +268,12 @@ void PieceRender::State::step() {
   const int delayRight = static_cast<int>(std::lround(piece.echo.rightBeats * framesPerBeat));
   switch (stage) {
     case Stage::Clear:
-      // Large buses are cleared a slice at a time, never all in one go.
-      if (at == 0) {
-        dry.reserve(laidOut);
-        send.reserve(laidOut);
+      // Large buses are taken a channel at a time (a page's memory grows in
+      // each) and cleared a slice at a time, never all in one go.
+      if (reserved < 4) {
+        std::vector<float>* channels[] = {&dry.left, &dry.right, &send.left, &send.right};
+        channels[reserved++]->reserve(laidOut);
+        return;
       }
       if (slice(at, laidOut, kCopySlice, [&](std::size_t, std::size_t to) {
             for (Bus* bus : {&dry, &send}) {

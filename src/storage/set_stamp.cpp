@@ -23,11 +23,8 @@ std::uint64_t splitmix(std::uint64_t x) {
 
 std::uint64_t freshSetStamp() {
   std::uint64_t stamp = 0;
-  ssize_t got = -1;
-  do {
-    got = ::getrandom(&stamp, sizeof stamp, 0);
-  } while (got < 0 && errno == EINTR);
-  if (got == static_cast<ssize_t>(sizeof stamp)) return stamp;
+  // getentropy rather than getrandom: the browser build's C library has only it.
+  if (::getentropy(&stamp, sizeof stamp) == 0) return stamp;
   // No entropy to be had: the clocks, the process and a count of the stamps
   // drawn still tell one save from another.
   static std::atomic<std::uint64_t> drawn{0};

@@ -100,7 +100,16 @@ struct DamageCase {
   StorageReason reason = StorageReason::Other;  // of an unreadable set
   bool fewFiles = false;                        // loaded with no file handle to spare
   bool deniesAccess = false;                    // cannot be set up for root
+  bool special = false;                         // a pipe, which only a real system makes
 };
+
+// The browser build's file system (under node in the tests) sets no limit
+// on file handles and makes no pipes.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSystemFiles = false;
+#else
+constexpr bool kSystemFiles = true;
+#endif
 
 TEST_F(SavedDamage, EachFaultHasItsAnswer) {
   const DamageCase cases[] = {
@@ -138,7 +147,7 @@ TEST_F(SavedDamage, EachFaultHasItsAnswer) {
        Answer::Damage},
       {"a pipe at a party file's name",
        [&] { replaceWith("parb.ini", [](const char* path) { ASSERT_EQ(mkfifo(path, 0600), 0); }); },
-       Answer::Unreadable, StorageReason::NotRegularFile},
+       Answer::Unreadable, StorageReason::NotRegularFile, false, false, true},
       {"a directory at the abstainers' name",
        [&] {
          replaceWith("nopar.ini",
@@ -153,6 +162,7 @@ TEST_F(SavedDamage, EachFaultHasItsAnswer) {
   for (const DamageCase& k : cases) {
     SCOPED_TRACE(k.what);
     if (k.deniesAccess && geteuid() == 0) continue;  // access is never denied to root
+    if (!kSystemFiles && (k.fewFiles || k.special)) continue;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directory(dir);
     ASSERT_TRUE(scSavegame(*saved, dir));

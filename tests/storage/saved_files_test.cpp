@@ -58,6 +58,9 @@ TEST_F(SavedSetFiles, AFailedSaveLeavesThePreviousSetWholeAndSaysWhy) {
 }
 
 TEST_F(SavedSetFiles, AFullDiskFailsTheSaveAndKeepsTheOldSet) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser build's file system sets no limit on a file's size";
+#endif
   ASSERT_TRUE(scSavegame(test::campaignInWeek(2), dir));
   const std::vector<std::string> before = contents();
   // Files may grow to 1 KiB only: every file of a set is larger.

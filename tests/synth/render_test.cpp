@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -95,7 +96,9 @@ TEST(SynthRender, MusicLoopsWithoutASeam) {
           return static_cast<int>(pcm.samples[2 * frame + channel]);
         };
         for (std::size_t i = 1; i < frames; ++i) steps.push_back(std::abs(at(i) - at(i - 1)));
-        const auto typical = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 995 / 1000);
+        // In 64 bits: the workroom's piece has more steps than 32 bits can take 995 times.
+        const auto typical =
+            steps.begin() + static_cast<std::ptrdiff_t>(std::uint64_t{steps.size()} * 995 / 1000);
         std::nth_element(steps.begin(), typical, steps.end());
         EXPECT_LE(std::abs(at(0) - at(frames - 1)), *typical) << "channel " << channel;
       }
@@ -133,6 +136,9 @@ TEST(SynthRender, TheSameSoundAlwaysGivesTheSameSamples) {
 }
 
 TEST(SynthRender, RendersOnSeveralThreadsAtOnceAgree) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  GTEST_SKIP() << "a build without threads";
+#endif
   std::vector<Pcm> results(3);
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < results.size(); ++i) {

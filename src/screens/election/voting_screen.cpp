@@ -19,7 +19,8 @@ std::uint64_t ballotCardSeed(const Campaign& c) {
   std::uint64_t seed = 0x9e3779b97f4a7c15ull;
   for (int p = 0; p <= kParties; ++p)
     for (int s = 0; s < 4; ++s) {
-      seed ^= std::bit_cast<std::uint64_t>(voters(c, p)[s][kColumns - 1]);
+      // The builtin: the browser build's libc++ has no std::bit_cast.
+      seed ^= __builtin_bit_cast(std::uint64_t, voters(c, p)[s][kColumns - 1]);
       seed = std::rotl(seed, 17) * 0xbf58476d1ce4e5b9ull;
     }
   return seed;

@@ -1,0 +1,132 @@
+// The game's page in Debian's Chromium, served as any static host would
+// serve it: the set-up tapped through to the workroom on a phone's touch
+// screen and on a desktop, with shots of each screen; no page error; sound
+// in the audio buffers once the first tap has started it; the settings, and
+// a campaign saved with the workroom's back control, still there after a
+// reload.
+//
+//   node tests/web/browser_test.mjs build/web SHOTS_DIR
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { launch, openGame, serve, viewports } from "./page.mjs";
+
+const root = path.resolve(process.argv[2] || "build/web");
+const shots = path.resolve(process.argv[3] || "web-shots");
+fs.mkdirSync(shots, { recursive: true });
+
+// The splash runs its course, then the title.
+async function toTitle(game) {
+  await game.screen("home", 30000);
+}
+
+// New game, party, focus and manager, the week's opening: the workroom of week 1.
+async function setUp(game, name) {
+  await game.tap("play");
+  await game.screen("selectgame");
+  await game.shot(path.join(shots, `${name}-selectgame.png`));
+  await game.tap("new-game");
+  await game.screen("selectparty");
+  await game.tap("party-1");
+  await game.waitFor("the party panel", (p) => p.controls.some((c) => c.name === "next"));
+  await game.shot(path.join(shots, `${name}-selectparty.png`));
+  await game.tap("next");
+  await game.screen("selectfocus");
+  await game.tap("focus-1");
+  await game.shot(path.join(shots, `${name}-selectfocus.png`));
+  await game.tap("next");
+  await game.screen("selectmanager");
+  await game.tap("manager-1");
+  await game.shot(path.join(shots, `${name}-selectmanager.png`));
+  await game.tap("next");
+  await game.screen("peralihan");
+  await game.shot(path.join(shots, `${name}-peralihan.png`));
+  await game.tapAnywhere();
+  await game.screen("workroom");
+  await game.shot(path.join(shots, `${name}-workroom.png`));
+}
+
+// The first tap starts the page's sound; the title's music then fills the buffers.
+async function firstTapSounds(game) {
+  const before = await game.audio();
+  assert.equal(before.sounding, 0, "sound before any tap");
+  await game.tap("settings");
+  await game.waitFor("the settings cluster", (p) => p.controls.some((c) => c.name === "language"));
+  const until = Date.now() + 20000;
+  let heard = before;
+  while (Date.now() < until && heard.sounding < 40) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    heard = await game.audio();
+  }
+  assert.ok(heard.sounding >= 40, `only ${heard.sounding} of ${heard.buffers} buffers carried sound`);
+}
+
+async function desktop(browser, url) {
+  const game = await openGame(browser, url, viewports.desktop);
+  await toTitle(game);
+  await game.shot(path.join(shots, "desktop-home.png"));
+  await firstTapSounds(game);
+  // The language turns to Indonesian; a reload keeps it.
+  const english = await game.probe();
+  await game.tap("language");
+  await game.waitFor("Indonesian", (p) => p.language !== english.language);
+  await game.shot(path.join(shots, "desktop-settings.png"));
+  await game.page.evaluate(() => Module.storage.settled());
+  await game.reload();
+  const reloaded = await game.screen("home", 30000);
+  assert.equal(reloaded.language, 1 - english.language, "the language after a reload");
+  await setUp(game, "desktop");
+  assert.deepEqual(game.errors, [], "page errors on the desktop");
+  await game.page.browserContext().close();
+}
+
+async function phone(browser, url) {
+  const game = await openGame(browser, url, viewports.phone);
+  await toTitle(game);
+  await game.shot(path.join(shots, "phone-home.png"));
+  await firstTapSounds(game);
+  await game.tap("settings");  // the cluster closes again
+  await setUp(game, "phone");
+  // Week 1 handed to the manager, the report, and week 2's workroom left by back.
+  await game.tap("skip");
+  await game.tap("agenda");
+  await game.tap("managers-choice");
+  await game.shot(path.join(shots, "phone-agenda.png"));
+  await game.tap("close");
+  await game.tap("next");
+  await game.screen("result");
+  await game.shot(path.join(shots, "phone-result.png"));
+  while ((await game.probe()).screen === "result") {
+    await game.tapAnywhere();
+    await new Promise((resolve) => setTimeout(resolve, 300));
+  }
+  const opening = await game.screen("peralihan");
+  assert.equal(opening.week, 2, "the week after the first");
+  await game.tapAnywhere();
+  await game.screen("workroom");
+  await game.tap("back");
+  await game.waitFor("the workroom left", (p) => p.screen !== "workroom");
+  await game.page.evaluate(() => Module.storage.settled());
+  // After a reload, continue opens the saved week.
+  await game.reload();
+  await toTitle(game);
+  await game.tap("play");
+  await game.screen("selectgame");
+  await game.tap("continue");
+  const continued = await game.screen("peralihan");
+  assert.equal(continued.week, 2, "the week continue opens");
+  await game.shot(path.join(shots, "phone-continued.png"));
+  assert.deepEqual(game.errors, [], "page errors on the phone");
+  await game.page.browserContext().close();
+}
+
+const server = await serve(root);
+const browser = await launch();
+try {
+  await desktop(browser, server.url);
+  await phone(browser, server.url);
+  console.log(`browser test passed; shots in ${shots}`);
+} finally {
+  await browser.close();
+  server.close();
+}
