@@ -36,6 +36,21 @@ foreach(package SDL2 SDL2_image SDL2_ttf SDL2_mixer)
        "# ${package} for the browser: cmake/Web.cmake defines its target.\n")
 endforeach()
 
+# nlohmann's JSON, header-only, from Debian's package: its headers alone,
+# copied beside the build, so no path of the machine's own headers reaches
+# the browser build.
+set(TENWEEKS_JSON_HEADERS /usr/include/nlohmann CACHE PATH "Debian's nlohmann-json3-dev headers")
+file(COPY ${TENWEEKS_JSON_HEADERS} DESTINATION ${CMAKE_BINARY_DIR}/web-include)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/web-include)
+file(WRITE "${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/nlohmann_json-config.cmake"
+     "# nlohmann_json for the browser: cmake/Web.cmake defines its target.\n")
+file(WRITE "${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/nlohmann_json-config-version.cmake"
+     "set(PACKAGE_VERSION 3)\nset(PACKAGE_VERSION_COMPATIBLE TRUE)\n")
+# pkg-config sees only web/pkgconfig (the preset says so): cpp-httplib is
+# the stand-in of web/include there.
+
 # The tests run under node, one suite a process, on the machine's files.
 set(TENWEEKS_WEB_NODE "/usr/bin/node;--no-experimental-fetch" CACHE STRING "node and its options")
 add_link_options(-sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB)

@@ -1,9 +1,9 @@
 // The page's figures against its targets: the sizes of the .wasm and the
 // .data file as a server sends them gzipped, the first frame after
 // navigation on a server on 127.0.0.1, the frame bench (tenweeks
-// --bench-frames) in Chromium at a desktop's and at a phone's viewport, and
-// the page's own frames (WebGL, with the music rendering in slices) from
-// the first frame through the set-up to the workroom.
+// --bench-frames) in Chromium, and the page's own frames (WebGL, with the
+// music rendering in slices) from the first frame through the set-up to the
+// workroom at a phone's and at a desktop's viewport.
 // A measurement, not a test: it prints, and exits 1 when a target is missed.
 //
 //   node tests/web/measure.mjs build/web
@@ -48,10 +48,11 @@ try {
               check(median <= targets.firstFrameMs));
   await page.browserContext().close();
 
-  // The frame bench in the page's own canvas.
-  for (const [name, viewport] of Object.entries(viewports)) {
+  // The frame bench, as `tenweeks --bench-frames` runs it (960 x 640,
+  // SDL's software renderer), in the page.
+  {
     const bench = await (await browser.createBrowserContext()).newPage();
-    await bench.setViewport(viewport);
+    await bench.setViewport(viewports.desktop);
     const lines = [];
     const done = new Promise((resolve) => {
       bench.on("console", (message) => {
@@ -61,8 +62,7 @@ try {
     });
     await bench.goto(`${server.url}?bench-frames`);
     await done;
-    console.log(`frame bench at the ${name}'s viewport (${viewport.width} x ${viewport.height}, ` +
-                `${viewport.deviceScaleFactor || 1} pixels a point):`);
+    console.log("frame bench in the page (ms of wall-clock time a frame):");
     for (const line of lines) if (/^(screen|summary|[a-z0-9-]+ +[0-9.]+ )/.test(line)) console.log(`  ${line}`);
     const worst = /worst p99 frame ([0-9.]+) ms/.exec(lines.join("\n"));
     if (!worst || Number(worst[1]) >= targets.frameP99Ms) missed = true;
