@@ -184,6 +184,20 @@ TEST(WeekReportLines, SayTheTypeLevelAndOutcomeInTheirColours) {
   EXPECT_STREQ(outcomeMark(debate.flag), "mark_failed");
 }
 
+TEST(WeekReportLines, OnlyALabelThatStandsOutTooLittleTakesARim) {
+  const Campaign c = [] {
+    Campaign k;
+    initVar(k);
+    return k;
+  }();
+  for (int party = 1; party <= kParties; ++party) {
+    ReportLine line;
+    const Rgb label = paletteColour(c, 5 * (party - 1) + 2);
+    line.typeColour = {label.r, label.g, label.b};
+    EXPECT_EQ(typeLabelNeedsRim(line), party == 1) << party;
+  }
+}
+
 TEST(WeekReportLines, EachOutcomeHasItsOwnColourAndMark) {
   struct Case {
     int flag;

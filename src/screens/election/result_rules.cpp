@@ -65,4 +65,10 @@ std::string reportTitle(const TextTable& text, int week) {
   return text.at(key::kReportTitle) + " " + text.at(key::weekName(week));
 }
 
+bool typeLabelNeedsRim(const ReportLine& line) {
+  constexpr Rgb kStripShade{30, 30, 42};  // ink at 0.82 over the report card
+  const Rgb label{line.typeColour.r, line.typeColour.g, line.typeColour.b};
+  return contrastRatio(label, kStripShade) < 3;
+}
+
 }  // namespace tw

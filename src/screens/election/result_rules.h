@@ -39,6 +39,12 @@ struct ReportLine {
 // Line i (1-based) of week `week`: the player's slot first slot + i - 1.
 ReportLine reportLine(const Campaign& c, const TextTable& text, int week, int i);
 
+// Whether a line's type label stands out too little from the dark strip it
+// is drawn on (below 3 : 1, enough for large bold type) and takes a pale rim:
+// the arrow party's blue does, the flower party's red and the love party's
+// gold do not.
+bool typeLabelNeedsRim(const ReportLine& line);
+
 // The picture of an outcome's mark beside its colour, so the outcome reads
 // without telling red from green; empty for an unresolved slot.
 const char* outcomeMark(int flag);

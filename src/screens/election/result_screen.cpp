@@ -91,7 +91,15 @@ void ResultScreen::drawForeground(Canvas& canvas) const {
     if (*mark) canvas.picture(mark, {kReportMarkX, y}, {.width = 32, .height = 32});
     const Colour type{line.typeColour.r, line.typeColour.g, line.typeColour.b, 255};
     const Colour outcome{line.outcomeColour.r, line.outcomeColour.g, line.outcomeColour.b, 255};
-    canvas.colouredText(line.colouredText(), {kReportTextX, y}, style, type, outcome);
+    // The arrow party's label blue stands out too little from the dark
+    // strip: a pale rim round the letters lets it read, as the other
+    // parties' labels do without one.
+    TextStyle lineStyle = style;
+    if (typeLabelNeedsRim(line)) {
+      lineStyle.outline = 1.1;
+      lineStyle.outlineColour = withOpacity(kPaper, 0.75);
+    }
+    canvas.colouredText(line.colouredText(), {kReportTextX, y}, lineStyle, type, outcome);
   }
   if (lineCount() > 0 && linesShown() == lineCount()) {
     TextStyle prompt = centredText(Font::Small, 22);
