@@ -28,7 +28,8 @@ mkdir -p "$sources" "$work"
 (
   cd "$sources"
   for p in $packages; do
-    ls "$p"_*.dsc >/dev/null 2>&1 || apt-get source --download-only "$p" >/dev/null
+    ls "$p"_*.dsc >/dev/null 2>&1 || apt-get source --download-only "$p" >"$work/sources.log" 2>&1 ||
+      { cat "$work/sources.log"; exit 1; }
   done
   mkdir -p extracted
   for dsc in *.dsc; do
@@ -55,11 +56,15 @@ build() {
   cmake --install "$work/$name" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log"; exit 1; }
 }
 
-# One thread: the page runs on any static host, which gives no SharedArrayBuffer.
+# Configuring is most of the time and runs on one core: what does not need
+# SDL is built beside it, then the three libraries on SDL side by side.
+# SDL without threads: the page runs on any static host, which gives no
+# SharedArrayBuffer.
 build sdl2 "$(src libsdl2)" "${speed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
   -DSDL_THREADS=OFF -DSDL2_DISABLE_SDL2MAIN=ON -DSDL2_DISABLE_UNINSTALL=ON \
   -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
-  -DSDL_DISKAUDIO=OFF -DSDL_OFFSCREEN=OFF
+  -DSDL_DISKAUDIO=OFF -DSDL_OFFSCREEN=OFF &
+sdl=$!
 # The game's faces are TrueType and CFF: freetype's other drivers (and the
 # compressed fonts that need its zlib) stay out. The build's own include
 # folder comes first, so its ftmodule.h is the one compiled.
@@ -76,20 +81,31 @@ FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
 MODULES
 build freetype "$(src freetype)" "${size[@]}" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
+freetype=$!
+# The tests' framework, from Debian's googletest sources (libgtest-dev).
+build googletest /usr/src/googletest "${speed[@]}" -DINSTALL_GTEST=ON -DBUILD_GMOCK=ON &
+gtest=$!
+wait "$sdl"
+wait "$freetype"
 build sdl2-image "$(src libsdl2-image)" "${size[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON \
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF \
   -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
   -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
-  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
-build sdl2-ttf "$(src libsdl2-ttf)" "${size[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
+  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF &
+image=$!
+build sdl2-ttf "$(src libsdl2-ttf)" "${size[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF &
+ttf=$!
 build sdl2-mixer "$(src libsdl2-mixer)" "${size[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= \
-  -DSDL2MIXER_WAVE=ON
-# The tests' framework, from Debian's googletest sources (libgtest-dev).
-build googletest /usr/src/googletest "${speed[@]}" -DINSTALL_GTEST=ON -DBUILD_GMOCK=ON
+  -DSDL2MIXER_WAVE=ON &
+mixer=$!
+wait "$image"
+wait "$ttf"
+wait "$mixer"
+wait "$gtest"
 
 echo "$stamp" >"$root/stamp"
 echo "web-libraries: done"
