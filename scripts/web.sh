@@ -29,7 +29,8 @@ for p in $pkgs; do
 done
 # The SDL2 family comes from Debian's source packages: apt needs a deb-src entry.
 sources_wanted=""
-if [ ! -f build/web-libraries/stamp ] &&
+downloaded=$(ls build/web-libraries/sources/*.dsc 2>/dev/null | wc -l)
+if [ "$downloaded" -lt 5 ] &&
    ! grep -rqs '^\(Types:.*deb-src\|deb-src\)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
   sources_wanted=yes
 fi
