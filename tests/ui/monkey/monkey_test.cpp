@@ -131,7 +131,7 @@ class Monkey {
   }
 
   Point anywhere() {
-    // A little beyond the design too: a wide window shows more of it.
+    // A little beyond the 960 x 640 plane too: a wide window shows more of it.
     std::uniform_real_distribution<double> x(-60, kDesignWidth + 60), y(-60, kDesignHeight + 60);
     return {x(random_), y(random_)};
   }
