@@ -29,8 +29,11 @@ for p in $pkgs; do
 done
 # The SDL2 family comes from Debian's source packages: apt needs a deb-src entry.
 sources_wanted=""
-downloaded=$(ls build/web-libraries/sources/*.dsc 2>/dev/null | wc -l)
-if [ "$downloaded" -lt 5 ] &&
+# (Counted without ls: with pipefail a folder not made yet would end the script.)
+shopt -s nullglob
+dscs=(build/web-libraries/sources/*.dsc)
+shopt -u nullglob
+if [ "${#dscs[@]}" -lt 5 ] &&
    ! grep -rqs '^\(Types:.*deb-src\|deb-src\)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
   sources_wanted=yes
 fi
