@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "planner_stage.h"
 #include "screens/advisor/advisor.h"
 #include "screens/advisor/advisor_hint.h"
+#include "screens/advisor/tutorial.h"
 #include "screens/election/count_rules.h"
 #include "screens/election/count_screen.h"
 #include "screens/election/result_rules.h"
@@ -17,10 +19,13 @@
 #include "screens/layout/result_layout.h"
 #include "screens/layout/select_focus_layout.h"
 #include "screens/layout/select_manager_layout.h"
+#include "screens/panel.h"
 #include "screens/screen_rules.h"
 #include "screens/select_party_screen.h"
 #include "screens/week_opening_screen.h"
 #include "screens_support.h"
+#include "sim/core/autoplay.h"
+#include "sim/core/flow.h"
 
 namespace tw {
 namespace {
@@ -61,6 +66,38 @@ HeadlessGameOptions reportStage() {
 
 // ---- Timed appearances ----
 
+// What the week opening's emblem and week name cover now.
+Rect weekOpeningArea(HeadlessGame& g) {
+  const Screen& screen = *g.app().screen();
+  return g.app().canvas().measure([&](Canvas& c) { screen.drawForeground(c); });
+}
+
+// The emblem and the week name at their full size: as they stand a second
+// in, long after the zoom and before the prompt.
+bool weekOpeningZoomedIn(HeadlessGame& g) {
+  HeadlessGame settled(test::startingAt(ScreenId::peralihan));
+  if (settled.run(wait(kFrameRate)) != 0) return false;
+  const Rect now = weekOpeningArea(g), full = weekOpeningArea(settled);
+  return now.x == full.x && now.y == full.y && now.w == full.w && now.h == full.h;
+}
+
+// The workroom of week 1, the tutorial on or off.
+HeadlessGameOptions workroomStage(int tutorial) {
+  HeadlessGameOptions o;
+  o.start = ScreenId::workroom;
+  o.prepare = [tutorial](GameContext& g) {
+    setUpCampaign(g.campaign, g.random, {2, 4, 12});
+    scColor(g.theme, g.campaign);
+    g.settings.tutorial = tutorial;
+  };
+  return o;
+}
+
+bool tutorialStarted(HeadlessGame& g) {
+  auto* panel = dynamic_cast<TutorialPanel*>(g.app().screen()->find("advisor"));
+  return panel && !panel->tutorial().waiting() && g.app().screen()->findVisible("skip");
+}
+
 // Something that appears `frame` frames after the screen is entered: not
 // there after frame - 1 frames, there after `frame`.
 struct Appearance {
@@ -75,6 +112,8 @@ TEST(TimedAppearances, ComeAtTheirFrameAndNotAFrameEarlier) {
       {"splash gives way to the title", [] { return HeadlessGameOptions{}; },
        splashLengthFrames(kFrameRate),
        [](HeadlessGame& g) { return g.screen() == ScreenId::home; }},
+      {"week opening's zoom", [] { return test::startingAt(ScreenId::peralihan); },
+       WeekOpeningScreen::kZoomFrames, weekOpeningZoomedIn},
       {"week opening prompt", [] { return test::startingAt(ScreenId::peralihan); },
        WeekOpeningScreen::kPromptFrames,
        [](HeadlessGame& g) { return on<WeekOpeningScreen>(g).promptShown(); }},
@@ -84,6 +123,8 @@ TEST(TimedAppearances, ComeAtTheirFrameAndNotAFrameEarlier) {
        [](HeadlessGame& g) { return on<ResultScreen>(g).lineShown(1); }},
       {"week report line 3", reportStage, kReportRevealFrames + 40 + 30 * 2,
        [](HeadlessGame& g) { return on<ResultScreen>(g).lineShown(3); }},
+      {"tutorial's first page", [] { return workroomStage(1); }, Tutorial::kStartDelayFrames,
+       tutorialStarted},
       {"voting prompt", [] { return test::startingAt(ScreenId::voting); },
        VotingScreen::kPromptFrames,
        [](HeadlessGame& g) { return on<VotingScreen>(g).promptShown(); }},
@@ -106,6 +147,7 @@ TEST(TimedAppearances, ComeAtTheirFrameAndNotAFrameEarlier) {
   EXPECT_EQ(splashLengthFrames(60), 240);
   EXPECT_EQ(WeekOpeningScreen::kPromptFrames, 300);
   EXPECT_EQ(WeekOpeningScreen::kZoomFrames, 30);
+  EXPECT_EQ(Tutorial::kStartDelayFrames, 20);
   EXPECT_EQ(VotingScreen::kPromptFrames, 300);
   EXPECT_EQ(kVerdictFrames, 315);
   EXPECT_EQ(reportLineDelay(1), 40);
@@ -167,24 +209,59 @@ TEST(ChosenAlready, ASecondTapOnTheChosenPartyMakesNoSecondMoveOrClick) {
   EXPECT_EQ(on<SelectPartyScreen>(game).moveLeft(), move - 2) << "the move runs on, not afresh";
 }
 
-TEST(ChosenAlready, FocusAndManagerTappedAgainKeepTheChoice) {
+// Taps on controls by name, one every other frame from `frame`, then two
+// quiet frames.
+std::string tapsFrom(int frame, const std::vector<std::string>& names) {
+  std::string script;
+  for (const std::string& name : names) {
+    script += std::to_string(frame) + " tap @" + name + "\n";
+    frame += 2;
+  }
+  return script + std::to_string(frame) + " end\n";
+}
+
+// A choice made, then made again. The focus and the manager stay chosen; a
+// category picked again on a planner row clears the row's type and level,
+// and the release that picks it opens nothing beneath (the first category
+// option lies over the row's own type picker).
+TEST(ChosenAlready, PicksMadeAgainKeepTheChoiceOrClearTheRow) {
   struct Case {
-    ScreenId screen;
-    std::string control;
-    std::function<int(Campaign&)> chosen;
+    const char* what;
+    HeadlessGameOptions stage;
+    std::string script;
+    std::function<void(HeadlessGame&)> expectAfter;
   };
+  const std::string focus = layout::focusCellName(7), manager = layout::managerCardName(7);
   const Case cases[] = {
-      {ScreenId::selectfocus, layout::focusCellName(7),
-       [](Campaign& c) { return c.selfocus[c.selparty]; }},
-      {ScreenId::selectmanager, layout::managerCardName(7),
-       [](Campaign& c) { return c.selmanager[c.selparty]; }},
+      {"focus", test::startingAt(ScreenId::selectfocus), tapsFrom(12, {focus, focus}),
+       [](HeadlessGame& g) {
+         EXPECT_EQ(g.screen(), ScreenId::selectfocus);
+         EXPECT_EQ(g.campaign().selfocus[g.campaign().selparty], 7);
+       }},
+      {"manager", test::startingAt(ScreenId::selectmanager), tapsFrom(12, {manager, manager}),
+       [](HeadlessGame& g) {
+         EXPECT_EQ(g.screen(), ScreenId::selectmanager);
+         EXPECT_EQ(g.campaign().selmanager[g.campaign().selparty], 7);
+       }},
+      // Electronic media at level 3 on the first row, then advertisement again.
+      {"planner category", workroomStage(0),
+       "0 tap @agenda\n" +
+           tapsFrom(Panel::kOpeningFrames + 2, {"category-1", "option-1", "type-1", "option-2",
+                                                "level-1", "option-3", "category-1", "option-1"}),
+       [](HeadlessGame& g) {
+         const int slot = firstSlotOfWeek(g.campaign(), 1);
+         EXPECT_EQ(g.campaign().sel1[slot], 1);
+         EXPECT_EQ(g.campaign().sel2[slot], 0) << "the type is cleared";
+         EXPECT_EQ(g.campaign().sel3[slot], kNotPlanned) << "the level is cleared";
+         EXPECT_EQ(g.app().screen()->findVisible("option-1"), nullptr) << "a list is open";
+         EXPECT_EQ(starts(g, synth::Sound::Click8C), 2 * 4) << "four lists opened and picked";
+       }},
   };
   for (const Case& c : cases) {
-    HeadlessGame game(test::startingAt(c.screen));
-    ASSERT_EQ(game.run("12 tap @" + c.control + "\n14 tap @" + c.control + "\n16 end\n"), 0)
-        << game.error();
-    EXPECT_EQ(game.screen(), c.screen);
-    EXPECT_EQ(c.chosen(game.campaign()), 7) << c.control;
+    SCOPED_TRACE(c.what);
+    HeadlessGame game(c.stage);
+    ASSERT_EQ(game.run(c.script), 0) << game.error();
+    c.expectAfter(game);
   }
 }
 
