@@ -12,29 +12,14 @@
 #include <cmath>
 #include <memory>
 
+#include "counting_random.h"
 #include "sim/core/autoplay.h"
 #include "sim/polls/polls.h"
 
 namespace tw {
 namespace {
 
-// Passes every draw on and counts them.
-class CountingRandom final : public Random {
- public:
-  explicit CountingRandom(Random& source) : source_(source) {}
-  double uniform(double a, double b) override {
-    ++draws;
-    return source_.uniform(a, b);
-  }
-  int pick(int n) override {
-    ++draws;
-    return source_.pick(n);
-  }
-  long draws = 0;
-
- private:
-  Random& source_;
-};
+using test::CountingRandom;
 
 struct PinnedCampaign {
   std::uint64_t seed;

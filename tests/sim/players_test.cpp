@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "counting_random.h"
 #include "sim/actions/actions.h"
 #include "sim/core/autoplay.h"
 #include "sim/core/flow.h"
@@ -14,23 +15,7 @@
 namespace tw {
 namespace {
 
-// Passes every draw on and counts them.
-class CountingRandom final : public Random {
- public:
-  explicit CountingRandom(Random& source) : source_(source) {}
-  double uniform(double a, double b) override {
-    ++draws;
-    return source_.uniform(a, b);
-  }
-  int pick(int n) override {
-    ++draws;
-    return source_.pick(n);
-  }
-  long draws = 0;
-
- private:
-  Random& source_;
-};
+using test::CountingRandom;
 
 // Checks each week's plan as the next control would, then lets it run.
 class PlanChecker final : public AutoplayObserver {
