@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "app/headless_game.h"
+#include "campaign_scripts.h"
 #include "screens/election/debrief_screen.h"
 #include "sim/core/autoplay.h"
 #include "sim/polls/polls.h"
-#include "text/presentation.h"
 #include "trace/draw_log.h"
 #include "trace/json_report.h"
 
@@ -85,48 +85,9 @@ SimulatorRecord simulate(std::uint64_t seed, const AutoplayChoices& choices) {
   return rec;
 }
 
-// A tap anywhere, for the screens that take one: the middle of the design.
-const std::string kAnywhere =
-    std::to_string(kDesignWidth / 2) + " " + std::to_string(kDesignHeight / 2);
-
-std::string setUpScript(const AutoplayChoices& c) {
-  std::ostringstream s;
-  s << "250 expect screen home\n"
-    << "250 tap @tutorial\n"  // switched off: the tutorial would lead the week itself
-    << "260 tap @play\n"
-    << "300 expect screen selectgame\n"
-    << "300 tap @new-game\n"
-    << "320 expect screen selectparty\n"
-    << "320 tap @party-" << c.party << "\n"
-    << "370 tap @next\n"
-    << "390 expect screen selectfocus\n"
-    << "400 tap @focus-" << c.focus << "\n"
-    << "410 tap @next\n"
-    << "430 expect screen selectmanager\n"
-    << "440 tap @manager-" << c.manager << "\n"
-    << "450 tap @next\n"
-    << "470 expect screen peralihan\n"
-    << "471 end\n";
-  return s.str();
-}
-
-// One week: the opening, the planner's manager's choice, the next control,
-// then the report, its lines shown at once and closed.
-std::string weekScript() {
-  std::ostringstream s;
-  s << "0 expect screen peralihan\n"
-    << "0 tap " << kAnywhere << "\n"
-    << "5 expect screen workroom\n"
-    << "5 tap @agenda\n"
-    << "20 tap @managers-choice\n"
-    << "25 tap @close\n"
-    << "40 tap @next\n"
-    << "45 expect screen result\n"
-    << "60 tap " << kAnywhere << "\n"
-    << "65 tap " << kAnywhere << "\n"
-    << "70 end\n";
-  return s.str();
-}
+using test::countScript;
+using test::setUpScript;
+using test::weekScript;
 
 // A fresh folder for the records, removed afterwards.
 struct ScratchFolder {
@@ -156,13 +117,11 @@ TEST(CampaignTrace, AWholeCampaignThroughTheScreensIsTheSimulatorsCampaign) {
   o.jsonFile = records.path + "/campaign.json";
   {
     HeadlessGame game(o);
-    ASSERT_EQ(game.run(setUpScript(choices)), 0) << game.error();
+    ASSERT_EQ(game.run(setUpScript(choices.party, choices.focus, choices.manager)), 0)
+        << game.error();
     for (int week = 1; week <= kWeeks; ++week)
       ASSERT_EQ(game.run(weekScript()), 0) << "week " << week << ": " << game.error();
-    ASSERT_EQ(
-        game.run("0 expect screen voting\n0 tap " + kAnywhere + "\n5 expect screen count\n6 end\n"),
-        0)
-        << game.error();
+    ASSERT_EQ(game.run(countScript()), 0) << game.error();
 
     const Campaign& c = game.campaign();
     EXPECT_EQ(c.voterAall, sim.campaign->voterAall);

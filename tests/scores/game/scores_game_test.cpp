@@ -3,55 +3,18 @@
 // its week with nothing resolved twice, and a service out of reach is said
 // plainly with the unranked game still offered.
 #include "app/headless_game.h"
+#include "campaign_scripts.h"
 #include "harness.h"
-#include "platform/geometry.h"
 #include "text/text_keys.h"
 
 namespace tw::scores::test {
 namespace {
 
-const std::string kAnywhere =
-    std::to_string(kDesignWidth / 2) + " " + std::to_string(kDesignHeight / 2);
-
-// From the title to the first week's opening, the tutorial off.
-std::string rankedSetUp(int party, int focus, int manager) {
-  std::ostringstream s;
-  s << "250 expect screen home\n"
-    << "250 tap @tutorial\n"
-    << "260 tap @play\n"
-    << "300 expect screen selectgame\n"
-    << "300 expect visible @new-game\n"
-    << "300 tap @ranked\n"
-    << "320 expect screen selectparty\n"
-    << "320 tap @party-" << party << "\n"
-    << "370 tap @next\n"
-    << "390 expect screen selectfocus\n"
-    << "400 tap @focus-" << focus << "\n"
-    << "410 tap @next\n"
-    << "430 expect screen selectmanager\n"
-    << "440 tap @manager-" << manager << "\n"
-    << "450 tap @next\n"
-    << "470 expect screen peralihan\n"
-    << "471 end\n";
-  return s.str();
-}
-
-// One week planned by the manager's choice, its report closed.
-std::string week() {
-  std::ostringstream s;
-  s << "0 expect screen peralihan\n"
-    << "0 tap " << kAnywhere << "\n"
-    << "5 expect screen workroom\n"
-    << "5 tap @agenda\n"
-    << "20 tap @managers-choice\n"
-    << "25 tap @close\n"
-    << "40 tap @next\n"
-    << "45 expect screen result\n"
-    << "60 tap " << kAnywhere << "\n"
-    << "65 tap " << kAnywhere << "\n"
-    << "70 end\n";
-  return s.str();
-}
+using tw::test::anywhere;
+using tw::test::CampaignKind;
+using tw::test::countScript;
+using tw::test::setUpScript;
+using tw::test::weekScript;
 
 // The campaign's kept steps on the service, by the credentials the game keeps.
 ranked::Reply campaignOf(const std::string& url, const Credentials& who) {
@@ -71,15 +34,16 @@ TEST(RankedGame, ACampaignThroughTheScreensEndsWithTheServicesScoreOnTheBoard) {
   o.scoresUrl = service.url();
   o.playerName = "Layar";
   HeadlessGame game(o);
-  ASSERT_EQ(game.run(rankedSetUp(2, 4, 12)), 0) << game.error();
+  ASSERT_EQ(game.run(setUpScript(2, 4, 12, CampaignKind::ranked)), 0) << game.error();
   const Credentials who = credentialsIn(game.dataDir());
   ASSERT_FALSE(who.id.empty());
   // The game keeps the token for itself alone.
   struct stat st {};
   ASSERT_EQ(stat((game.dataDir() + "/ranked_campaign.json").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 077, 0u);
-  for (int w = 1; w <= kWeeks; ++w) ASSERT_EQ(game.run(week()), 0) << "week " << w << game.error();
-  ASSERT_EQ(game.run("0 expect screen voting\n0 tap " + kAnywhere +
+  for (int w = 1; w <= kWeeks; ++w)
+    ASSERT_EQ(game.run(weekScript()), 0) << "week " << w << game.error();
+  ASSERT_EQ(game.run("0 expect screen voting\n0 tap " + anywhere() +
                      "\n5 expect screen count\n330 tap @leaderboard\n335 expect visible "
                      "@global-board\n336 end\n"),
             0)
@@ -103,13 +67,13 @@ TEST(RankedGame, ALostConnectionResumesAtItsWeekAndNothingIsResolvedTwice) {
   o.scoresUrl = url;
   o.playerName = "Putus";
   HeadlessGame game(o);
-  ASSERT_EQ(game.run(rankedSetUp(1, 9, 5)), 0) << game.error();
-  for (int w = 1; w <= 3; ++w) ASSERT_EQ(game.run(week()), 0) << game.error();
+  ASSERT_EQ(game.run(setUpScript(1, 9, 5, CampaignKind::ranked)), 0) << game.error();
+  for (int w = 1; w <= 3; ++w) ASSERT_EQ(game.run(weekScript()), 0) << game.error();
   const Credentials who = credentialsIn(game.dataDir());
 
   // The service goes away between week 3's report and week 4's workroom.
   service->stop(SIGKILL);
-  ASSERT_EQ(game.run("0 expect screen peralihan\n0 tap " + kAnywhere + "\n5 end\n"), 0)
+  ASSERT_EQ(game.run("0 expect screen peralihan\n0 tap " + anywhere() + "\n5 end\n"), 0)
       << game.error();
   EXPECT_EQ(game.screen(), ScreenId::selectgame);
   EXPECT_EQ(game.app().message(), game.context().text.at(key::kScoresLost));
@@ -119,13 +83,12 @@ TEST(RankedGame, ALostConnectionResumesAtItsWeekAndNothingIsResolvedTwice) {
   const int port = std::stoi(url.substr(url.rfind(':') + 1));
   service = std::make_unique<ServiceProcess>(port);
   ASSERT_EQ(
-      game.run("0 tap " + kAnywhere + "\n10 tap @ranked\n30 expect screen peralihan\n31 end\n"), 0)
+      game.run("0 tap " + anywhere() + "\n10 tap @ranked\n30 expect screen peralihan\n31 end\n"), 0)
       << game.error();
   EXPECT_EQ(game.campaign().cw, 4);
-  for (int w = 4; w <= kWeeks; ++w) ASSERT_EQ(game.run(week()), 0) << "week " << w << game.error();
-  ASSERT_EQ(
-      game.run("0 expect screen voting\n0 tap " + kAnywhere + "\n5 expect screen count\n6 end\n"),
-      0);
+  for (int w = 4; w <= kWeeks; ++w)
+    ASSERT_EQ(game.run(weekScript()), 0) << "week " << w << game.error();
+  ASSERT_EQ(game.run(countScript()), 0);
 
   const ranked::Reply log = campaignOf(url, who);
   ASSERT_TRUE(log.ok());
@@ -141,9 +104,9 @@ TEST(RankedGame, AServiceOutOfReachIsSaidPlainlyAndTheUnrankedGameStaysOffered) 
       << game.error();
   EXPECT_EQ(game.screen(), ScreenId::selectgame);
   EXPECT_EQ(game.app().message(), game.context().text.at(key::kScoresUnreachable));
-  ASSERT_EQ(
-      game.run("0 tap " + kAnywhere + "\n10 tap @new-game\n40 expect screen selectparty\n41 end\n"),
-      0)
+  ASSERT_EQ(game.run("0 tap " + anywhere() +
+                     "\n10 tap @new-game\n40 expect screen selectparty\n41 end\n"),
+            0)
       << game.error();
   EXPECT_FALSE(game.context().ranked->playing());
 }
