@@ -1,7 +1,9 @@
 #include "app/options.h"
 
-#include <charconv>
+#include <cstdint>
+#include <string_view>
 
+#include "cli/arguments.h"
 #include "leaderboard/game_services.h"
 
 namespace tw {
@@ -10,11 +12,9 @@ namespace {
 bool parseSize(const std::string& s, int& w, int& h) {
   const auto x = s.find('x');
   if (x == std::string::npos) return false;
-  const char* b = s.data();
-  auto [p1, e1] = std::from_chars(b, b + x, w);
-  auto [p2, e2] = std::from_chars(b + x + 1, b + s.size(), h);
-  return e1 == std::errc() && e2 == std::errc() && p1 == b + x && p2 == b + s.size() && w >= 16 &&
-         h >= 16 && w <= 16384 && h <= 16384;
+  const std::string_view text(s);
+  return cli::readWhole(text.substr(0, x), 16, 16384, w) &&
+         cli::readWhole(text.substr(x + 1), 16, 16384, h);
 }
 
 }  // namespace
@@ -58,60 +58,48 @@ const char* helpText() {
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
   ParsedOptions r;
   AppOptions& o = r.options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        r.error = a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
+  cli::ArgumentReader line(args, r.error, cli::EmptyValue::refused);
+  while (line.more()) {
+    const std::string& a = line.option();
     std::string v;
     if (a == "--data") {
-      if (!value(o.dataDir)) return r;
+      if (!line.value(o.dataDir)) return r;
     } else if (a == "--seed") {
-      if (!value(v)) return r;
       std::uint64_t seed = 0;
-      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
-      if (ec != std::errc() || p != v.data() + v.size()) {
-        r.error = "--seed needs a whole number";
-        return r;
-      }
+      if (!line.whole<std::uint64_t>(0, UINT64_MAX, seed, "--seed needs a whole number")) return r;
       o.seed = seed;
     } else if (a == "--leaderboard") {
-      if (!value(o.leaderboardId)) return r;
+      if (!line.value(o.leaderboardId)) return r;
       if (!isValidLeaderboardId(o.leaderboardId)) {
         r.error = "--leaderboard needs an identifier of 1 to 200 visible characters, no spaces";
         return r;
       }
     } else if (a == "--assets") {
-      if (!value(o.assetsDir)) return r;
+      if (!line.value(o.assetsDir)) return r;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--script") {
-      if (!value(o.scriptPath)) return r;
+      if (!line.value(o.scriptPath)) return r;
     } else if (a == "--shots") {
-      if (!value(o.shotsDir)) return r;
+      if (!line.value(o.shotsDir)) return r;
     } else if (a == "--size") {
-      if (!value(v)) return r;
+      if (!line.value(v)) return r;
       if (!parseSize(v, o.width, o.height)) {
         r.error = "--size needs WxH, for example 1024x768";
         return r;
       }
     } else if (a == "--draws") {
-      if (!value(o.drawsFile)) return r;
+      if (!line.value(o.drawsFile)) return r;
     } else if (a == "--json") {
-      if (!value(o.jsonFile)) return r;
+      if (!line.value(o.jsonFile)) return r;
     } else if (a == "--scores") {
-      if (!value(o.scoresUrl)) return r;
+      if (!line.value(o.scoresUrl)) return r;
       if (o.scoresUrl.rfind("http://", 0) != 0 && o.scoresUrl.rfind("https://", 0) != 0) {
         r.error = "--scores needs the service's address, for example http://127.0.0.1:8470";
         return r;
       }
     } else if (a == "--name") {
-      if (!value(o.playerName)) return r;
+      if (!line.value(o.playerName)) return r;
     } else if (a == "--bench-frames") {
       o.benchFrames = true;
     } else if (a == "--help" || a == "-h") {

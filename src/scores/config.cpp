@@ -2,10 +2,11 @@
 
 #include <sys/stat.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "cli/arguments.h"
 
 namespace tw::scores {
 
@@ -21,11 +22,6 @@ std::string withoutTrailingSpace(std::string s) {
          (s.back() == '\n' || s.back() == '\r' || s.back() == ' ' || s.back() == '\t'))
     s.pop_back();
   return s;
-}
-
-bool readInt(const std::string& text, int low, int high, int& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && out >= low && out <= high;
 }
 
 }  // namespace
@@ -50,35 +46,19 @@ ParsedConfig parseConfig(const std::vector<std::string>& args) {
   ServiceConfig& c = r.config;
   c.database = fromEnvironment("TENWEEKS_SCORES_DATABASE");
   r.keyFile = fromEnvironment("TENWEEKS_SCORES_KEY_FILE");
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        r.error = a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    std::string v;
+  cli::ArgumentReader line(args, r.error);
+  while (line.more()) {
+    const std::string& a = line.option();
     if (a == "--host") {
-      if (!value(c.host)) return r;
+      if (!line.value(c.host)) return r;
     } else if (a == "--port") {
-      if (!value(v)) return r;
-      if (!readInt(v, 0, 65535, c.port)) {
-        r.error = "--port needs a port number";
-        return r;
-      }
+      if (!line.whole(0, 65535, c.port, "--port needs a port number")) return r;
     } else if (a == "--database") {
-      if (!value(c.database)) return r;
+      if (!line.value(c.database)) return r;
     } else if (a == "--key-file") {
-      if (!value(r.keyFile)) return r;
+      if (!line.value(r.keyFile)) return r;
     } else if (a == "--threads") {
-      if (!value(v)) return r;
-      if (!readInt(v, 1, 256, c.threads)) {
-        r.error = "--threads needs a number 1..256";
-        return r;
-      }
+      if (!line.whole(1, 256, c.threads, "--threads needs a number 1..256")) return r;
     } else if (a == "--access-log") {
       c.accessLog = true;
     } else if (a == "--help" || a == "-h") {

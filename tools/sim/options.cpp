@@ -1,7 +1,9 @@
 #include "options.h"
 
-#include <charconv>
-#include <cstring>
+#include <algorithm>
+#include <vector>
+
+#include "cli/arguments.h"
 
 namespace tw::simtool {
 
@@ -63,32 +65,15 @@ const char* const kHelp =
     "same file. An output that cannot be written in full (a full disk) stops\n"
     "the run with a message and status 1.\n";
 
-namespace {
-
-template <class T>
-bool parseNumber(const char* text, T& out, T low, T high) {
-  const char* end = text + std::strlen(text);
-  T value{};
-  auto [ptr, ec] = std::from_chars(text, end, value);
-  if (ec != std::errc() || ptr != end || value < low || value > high) return false;
-  out = value;
-  return true;
-}
-
-}  // namespace
-
 std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error) {
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&]() -> const char* {
-      if (i + 1 >= argc) return nullptr;
-      return argv[++i];
-    };
-    auto bad = [&](const std::string& why) {
-      error = why;
-      return std::nullopt;
-    };
+  cli::ArgumentReader line(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), error);
+  auto bad = [&](const std::string& why) {
+    error = why;
+    return std::nullopt;
+  };
+  while (line.more()) {
+    const std::string& arg = line.option();
     if (arg == "--trace") {
       o.trace = true;
     } else if (arg == "--explain") {
@@ -98,31 +83,30 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     } else if (arg == "--campaigns" || arg == "--seed" || arg == "--party" || arg == "--focus" ||
                arg == "--manager" || arg == "--draws" || arg == "--replay" || arg == "--json" ||
                arg == "--player" || arg == "--plans" || arg == "--forks" || arg == "--jobs") {
-      const char* v = value();
-      if (!v) return bad(arg + " needs a value");
+      std::string v;
+      if (!line.value(v)) return std::nullopt;
       bool ok = true;
       if (arg == "--campaigns")
-        ok = parseNumber<long>(v, o.campaigns, 1, 100000000);
+        ok = cli::readWhole<long>(v, 1, 100000000, o.campaigns);
       else if (arg == "--seed")
-        ok = parseNumber<std::uint64_t>(v, o.seed, 0, UINT64_MAX);
+        ok = cli::readWhole<std::uint64_t>(v, 0, UINT64_MAX, o.seed);
       else if (arg == "--party")
-        ok = parseNumber(v, o.party, 1, 3);
+        ok = cli::readWhole(v, 1, 3, o.party);
       else if (arg == "--focus")
-        ok = parseNumber(v, o.focus, 1, 20);
+        ok = cli::readWhole(v, 1, 20, o.focus);
       else if (arg == "--manager")
-        ok = parseNumber(v, o.manager, 1, 16);
+        ok = cli::readWhole(v, 1, 16, o.manager);
       else if (arg == "--plans")
-        ok = parseNumber(v, o.plans, 1, 100000);
+        ok = cli::readWhole(v, 1, 100000, o.plans);
       else if (arg == "--forks")
-        ok = parseNumber(v, o.forks, 1, 100000);
+        ok = cli::readWhole(v, 1, 100000, o.forks);
       else if (arg == "--jobs")
-        ok = parseNumber(v, o.jobs, 1, 4096);
+        ok = cli::readWhole(v, 1, 4096, o.jobs);
       else if (arg == "--player") {
-        const std::string name = v;
-        ok = name == "manager" || name == "random" || name == "lookahead";
-        o.player = name == "random"      ? Player::random
-                   : name == "lookahead" ? Player::lookahead
-                                         : Player::manager;
+        ok = v == "manager" || v == "random" || v == "lookahead";
+        o.player = v == "random"      ? Player::random
+                   : v == "lookahead" ? Player::lookahead
+                                      : Player::manager;
       } else if (arg == "--draws")
         o.drawsFile = v;
       else if (arg == "--replay")
@@ -130,7 +114,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
       else
         o.jsonFile = v;
       if (!ok) return bad("bad value for " + arg + ": " + v);
-      if ((arg == "--draws" || arg == "--replay" || arg == "--json") && !*v)
+      if ((arg == "--draws" || arg == "--replay" || arg == "--json") && v.empty())
         return bad(arg + " needs a file name");
     } else {
       return bad("unknown argument: " + arg);
