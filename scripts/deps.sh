@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. As root it installs them;
 # otherwise it prints the exact apt-get line and stops with status 1.
-# Usage: scripts/deps.sh [play|test|scores|all]
+# Usage: scripts/deps.sh [play|test|scores|window|all]
 set -euo pipefail
 what=${1:-all}
 
@@ -9,13 +9,16 @@ base="cmake g++ make pkg-config"
 game="libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-league-spartan fonts-lato libcpp-httplib-dev nlohmann-json3-dev"
 # The scores service of ranked campaigns and its database.
 scores="libcpp-httplib-dev nlohmann-json3-dev libpqxx-dev postgresql"
+# A real window on a virtual display, for measuring the game in it.
+window="xvfb openbox xdotool imagemagick"
 testing="libgtest-dev libgmock-dev libbenchmark-dev libebur128-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream"
 
 case "$what" in
   play) pkgs="$base $game" ;;
   scores) pkgs="$base $scores" ;;
+  window) pkgs="$window" ;;
   test|all) pkgs="$base $game $scores $testing" ;;
-  *) echo "usage: scripts/deps.sh [play|test|scores|all]" >&2; exit 2 ;;
+  *) echo "usage: scripts/deps.sh [play|test|scores|window|all]" >&2; exit 2 ;;
 esac
 
 missing=""

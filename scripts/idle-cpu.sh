@@ -42,23 +42,7 @@ case "$renderer" in
   *) echo "idle-cpu: --renderer is software, opengl or auto" >&2; exit 2 ;;
 esac
 
-pkgs="xvfb openbox xdotool imagemagick"
-missing=""
-for p in $pkgs; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing="$missing $p"
-  fi
-done
-if [ -n "$missing" ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing Debian packages. Install them with:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y$missing" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends $missing
-fi
+bash scripts/deps.sh window
 
 if [ ! -x "$game" ]; then
   if [ "$game" != build/release/tenweeks ]; then
