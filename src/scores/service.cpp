@@ -116,6 +116,20 @@ void send(httplib::Response& res, const Answer& a) {
   res.set_content(a.body.dump(), "application/json");
 }
 
+// Whether the campaign row was found and the token is its owner's (the row's
+// first column holds the token's hash); otherwise the refusal to give.
+bool ownerAsks(const pqxx::result& row, const std::string& token, Answer& refusal) {
+  if (row.empty()) {
+    refusal = refuse(404, "no such campaign");
+    return false;
+  }
+  if (!sameSecret(sha256Hex(token), row[0][0].as<std::string>())) {
+    refusal = refuse(403, "the token is not this campaign's");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ScoresService::ScoresService(ServiceConfig config)
@@ -204,14 +218,7 @@ Answer ScoresService::campaignLog(const std::string& id, const std::string& toke
         "SELECT c.token_hash, c.name, c.finished, s.score FROM campaigns c "
         "LEFT JOIN scores s ON s.campaign_id = c.id WHERE c.id = $1",
         id);
-    if (r.empty()) {
-      answer = refuse(404, "no such campaign");
-      return false;
-    }
-    if (!sameSecret(sha256Hex(token), r[0][0].as<std::string>())) {
-      answer = refuse(403, "the token is not this campaign's");
-      return false;
-    }
+    if (!ownerAsks(r, token, answer)) return false;
     const std::vector<StepRecord> steps = loadSteps(w, id);
     const Progress p = ranked::progressOf(steps);
     Json list = Json::array();
@@ -259,14 +266,7 @@ Answer ScoresService::step(const std::string& id, const std::string& token, cons
   store_->transact([&](pqxx::work& w) {
     const pqxx::result r = w.exec_params(
         "SELECT token_hash, secret, name, board FROM campaigns WHERE id = $1 FOR UPDATE", id);
-    if (r.empty()) {
-      answer = refuse(404, "no such campaign");
-      return false;
-    }
-    if (!sameSecret(sha256Hex(token), r[0][0].as<std::string>())) {
-      answer = refuse(403, "the token is not this campaign's");
-      return false;
-    }
+    if (!ownerAsks(r, token, answer)) return false;
     const std::string secret = r[0][1].as<std::string>();
     const std::vector<StepRecord> steps = loadSteps(w, id);
     const Progress progress = ranked::progressOf(steps);
