@@ -1,8 +1,6 @@
 #pragma once
 // A campaign week on a bare stage: the workroom's entry actions and a plain
 // backdrop, so the planner and the advisor can be tried on their own.
-#include <SDL.h>
-
 #include <memory>
 
 #include "screens/game_screen.h"
@@ -56,21 +54,6 @@ inline HeadlessGameOptions plannerStage(int week, int party = 1, int manager = 1
 
 inline PlannerStage& stageOf(HeadlessGame& game) {
   return *dynamic_cast<PlannerStage*>(game.app().screen());
-}
-
-}  // namespace tw::test
-
-namespace tw::test {
-
-// The colour shown at a design point of the last rendered frame.
-inline Rgb shownAt(HeadlessGame& game, Point design) {
-  game.app().render();
-  const Point p = toPixels(game.app().canvas().window(), design);
-  SDL_Rect px{static_cast<int>(p.x), static_cast<int>(p.y), 1, 1};
-  Uint32 v = 0;
-  SDL_RenderReadPixels(game.app().canvas().renderer(), &px, SDL_PIXELFORMAT_RGBA8888, &v, 4);
-  return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>((v >> 16) & 255),
-          static_cast<std::uint8_t>((v >> 8) & 255)};
 }
 
 }  // namespace tw::test

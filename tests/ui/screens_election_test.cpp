@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "screens/election/count_rules.h"
 #include "screens/election/count_screen.h"
@@ -34,25 +35,6 @@ HeadlessGameOptions reportOf(int week, std::function<void(Campaign&)> plan = {})
     if (plan) plan(g.campaign);
   };
   return o;
-}
-
-// Weeks 1 to 9 played by manager's choice and week 10 planned the same way,
-// as the workroom leaves it for the week report.
-void planWeekTen(GameContext& g) {
-  Campaign& c = g.campaign;
-  setUpCampaign(c, g.random, {.party = 2, .focus = 4, .manager = 12});
-  for (int week = 1; week < kWeeks; ++week) {
-    c.cw = week;
-    playWeek(c, g.random);
-  }
-  c.cw = kWeeks;
-  enterWorkroom(c, g.random);
-  for (int presses = 0; presses < kMaxManagerPresses; ++presses) {
-    pressManagersChoice(c, g.random);
-    copySelectionsToAgenda(c);
-    if (scWeekCheck(c) == kPlanAccepted) break;
-  }
-  scColor(g.theme, c);
 }
 
 ResultScreen& report(HeadlessGame& game) {
@@ -444,13 +426,11 @@ std::string shotsDir() {
 TEST(Walk, WeekReportVotingAndCount) {
   for (int language : {kEnglish, kIndonesian}) {
     const std::string suffix = language == kEnglish ? "" : "_indonesian";
-    HeadlessGameOptions o = test::startingAt(ScreenId::result, 2);
+    // Weeks 1 to 9 played by manager's choice and week 10 planned the same way.
+    HeadlessGameOptions o = test::campaignStage(
+        ScreenId::result,
+        {.week = kWeeks, .planned = true, .tutorial = std::nullopt, .language = language});
     o.shotsDir = shotsDir();
-    o.prepare = [language](GameContext& g) {
-      planWeekTen(g);
-      g.settings.language = language;
-      scText(g.text, language);
-    };
     HeadlessGame game(o);
     std::string script =
         "4 shot 30_report_growing" + suffix + "\n" + "120 shot 31_report_lines" + suffix + "\n";

@@ -414,22 +414,7 @@ TEST(Paging, StaysWithinTheWeeksPlayed) {
 // The flower party's campaign entering the workroom of `week`, the weeks
 // before it played by its manager; the tutorial off.
 HeadlessGameOptions workroomInWeek(int week, int language = kEnglish) {
-  HeadlessGameOptions o;
-  o.start = ScreenId::workroom;
-  o.prepare = [=](GameContext& g) {
-    Campaign& c = g.campaign;
-    setUpCampaign(c, g.random, {2, 4, 12});
-    for (int w = 1; w < week; ++w) {
-      c.cw = w;
-      playWeek(c, g.random);
-    }
-    c.cw = week;
-    scColor(g.theme, c);
-    g.settings.tutorial = 0;
-    g.settings.language = language;
-    scText(g.text, language);
-  };
-  return o;
+  return test::campaignStage(ScreenId::workroom, {.week = week, .language = language});
 }
 
 std::string tap(const std::string& name, int then = 2) {

@@ -17,20 +17,7 @@ namespace {
 
 // A campaign of the flower party in week `week`, the tutorial off.
 HeadlessGameOptions campaignAt(ScreenId screen, int week = 1) {
-  HeadlessGameOptions o;
-  o.start = screen;
-  o.prepare = [week](GameContext& g) {
-    Campaign& c = g.campaign;
-    setUpCampaign(c, g.random, {2, 4, 7});
-    for (int w = 1; w < week; ++w) {
-      c.cw = w;
-      playWeek(c, g.random);
-    }
-    c.cw = week;
-    scColor(g.theme, c);
-    g.settings.tutorial = 0;
-  };
-  return o;
+  return test::campaignStage(screen, {.choices = {2, 4, 7}, .week = week});
 }
 
 std::vector<std::string> focusOrder(HeadlessGame& game) {

@@ -1,6 +1,5 @@
 // The party, focus and manager selection screens, their back controls and
 // the week opening they lead to.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +15,7 @@ namespace tw {
 namespace {
 
 using test::sameRgb;
+using test::shownAt;
 using test::starts;
 using test::tapThenWait;
 using test::wait;
@@ -72,17 +72,6 @@ TEST_F(PartyScreen, ChoiceCancelAndRechoiceCarryTheTheme) {
   ASSERT_EQ(game.run(nextTap()), 0);
   EXPECT_EQ(game.screen(), ScreenId::selectfocus);
   EXPECT_EQ(game.campaign().selparty, 3);
-}
-
-// The colour the game shows at a design point.
-Rgb shownAt(HeadlessGame& game, Point design) {
-  game.app().render();
-  const Point p = toPixels(game.app().canvas().window(), design);
-  SDL_Rect px{static_cast<int>(p.x), static_cast<int>(p.y), 1, 1};
-  Uint32 v = 0;
-  SDL_RenderReadPixels(game.app().canvas().renderer(), &px, SDL_PIXELFORMAT_RGBA8888, &v, 4);
-  return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>((v >> 16) & 255),
-          static_cast<std::uint8_t>((v >> 8) & 255)};
 }
 
 bool near(Rgb a, Rgb b) {

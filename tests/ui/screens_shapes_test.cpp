@@ -29,14 +29,11 @@ constexpr Shape kShapes[] = {{960, 640},   {1024, 768}, {1920, 1080},
 // A campaign of `party` in week 3, the tutorial off, with a saved copy for
 // the continue control's label.
 HeadlessGameOptions campaignAt(ScreenId screen, int party = 3, int language = kEnglish) {
-  HeadlessGameOptions o;
-  o.start = screen;
-  o.prepare = [=](GameContext& g) {
-    setUpCampaign(g.campaign, g.random, {party, 4, 7});
-    scColor(g.theme, g.campaign);
-    g.settings.tutorial = 0;
-    g.settings.language = language;
-    scText(g.text, language);
+  HeadlessGameOptions o =
+      test::campaignStage(screen, {.choices = {party, 4, 7}, .language = language});
+  const auto prepare = o.prepare;
+  o.prepare = [prepare](GameContext& g) {
+    prepare(g);
     scSavegame(g.campaign, g.storageDir);
   };
   return o;

@@ -23,14 +23,7 @@ namespace fs = std::filesystem;
 
 // A campaign of the flower party in the workroom of week 1, tutorial off.
 HeadlessGameOptions inTheWorkroom() {
-  HeadlessGameOptions o;
-  o.start = ScreenId::workroom;
-  o.prepare = [](GameContext& g) {
-    setUpCampaign(g.campaign, g.random, {2, 4, 12});
-    scColor(g.theme, g.campaign);
-    g.settings.tutorial = 0;
-  };
-  return o;
+  return test::campaignStage(ScreenId::workroom);
 }
 
 std::string path(HeadlessGame& game, const char* name) {

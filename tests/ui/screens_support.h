@@ -1,12 +1,19 @@
 #pragma once
 // Headless games that start on a given screen of the set-up, and small
 // readers of their state.
+#include <SDL.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/headless_game.h"
+#include "platform/canvas.h"
 #include "platform/geometry.h"
+#include "sim/core/autoplay.h"
+#include "sim/core/flow.h"
 #include "sim/core/tables.h"
 #include "storage/savegame.h"
 
@@ -29,6 +36,43 @@ inline HeadlessGameOptions startingAt(ScreenId screen, int party = 2) {
   o.start = screen;
   if (screen >= ScreenId::selectparty)
     o.prepare = [party](GameContext& g) { freshCampaign(g, party); };
+  return o;
+}
+
+// A campaign set up as the simulator sets one up, the weeks before `week`
+// played by manager's choice.
+struct CampaignStage {
+  AutoplayChoices choices{.party = 2, .focus = 4, .manager = 12};
+  int week = 1;
+  // The week planned by manager's choice, as the workroom leaves it for the
+  // week report.
+  bool planned = false;
+  std::optional<int> tutorial = 0;             // none: as the settings have it
+  std::optional<int> language = std::nullopt;  // none: as the settings have it
+};
+
+inline HeadlessGameOptions campaignStage(ScreenId start, CampaignStage stage = {}) {
+  HeadlessGameOptions o;
+  o.start = start;
+  o.prepare = [stage](GameContext& g) {
+    Campaign& c = g.campaign;
+    setUpCampaign(c, g.random, stage.choices);
+    for (int w = 1; w < stage.week; ++w) {
+      c.cw = w;
+      playWeek(c, g.random);
+    }
+    c.cw = stage.week;
+    if (stage.planned) {
+      enterWorkroom(c, g.random);
+      pressUntilAccepted(c, g.random);
+    }
+    scColor(g.theme, c);
+    if (stage.tutorial) g.settings.tutorial = *stage.tutorial;
+    if (stage.language) {
+      g.settings.language = *stage.language;
+      scText(g.text, *stage.language);
+    }
+  };
   return o;
 }
 
@@ -62,6 +106,17 @@ inline bool exists(const std::string& dir, const char* file) {
 
 inline bool sameRgb(Rgb a, Rgb b) {
   return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+// The colour shown at a design point of the last rendered frame.
+inline Rgb shownAt(HeadlessGame& game, Point design) {
+  game.app().render();
+  const Point p = toPixels(game.app().canvas().window(), design);
+  SDL_Rect px{static_cast<int>(p.x), static_cast<int>(p.y), 1, 1};
+  Uint32 v = 0;
+  SDL_RenderReadPixels(game.app().canvas().renderer(), &px, SDL_PIXELFORMAT_RGBA8888, &v, 4);
+  return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>((v >> 16) & 255),
+          static_cast<std::uint8_t>((v >> 8) & 255)};
 }
 
 // A point for a tap that any part of the screen takes (a message, the week

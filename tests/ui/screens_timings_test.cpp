@@ -83,14 +83,7 @@ bool weekOpeningZoomedIn(HeadlessGame& g) {
 
 // The workroom of week 1, the tutorial on or off.
 HeadlessGameOptions workroomStage(int tutorial) {
-  HeadlessGameOptions o;
-  o.start = ScreenId::workroom;
-  o.prepare = [tutorial](GameContext& g) {
-    setUpCampaign(g.campaign, g.random, {2, 4, 12});
-    scColor(g.theme, g.campaign);
-    g.settings.tutorial = tutorial;
-  };
-  return o;
+  return test::campaignStage(ScreenId::workroom, {.tutorial = tutorial});
 }
 
 bool tutorialStarted(HeadlessGame& g) {

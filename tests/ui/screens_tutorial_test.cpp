@@ -25,14 +25,8 @@ class TutorialRun : public ::testing::Test {
   TutorialRun() { begin(1); }
   // A fresh visit to the workroom of week 1.
   void begin(int tutorial) {
-    HeadlessGameOptions o;
-    o.start = ScreenId::workroom;
-    o.prepare = [tutorial](GameContext& g) {
-      setUpCampaign(g.campaign, g.random, {2, 4, 12});
-      scColor(g.theme, g.campaign);
-      g.settings.tutorial = tutorial;
-    };
-    game = std::make_unique<HeadlessGame>(o);
+    game = std::make_unique<HeadlessGame>(
+        test::campaignStage(ScreenId::workroom, {.tutorial = tutorial}));
     run("0 end\n");
   }
 

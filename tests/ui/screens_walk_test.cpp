@@ -91,16 +91,13 @@ TEST(Walk, SavedCampaignScreens) {
 // The workroom in Indonesian: the desk, the party info panel of a party
 // whose reputation fell below 0, and the warning of a repeated agenda.
 TEST(Walk, WorkroomStates) {
-  HeadlessGameOptions o;
+  HeadlessGameOptions o =
+      test::campaignStage(ScreenId::workroom, {.choices = {3, 7, 5}, .language = kIndonesian});
   o.shotsDir = shotsDir();
-  o.start = ScreenId::workroom;
-  o.prepare = [](GameContext& g) {
-    setUpCampaign(g.campaign, g.random, {3, 7, 5});
-    scColor(g.theme, g.campaign);
+  const auto prepare = o.prepare;
+  o.prepare = [prepare](GameContext& g) {
+    prepare(g);
     g.campaign.rep[3][1] = -120;
-    g.settings.tutorial = 0;
-    g.settings.language = kIndonesian;
-    scText(g.text, kIndonesian);
   };
   HeadlessGame game(o);
   ASSERT_EQ(game.run("2 shot 28_workroom_indonesian\n3 tap @party-info\n"

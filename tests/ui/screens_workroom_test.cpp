@@ -29,16 +29,7 @@ constexpr int kParty = 2;
 // A campaign of the flower party set up as the simulator sets one up, the
 // tutorial off, entering `screen`.
 HeadlessGameOptions campaignAt(ScreenId screen, int language = kEnglish) {
-  HeadlessGameOptions o;
-  o.start = screen;
-  o.prepare = [language](GameContext& g) {
-    setUpCampaign(g.campaign, g.random, {kParty, 4, 12});
-    scColor(g.theme, g.campaign);
-    g.settings.tutorial = 0;
-    g.settings.language = language;
-    scText(g.text, language);
-  };
-  return o;
+  return test::campaignStage(screen, {.choices = {kParty, 4, 12}, .language = language});
 }
 
 WorkroomScreen* workroom(HeadlessGame& game) {

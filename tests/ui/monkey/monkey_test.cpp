@@ -76,11 +76,7 @@ void prepareFor(GameContext& g, ScreenId start, std::mt19937_64& random) {
   } else if (start == ScreenId::result) {
     // Planned as the workroom leaves the week for its report.
     enterWorkroom(c, g.random);
-    for (int presses = 0; presses < kMaxManagerPresses; ++presses) {
-      pressManagersChoice(c, g.random);
-      copySelectionsToAgenda(c);
-      if (scWeekCheck(c) == kPlanAccepted) break;
-    }
+    pressUntilAccepted(c, g.random);
   }
   scColor(g.theme, c);
 }
