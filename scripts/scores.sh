@@ -8,11 +8,12 @@
 #                                                the cluster alone, on PORT (auto:
 #                                                a free port picked for DIR)
 #
-# Everything lives in DIR (default .scores/ in the repository): the cluster,
-# the service's key (readable by its owner only), the database password
-# file, the logs and the process ids. The cluster listens on 127.0.0.1 at
+# Everything lives in DIR (default .scores/ in the repository): the cluster
+# and its password, the service's key (readable by its owner only), the
+# database password file, the logs and the process ids. The cluster listens on 127.0.0.1 at
 # PORT + 1 and takes no connection without the password. As root the
-# cluster runs as the postgres user, in a folder that user owns.
+# cluster runs as the postgres user, in a folder that user owns, with its
+# password beside it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/.scores"
@@ -105,15 +106,32 @@ pgport=$((port + 1))
 [ "$database_only" -eq 1 ] && pgport=$port
 echo "$pgport" > "$dir/cluster.port"
 
-# The database password and the service's key: made once, owner-only.
+# The database password and the service's key: made once, owner-only. The
+# password lives beside the cluster it belongs to, so a DIR made afresh at
+# the same path (a new clone, as root) still finds the cluster's own.
 umask 077
-if [ ! -s "$dir/db.password" ]; then
-  head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n' > "$dir/db.password"
-fi
+mkdir -p "$(dirname "$pgdata")"
+pwstore="$(dirname "$pgdata")/db.password"
+new_secret() { head -c "$1" /dev/urandom | od -An -tx1 | tr -d ' \n'; }
 if [ ! -s "$dir/service.key" ]; then
-  head -c 32 /dev/urandom | od -An -tx1 | tr -d ' \n' > "$dir/service.key"
+  new_secret 32 > "$dir/service.key"
 fi
-password=$(cat "$dir/db.password")
+if [ -f "$pgdata/PG_VERSION" ] && [ ! -s "$pwstore" ]; then
+  # A cluster whose password is not known here: its files' owner sets a new
+  # one in single-user mode. The scores stay.
+  if as_postgres "$pgbin/pg_ctl" -D "$pgdata" status >/dev/null 2>&1; then
+    as_postgres "$pgbin/pg_ctl" -D "$pgdata" -m fast -w stop >/dev/null
+  fi
+  password=$(new_secret 24)
+  printf "ALTER ROLE tenweeks PASSWORD '%s';\n" "$password" |
+    as_postgres "$pgbin/postgres" --single -D "$pgdata" -j postgres > "$dir/reset.log" 2>&1 ||
+    { cat "$dir/reset.log" >&2; exit 1; }
+  printf '%s' "$password" > "$pwstore"
+fi
+if [ ! -s "$pwstore" ]; then
+  new_secret 24 > "$pwstore"
+fi
+password=$(cat "$pwstore")
 printf '127.0.0.1:%s:*:tenweeks:%s\n' "$pgport" "$password" > "$dir/pgpass"
 
 # The cluster.
