@@ -10,8 +10,8 @@
 #
 # Everything lives in DIR (default .scores/ in the repository): the cluster
 # and its password, the service's key (readable by its owner only), the
-# database password file, the logs and the process ids. The cluster listens on 127.0.0.1 at
-# PORT + 1 and takes no connection without the password. As root the
+# clients' pgpass file, the logs and the process ids. The cluster listens on
+# 127.0.0.1 at PORT + 1 and takes no connection without the password. As root the
 # cluster runs as the postgres user, in a folder that user owns, with its
 # password beside it.
 set -euo pipefail
@@ -139,13 +139,11 @@ if [ ! -f "$pgdata/PG_VERSION" ]; then
   mkdir -p "$pgdata"
   if [ "$(id -u)" -eq 0 ]; then chown -R postgres: "$(dirname "$(dirname "$pgdata")")"; fi
   chmod 700 "$pgdata"
-  pwfile=$(dirname "$pgdata")/.pw.$$
-  printf '%s\n' "$password" > "$pwfile"
-  if [ "$(id -u)" -eq 0 ]; then chown postgres: "$pwfile"; fi
-  as_postgres "$pgbin/initdb" -D "$pgdata" -U tenweeks --pwfile="$pwfile" \
+  # initdb reads the password from the file kept beside the cluster, which
+  # the chown above gave to the postgres user when running as root.
+  as_postgres "$pgbin/initdb" -D "$pgdata" -U tenweeks --pwfile="$pwstore" \
     --auth-local=scram-sha-256 --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 \
-    > "$dir/initdb.log" 2>&1 || { rm -f "$pwfile"; cat "$dir/initdb.log" >&2; exit 1; }
-  rm -f "$pwfile"
+    > "$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log" >&2; exit 1; }
 fi
 if ! as_postgres "$pgbin/pg_ctl" -D "$pgdata" status >/dev/null 2>&1; then
   as_postgres "$pgbin/pg_ctl" -D "$pgdata" -l "$pglog" -w -t 60 \
