@@ -1,5 +1,8 @@
 #include "ranked/protocol.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <limits>
 
 namespace tw::ranked {
@@ -175,24 +178,33 @@ bool nextCodePoint(const std::string& s, std::size_t& i, char32_t& out) {
   return true;
 }
 
+// A letter or a digit of any script, as Unicode classes them (not a space,
+// a mark alone, a symbol, or an invisible character such as U+200B or U+FEFF).
+bool isLetterOrDigit(char32_t cp) {
+  if (cp < 0x80) return (cp >= '0' && cp <= '9') || ((cp | 0x20) >= 'a' && (cp | 0x20) <= 'z');
+  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  if (!unicode) return false;
+  return iswalnum_l(static_cast<wint_t>(cp), unicode) != 0;
+}
+
 }  // namespace
 
 std::string checkPlayerName(const std::string& name) {
   if (name.empty()) return "the name is empty";
   if (name.size() > 4 * kMaxNameChars) return "the name is too long";
   std::size_t chars = 0;
-  bool printing = false;
+  bool legible = false;
   for (std::size_t i = 0; i < name.size();) {
     char32_t cp = 0;
     if (!nextCodePoint(name, i, cp)) return "the name is not UTF-8 text";
     // C0 and C1 controls, DEL, and the line and paragraph separators.
     if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029)
       return "the name holds a control character";
-    if (cp != ' ' && cp != 0xA0 && cp != 0x3000) printing = true;
+    if (isLetterOrDigit(cp)) legible = true;
     ++chars;
   }
   if (chars > kMaxNameChars) return "the name is too long";
-  if (!printing) return "the name is only spaces";
+  if (!legible) return "the name holds no letter or digit";
   return {};
 }
 

@@ -34,7 +34,8 @@ std::optional<StepRecord> stepFromJson(const Json& j, std::string& error);
 std::optional<int> intField(const Json& j, const char* name, std::string& error);
 
 // Empty when `name` is a player's name we keep: valid UTF-8, 1..24
-// characters, no control characters, not only spaces; else the reason.
+// characters, no control characters, at least one letter or digit; else
+// the reason.
 std::string checkPlayerName(const std::string& name);
 
 // One leaderboard line.

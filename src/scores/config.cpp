@@ -1,5 +1,6 @@
 #include "scores/config.h"
 
+#include <libpq-fe.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -15,6 +16,20 @@ namespace {
 std::string fromEnvironment(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
+}
+
+// What libpq finds wrong with a connection string; empty when it reads.
+// libpq's message names the fault, never a value such as the password.
+std::string conninfoProblem(const std::string& conninfo) {
+  if (conninfo.empty()) return {};
+  char* message = nullptr;
+  PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &message);
+  std::string why;
+  if (!options) why = message ? message : "it cannot be read";
+  PQconninfoFree(options);
+  PQfreemem(message);
+  while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
+  return why;
 }
 
 std::string withoutTrailingSpace(std::string s) {
@@ -68,6 +83,14 @@ ParsedConfig parseConfig(const std::vector<std::string>& args) {
       r.error = "unknown option " + a;
       return r;
     }
+  }
+  if (c.host.empty()) {
+    r.error = "--host needs an address to listen on";
+    return r;
+  }
+  if (const std::string why = conninfoProblem(c.database); !why.empty()) {
+    r.error = "the database's connection string does not read: " + why;
+    return r;
   }
   if (!r.keyFile.empty()) {
     auto key = loadKeyFile(r.keyFile, r.error);

@@ -2,11 +2,13 @@
 
 #include <httplib.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
 #include "ranked/draws.h"
+#include "scores/bounded_server.h"
 #include "scores/keyed_hash.h"
 #include "scores/step_random.h"
 #include "scores/store.h"
@@ -116,6 +118,52 @@ void send(httplib::Response& res, const Answer& a) {
   res.set_content(a.body.dump(), "application/json");
 }
 
+// Whether a header's media type is application/json (parameters aside).
+bool saysJson(const std::string& contentType) {
+  std::string type = contentType.substr(0, contentType.find(';'));
+  while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.pop_back();
+  std::size_t start = type.find_first_not_of(" \t");
+  type = start == std::string::npos ? "" : type.substr(start);
+  for (char& ch : type) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return type == "application/json";
+}
+
+// Reads a request's body as it arrives: JSON only, uncompressed, and at
+// most kMaxBodyBytes however it is framed (a chunked body is counted chunk
+// by chunk and refused as soon as it passes the cap). False, with the
+// refusal in `res` and the connection to be closed, otherwise.
+bool readJsonBody(const httplib::Request& req, httplib::Response& res,
+                  const httplib::ContentReader& reader, std::string& body) {
+  const bool hasBody =
+      req.has_header("Transfer-Encoding") ||
+      (req.has_header("Content-Length") && req.get_header_value("Content-Length") != "0");
+  if (!hasBody) return true;
+  Answer refusal;
+  const std::string encoding = req.get_header_value("Content-Encoding");
+  if (!saysJson(req.get_header_value("Content-Type"))) {
+    refusal = refuse(415, "the request body must be application/json");
+  } else if (!encoding.empty() && encoding != "identity") {
+    refusal = refuse(415, "the request body must not be compressed");
+  } else {
+    bool tooLarge = false;
+    const bool whole = reader([&](const char* data, size_t n) {
+      if (body.size() + n > kMaxBodyBytes) {
+        tooLarge = true;
+        return false;
+      }
+      body.append(data, n);
+      return true;
+    });
+    if (whole) return true;
+    refusal = tooLarge || res.status == 413 ? refuse(413, "the request body is too large")
+                                            : refuse(400, "the request body did not arrive whole");
+  }
+  // What is left of the body is not read: the connection ends with the answer.
+  res.set_header("Connection", "close");
+  send(res, refusal);
+  return false;
+}
+
 // Whether the campaign row was found and the token is its owner's (the row's
 // first column holds the token's hash); otherwise the refusal to give.
 bool ownerAsks(const pqxx::result& row, const std::string& token, Answer& refusal) {
@@ -135,7 +183,7 @@ bool ownerAsks(const pqxx::result& row, const std::string& token, Answer& refusa
 ScoresService::ScoresService(ServiceConfig config)
     : config_(std::move(config)),
       store_(std::make_unique<Store>(config_.database)),
-      server_(std::make_unique<httplib::Server>()) {
+      server_(std::make_unique<BoundedServer>(RequestBounds{})) {
   routes();
 }
 
@@ -176,10 +224,29 @@ void ScoresService::stop() {
 }
 
 void ScoresService::migrateWhenReachable() {
+  // Why the database does not answer is said once, and again only when
+  // the reason changes, so a wrong address is plain from the log.
+  std::string said;
   while (!stopping_ && !store_->migrated()) {
     try {
       store_->migrate();
-    } catch (const std::exception&) {
+      if (!said.empty()) std::fprintf(stderr, "tenweeks-scores: the database answers\n");
+    } catch (const std::exception& e) {
+      // libpq's reasons run over lines; the log takes one.
+      std::string why;
+      for (const char ch : std::string(e.what())) {
+        if (ch == '\n' || ch == '\t') {
+          if (!why.empty() && why.back() != ' ') why += ' ';
+        } else {
+          why += ch;
+        }
+      }
+      while (!why.empty() && why.back() == ' ') why.pop_back();
+      if (why != said) {
+        std::fprintf(stderr, "tenweeks-scores: the database does not answer (%s); trying again\n",
+                     why.c_str());
+        said = why;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
   }
@@ -466,10 +533,13 @@ void ScoresService::routes() {
   s.Get("/v1/health", [=, this](const httplib::Request&, httplib::Response& res) {
     guarded(res, [&] { return health(); });
   });
-  s.Post("/v1/campaigns", [=, this](const httplib::Request& req, httplib::Response& res) {
+  s.Post("/v1/campaigns", [=, this](const httplib::Request& req, httplib::Response& res,
+                                    const httplib::ContentReader& reader) {
+    std::string body;
+    if (!readJsonBody(req, res, reader, body)) return;
     guarded(res, [&] {
       if (auto no = ready()) return *no;
-      return createCampaign(req.body);
+      return createCampaign(body);
     });
   });
   s.Get(R"(/v1/campaigns/([^/]+))", [=, this](const httplib::Request& req, httplib::Response& res) {
@@ -479,18 +549,24 @@ void ScoresService::routes() {
     });
   });
   s.Post(R"(/v1/campaigns/([^/]+)/setup)",
-         [=, this](const httplib::Request& req, httplib::Response& res) {
+         [=, this](const httplib::Request& req, httplib::Response& res,
+                   const httplib::ContentReader& reader) {
+           std::string body;
+           if (!readJsonBody(req, res, reader, body)) return;
            guarded(res, [&] {
              if (auto no = ready()) return *no;
-             return step(req.matches[1], bearerToken(req), "setup", 0, req.body);
+             return step(req.matches[1], bearerToken(req), "setup", 0, body);
            });
          });
   s.Post(R"(/v1/campaigns/([^/]+)/weeks/([0-9]{1,2})/([a-z]+))",
-         [=, this](const httplib::Request& req, httplib::Response& res) {
+         [=, this](const httplib::Request& req, httplib::Response& res,
+                   const httplib::ContentReader& reader) {
+           std::string body;
+           if (!readJsonBody(req, res, reader, body)) return;
            guarded(res, [&] {
              if (auto no = ready()) return *no;
              return step(req.matches[1], bearerToken(req), req.matches[3],
-                         std::stoi(req.matches[2]), req.body);
+                         std::stoi(req.matches[2]), body);
            });
          });
   s.Get(R"(/v1/leaderboards/([^/]+))",

@@ -20,8 +20,9 @@ pqxx::connection& Store::connection() {
     try {
       tConnection = std::make_unique<pqxx::connection>(conninfo_);
       tConninfo = conninfo_;
-    } catch (const pqxx::broken_connection&) {
-      throw DatabaseUnavailable("the database cannot be reached");
+    } catch (const pqxx::broken_connection& e) {
+      // libpq's reason names the host and what went wrong, never the password.
+      throw DatabaseUnavailable(std::string("the database cannot be reached: ") + e.what());
     }
   }
   return *tConnection;

@@ -34,9 +34,11 @@ constexpr TextRow kRanked[] = {
      "The scores service refused this step. This ranked campaign goes on from what the service "
      "keeps."},
     // a player's name the service refuses
-    {10, "Nama pemain tidak diterima server skor (1 sampai 24 huruf, tanpa karakter kendali).",
-     "The scores service does not take this player's name (1 to 24 characters, no control "
-     "characters)."},
+    {10,
+     "Nama pemain tidak diterima server skor (1 sampai 24 huruf, sedikitnya satu huruf atau "
+     "angka, tanpa karakter kendali).",
+     "The scores service does not take this player's name (1 to 24 characters, at least one "
+     "letter or digit, no control characters)."},
 };
 static_assert(coversRange(kRanked, 0, 10));
 

@@ -67,7 +67,7 @@ TEST(RankedProtocol, MalformedBodiesAreRefusedWithAReason) {
   }
 }
 
-TEST(RankedProtocol, PlayerNamesAreShortPrintableAndKeptAsGiven) {
+TEST(RankedProtocol, PlayerNamesAreShortPrintableHoldALetterOrDigitAndAreKeptAsGiven) {
   struct Case {
     std::string name;
     bool kept;
@@ -82,6 +82,11 @@ TEST(RankedProtocol, PlayerNamesAreShortPrintableAndKeptAsGiven) {
       {std::string(25, 'x'), false},
       {"", false},
       {"   ", false},
+      {"\u200b\u200b", false},  // zero-width spaces alone
+      {"\ufeff", false},        // a byte-order mark alone
+      {"\u200bAyu\ufeff", true},
+      {"...!?", false},  // punctuation alone
+      {"\u0663", true},  // an Arabic-Indic digit
       {"tab\there", false},
       {"line\nbreak", false},
       {std::string("nul\0byte", 8), false},

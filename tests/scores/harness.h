@@ -117,6 +117,8 @@ class ServiceProcess {
     start(port_);
   }
   const std::string& url() const { return url_; }
+  int port() const { return port_; }
+  pid_t pid() const { return pid_; }
 
  private:
   int threads_;
@@ -273,6 +275,15 @@ class Player {
   std::string name_;
   int waits_ = 0;
 };
+
+// A process's resident memory, in bytes (0 when it cannot be read).
+inline long long residentBytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.compare(0, 6, "VmRSS:") == 0) return std::atoll(line.c_str() + 6) * 1024;
+  return 0;
+}
 
 // The steps kept of a campaign, counted in the database.
 inline long long keptSteps(pqxx::work& w, const std::string& id) {

@@ -166,6 +166,10 @@ TEST_F(ScoresService, NamesAreValidatedAndStoredAsGiven) {
   EXPECT_EQ(client.createCampaign("").status, 422);
   EXPECT_EQ(client.createCampaign(std::string(25, 'x')).status, 422);
   EXPECT_EQ(client.createCampaign("a\nb").status, 422);
+  // Invisible characters alone are no name on a board.
+  EXPECT_EQ(client.createCampaign("\u200b\u200b\u200b").status, 422);
+  EXPECT_EQ(client.createCampaign("\ufeff").status, 422);
+  EXPECT_EQ(client.createCampaign(" - ").status, 422);
   EXPECT_EQ(client.postRaw("/v1/campaigns", "", R"({"name": 7})").status, 400);
   // A name that looks like SQL is only a name.
   const ranked::Reply r = client.createCampaign("'; DROP TABLE scores;--");
@@ -235,13 +239,16 @@ TEST_F(ScoresService, RanksShareTiesAndNeighboursSurroundTheAskedEntry) {
   EXPECT_TRUE(client.leaderboard("test.empty.board", 5).body["entries"].empty());
 }
 
-TEST_F(ScoresService, HealthWaitsForTheDatabase) {
+TEST_F(ScoresService, HealthWaitsForTheDatabaseAndTheLogSaysWhyOnce) {
   // A service over a database that does not answer starts, and says so.
-  int fds[2];
+  int fds[2], log[2];
   ASSERT_EQ(pipe(fds), 0);
+  ASSERT_EQ(pipe(log), 0);
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(fds[1], 1);
+    dup2(log[1], 2);
+    close(log[0]);
     setenv("TENWEEKS_SCORES_DATABASE", "host=127.0.0.1 port=1 connect_timeout=1", 1);
     setenv("TENWEEKS_SCORES_KEY_FILE", serviceKeyFile().c_str(), 1);
     execl(TENWEEKS_SCORES_BINARY, TENWEEKS_SCORES_BINARY, "--port", "0",
@@ -257,10 +264,22 @@ TEST_F(ScoresService, HealthWaitsForTheDatabase) {
   const ranked::Reply health = client.health();
   EXPECT_EQ(health.status, 503);
   EXPECT_EQ(client.createCampaign("Ayu").status, 503);
+  // Several attempts later (one each quarter second), one line with libpq's reason.
+  std::this_thread::sleep_for(1500ms);
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  close(log[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = read(log[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+  close(log[0]);
+  std::size_t lines = 0;
+  for (std::size_t at = 0; (at = said.find("does not answer", at)) != std::string::npos; ++at)
+    ++lines;
+  EXPECT_EQ(lines, 1u) << said;
+  EXPECT_NE(said.find("Connection refused"), std::string::npos) << said;
 }
 
 }  // namespace

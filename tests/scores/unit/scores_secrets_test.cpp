@@ -102,5 +102,33 @@ TEST(ScoresSecrets, TheServiceListensOnLoopbackUnlessToldOtherwise) {
   EXPECT_NE(parseConfig({}).error, "");
 }
 
+TEST(ScoresSecrets, AnEmptyHostOrAConnectionStringThatDoesNotReadIsRefusedWithItsReason) {
+  setenv("TENWEEKS_SCORES_KEY", std::string(40, 'z').c_str(), 1);
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;  // a part of the message; empty: taken
+  };
+  const Case cases[] = {
+      {{"--host", ""}, "--host"},
+      {{"--database", "garbage==="}, "invalid connection option \"garbage\""},
+      {{"--database", "host=db garbage"}, "missing \"=\" after \"garbage\""},
+      {{"--database", "host='db"}, "unterminated quoted string"},
+      {{"--database", "postgresql://tenweeks@db.example:5432/tenweeks"}, ""},
+      {{"--database", "host=127.0.0.1 port=5432 dbname=tenweeks user=tenweeks"}, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string error = parseConfig(c.args).error;
+    if (*c.reason)
+      EXPECT_NE(error.find(c.reason), std::string::npos) << c.args[1] << ": " << error;
+    else
+      EXPECT_EQ(error, "") << c.args[1];
+  }
+  // The reason never repeats a password.
+  const std::string error = parseConfig({"--database", "password=hunter22 bad"}).error;
+  EXPECT_NE(error, "");
+  EXPECT_EQ(error.find("hunter22"), std::string::npos) << error;
+  unsetenv("TENWEEKS_SCORES_KEY");
+}
+
 }  // namespace
 }  // namespace tw::scores
