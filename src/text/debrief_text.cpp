@@ -75,8 +75,16 @@ constexpr TextRow kDebrief[] = {
     {51, "tarik dana dari kader", "funds taken from the cadres"},
     {52, "tarik dana dari perusahaan", "funds taken from companies"},
     {53, "korupsi", "corruption"},
+    // the race chart's count column, and each party's votes beside it:
+    // "Arrow Party 41.3%: 26.45 M own voters + 11.40 M from reputation"
+    {54,
+     "kotak suara: bagian tiap partai dari hasil hitung, termasuk golput yang dibagi menurut "
+     "reputasi",
+     "ballot box: each party's share of the count, abstainers shared by reputation included"},
+    {55, " pemilih sendiri + ", " own voters + "},
+    {56, " dari reputasi", " from reputation"},
 };
-static_assert(coversRange(kDebrief, 0, 53));
+static_assert(coversRange(kDebrief, 0, 56));
 
 }  // namespace
 

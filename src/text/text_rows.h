@@ -39,6 +39,6 @@ std::span<const TextRow> chanceFragmentRows();  // group 5, entries 1..3
 std::span<const TextRow> countOpeningRows();    // group 6, entry 14
 std::span<const TextRow> creditRows();          // group 7, entries 0..9
 std::span<const TextRow> rankedRows();          // group 8, entries 0..10
-std::span<const TextRow> debriefRows();         // group 9, entries 0..53
+std::span<const TextRow> debriefRows();         // group 9, entries 0..56
 
 }  // namespace tw

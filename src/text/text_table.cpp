@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kGroupCount = 10;
 // Highest index + 1 of each group.
-constexpr int kGroupSize[kGroupCount] = {79, 56, 88, 22, 26, 26, 15, 10, 11, 54};
+constexpr int kGroupSize[kGroupCount] = {79, 56, 88, 22, 26, 26, 15, 10, 11, 57};
 constexpr int kLanguageCount = 2;
 
 constexpr int kTutorialPages = 26;

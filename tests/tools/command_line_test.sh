@@ -20,6 +20,14 @@ for heading in '^The opening step' '^Week 1,' '^Week 10,' '^The count: '; do
 done
 [ "$(grep -c '^  party [123] [-+][0-9,]* voters (.*): party [123]' "$dir/story.txt")" -eq 53 ] ||
   fail "the story should tell five moves in each of ten weeks and the three focus moves"
+# The count column, each party's tally over the three tallies, read against
+# the count's own tallies in the line above it.
+count=$(grep -E '^count: P1 [0-9]+\.[0-9]% P2 [0-9]+\.[0-9]% P3 [0-9]+\.[0-9]%$' "$dir/story.txt") ||
+  fail "the story lacks the count column"
+expected=$(sed -n 's/^The count: party 1 \([0-9,]*\), party 2 \([0-9,]*\), party 3 \([0-9,]*\);.*/\1 \2 \3/p' \
+  "$dir/story.txt" | tr -d , |
+  awk '{ s = $1 + $2 + $3; printf "count: P1 %.1f%% P2 %.1f%% P3 %.1f%%", 100 * $1 / s, 100 * $2 / s, 100 * $3 / s }')
+[ "$count" = "$expected" ] || fail "the count column '$count' is not the tallies' '$expected'"
 
 "$sim" --campaigns 1 --seed 7 --party 2 --focus 4 --manager 12 --draws "$dir/draws.txt" \
   --json "$dir/first.json" > /dev/null 2>&1 || fail "draws run"

@@ -117,6 +117,10 @@ void printStory(std::FILE* out, const Campaign& c, const CampaignLedger& ledger,
   std::fprintf(out, "\nThe count: party 1 %s, party 2 %s, party 3 %s; the abstainers' pool %s.\n",
                votes(c.voterAall).c_str(), votes(c.voterBall).c_str(), votes(c.voterCall).c_str(),
                votes(c.abstainerPool).c_str());
+  // The debrief's count column: each party's tally over the three tallies.
+  std::fprintf(out, "count:");
+  for (int p = 1; p <= kParties; ++p) std::fprintf(out, " P%d %.1f%%", p, 100 * countShare(c, p));
+  std::fprintf(out, "\n");
   const PlayerStory story = playerStory(c, ledger);
   const char* const places[4] = {"nowhere", "first", "second", "third"};
   std::fprintf(out,

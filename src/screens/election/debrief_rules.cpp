@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "sim/ledger/story.h"
+#include "sim/polls/polls.h"
 #include "text/keys/keys_common.h"
 #include "text/keys/keys_debrief.h"
 #include "text/keys/keys_history.h"
@@ -68,8 +70,44 @@ RaceChart raceChart(const Campaign& c, int lastColumn) {
       highest = std::max(highest, chart.survey[s][w]);
     }
   }
+  // The count's column, once the count has run and every week is in.
+  if (c.kondisi != 0 && chart.lastColumn == kColumns - 1) {
+    chart.counted = true;
+    for (int p = 1; p <= kParties; ++p) {
+      chart.countShare[p] = countShare(c, p);
+      chart.ownVotes[p] = ownVotesCounted(c, p);
+      chart.reputationVotes[p] = partyTally(c, p) - chart.ownVotes[p];
+      highest = std::max(highest, chart.countShare[p]);
+    }
+  }
   chart.top = std::clamp(std::ceil(highest * 10) / 10, 0.5, 1.0);
   return chart;
+}
+
+int lastLeader(const RaceChart& chart) {
+  // Equal shares rank the higher party number first, as the count does.
+  int leader = 1;
+  for (int p = 2; p <= kParties; ++p) {
+    const double mine = chart.counted ? chart.countShare[p] : chart.share[p][chart.lastColumn];
+    const double best =
+        chart.counted ? chart.countShare[leader] : chart.share[leader][chart.lastColumn];
+    if (mine >= best) leader = p;
+  }
+  return leader;
+}
+
+std::string countLine(const RaceChart& chart, int party, const TextTable& text) {
+  if (!isParty(party)) return "";
+  char share[32];
+  std::snprintf(share, sizeof share, " %.1f%%: ", chart.countShare[party] * 100);
+  const auto millions = [](double votes) {
+    char millions[32];
+    std::snprintf(millions, sizeof millions, "%.2f M", votes / 1e6);
+    return std::string(millions);
+  };
+  return text.at(key::partyInSentence(party)) + share + millions(chart.ownVotes[party]) +
+         text.at(key::kOwnVotersPlus) + millions(chart.reputationVotes[party]) +
+         text.at(key::kFromReputation);
 }
 
 std::string causeWords(const Campaign& c, const LedgerEntry& e, int week, const TextTable& text) {

@@ -15,11 +15,19 @@ namespace tw {
 // Each party's share of the three parties' voters in week columns 1..11,
 // and the three surveys' readings of the player's party in weeks 1..10,
 // each counted among the three parties so it reads against the same lines.
+// After the count a column of its own: each party's share of the final
+// tally, the abstainers its reputation won included, so the chart's last
+// leader is the count's winner, and what the tally took from its own voters
+// and from reputation.
 struct RaceChart {
   double share[kParties + 1][kColumns]{};  // [party 1..3][column 1..lastColumn]
   double survey[3][kWeeks + 1]{};          // [survey 0..2][week 1..10]
   bool surveyKnown[kWeeks + 1]{};          // the campaign holds that week's surveys
   int lastColumn = kColumns - 1;
+  bool counted = false;  // the count column is in
+  double countShare[kParties + 1]{};
+  double ownVotes[kParties + 1]{};
+  double reputationVotes[kParties + 1]{};
   double top = 0.6;  // the share at the chart's top: the highest reading, rounded up
 };
 RaceChart raceChart(const Campaign& c, int lastColumn = kColumns - 1);
@@ -46,6 +54,11 @@ struct Debrief {
   std::string continued;  // empty unless the campaign was continued from a save
 };
 Debrief debriefOf(const Campaign& c, const CampaignLedger& ledger, const TextTable& text);
+
+// The party leading the chart's last column: the count's when it is in.
+int lastLeader(const RaceChart& chart);
+// "Arrow Party 41.3%: 26.45 M own voters + 11.40 M from reputation".
+std::string countLine(const RaceChart& chart, int party, const TextTable& text);
 
 // "Week 6 · Arrow Party: black campaign against you (found out)".
 std::string causeWords(const Campaign& c, const LedgerEntry& e, int week, const TextTable& text);

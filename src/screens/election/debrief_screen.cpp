@@ -129,6 +129,7 @@ void DebriefScreen::drawRace(Canvas& canvas) const {
                  kRaceOrigin.y - share / race_.top * kRaceHeight};
   };
   const double right = at(kColumns - 1, 0).x;
+  const double countX = right + kRaceCountGap;
 
   // Axes, the shares at the foot, the middle and the top, and the weeks.
   const TextStyle label = inkText(Font::Small, 12, Align::Right);
@@ -138,14 +139,17 @@ void DebriefScreen::drawRace(Canvas& canvas) const {
   }
   canvas.line({kRaceOrigin.x, kRaceOrigin.y}, {kRaceOrigin.x, at(1, race_.top).y - 6}, 2.5,
               kAxisInk);
-  canvas.line({kRaceOrigin.x - 2, kRaceOrigin.y}, {right + 6, kRaceOrigin.y}, 2.5, kAxisInk);
+  canvas.line({kRaceOrigin.x - 2, kRaceOrigin.y}, {countX + 12, kRaceOrigin.y}, 2.5, kAxisInk);
   const TextStyle week = inkText(Font::Small, 12, Align::Centre);
   for (int w = 1; w <= kWeeks; ++w)
     canvas.text(std::to_string(w), {at(w, 0).x, kRaceWeekLabelY}, week);
-  // The count stands after week 10.
-  canvas.picture("ballot_box", {right, kRaceWeekLabelY}, {.width = 22, .height = 20});
+  // The count stands apart after week 10, past a dotted rule.
+  for (double y = kRaceOrigin.y - 4; y > at(1, race_.top).y; y -= 8)
+    canvas.line({right + kRaceCountGap / 2, y}, {right + kRaceCountGap / 2, y - 4}, 1.5, kFaintInk);
+  canvas.picture("ballot_box", {countX, kRaceWeekLabelY}, {.width = 22, .height = 20});
 
-  // Each party's true share, the player's drawn boldest and last.
+  // Each party's true share, the player's drawn boldest and last; at the
+  // count a mark of its share of the tally.
   const int player = ctx.campaign.selparty;
   for (int pass = 0; pass < 2; ++pass)
     for (int p = 1; p <= kParties; ++p) {
@@ -154,6 +158,10 @@ void DebriefScreen::drawRace(Canvas& canvas) const {
       for (int w = 1; w < race_.lastColumn; ++w)
         casedLine(canvas, at(w, race_.share[p][w]), at(w + 1, race_.share[p][w + 1]), thickness,
                   partyColour(p, 2));
+      if (!race_.counted) continue;
+      const double y = at(1, race_.countShare[p]).y;
+      casedLine(canvas, {countX - kRaceCountMarkWidth / 2, y},
+                {countX + kRaceCountMarkWidth / 2, y}, thickness + 1, partyColour(p, 2));
     }
   // The surveys' readings of the player's party, side by side in each week.
   for (int w = 1; w <= kWeeks; ++w) {
@@ -183,7 +191,17 @@ void DebriefScreen::drawRace(Canvas& canvas) const {
   legend.size = 11;
   legend.colour = kFaintInk;
   fittedText(canvas, ctx.text.at(key::kRaceSurveysLegend),
-             {kDebriefLeftX, kRaceLegendSurveysY + 16}, legend, kDebriefColumnWidth);
+             {kDebriefLeftX, kRaceLegendSurveysY + 14}, legend, kDebriefColumnWidth);
+  if (!race_.counted) return;
+  fittedText(canvas, ctx.text.at(key::kRaceCountLegend), {kDebriefLeftX, kRaceLegendCountY}, legend,
+             kDebriefColumnWidth);
+  legend.colour = kInk;
+  for (int p = 1; p <= kParties; ++p) {
+    const double y = kRaceCountRowsY + (p - 1) * kRaceCountRowPitch;
+    casedLine(canvas, {kDebriefLeftX, y}, {kDebriefLeftX + 12, y}, 3, partyColour(p, 2));
+    fittedText(canvas, countLine(race_, p, ctx.text), {kDebriefLeftX + 18, y}, legend,
+               kDebriefColumnWidth - 18);
+  }
 }
 
 void DebriefScreen::drawSegments(Canvas& canvas) const {

@@ -22,13 +22,20 @@ inline constexpr double kDebriefTopHeadingY = 134;
 inline constexpr double kDebriefBottomHeadingY = 388;
 
 // The race: the chart's origin (0 %, week column 1), the pitch of a week
-// column and the height of the chart's top share; the legend's rows below.
-inline constexpr Point kRaceOrigin{118, 296};
-inline constexpr double kRaceColumnPitch = 33;
-inline constexpr double kRaceHeight = 136;
-inline constexpr double kRaceWeekLabelY = 310;
-inline constexpr double kRaceLegendLinesY = 330;
-inline constexpr double kRaceLegendSurveysY = 348;
+// column and the height of the chart's top share; the count's column stands
+// apart after the last week's, past a gap; the legend's rows below, then a
+// row per party for the count.
+inline constexpr Point kRaceOrigin{118, 250};
+inline constexpr double kRaceColumnPitch = 30;
+inline constexpr double kRaceHeight = 98;
+inline constexpr double kRaceCountGap = 36;
+inline constexpr double kRaceCountMarkWidth = 18;
+inline constexpr double kRaceWeekLabelY = 263;
+inline constexpr double kRaceLegendLinesY = 279;
+inline constexpr double kRaceLegendSurveysY = 295;
+inline constexpr double kRaceLegendCountY = 323;
+inline constexpr double kRaceCountRowsY = 337;
+inline constexpr double kRaceCountRowPitch = 14;
 
 // The segments: a row each, its name and shares on the first line, the
 // cause that moved it most on the line below.

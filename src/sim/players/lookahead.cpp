@@ -28,10 +28,7 @@ std::uint64_t lookaheadSeed(std::uint64_t campaignSeed) {
 }
 
 double finalShare(const Campaign& c) {
-  const double tallies[kParties + 1] = {0, c.voterAall, c.voterBall, c.voterCall};
-  const double all = tallies[1] + tallies[2] + tallies[3];
-  const int p = c.selparty;
-  return all > 0 && p >= 1 && p <= kParties ? tallies[p] / all : 0;
+  return countShare(c, c.selparty);
 }
 
 LookaheadPlanner::LookaheadPlanner(std::uint64_t seed, LookaheadSettings settings)

@@ -20,5 +20,10 @@ int verdictEntry(const Campaign& c);
 int placeOf(int kondisi, int p);
 // The final tally of party 1..3 (0 for anything else).
 double partyTally(const Campaign& c, int party);
+// Party 1..3's tally over the three parties' tallies (0 before the count).
+double countShare(const Campaign& c, int party);
+// What the count took from party 1..3's own voters at column 11; the rest of
+// its tally is the abstainers its reputation won.
+double ownVotesCounted(const Campaign& c, int party);
 
 }  // namespace tw

@@ -22,6 +22,15 @@ int rankingCode(double t1, double t2, double t3) {
   return 321;
 }
 
+// A party's own voters as the count takes them: losses without a floor can
+// leave a segment below zero, but a party that lost more voters than it had
+// has none of its own left, not fewer.
+double ownVoters(const Campaign& c, int p) {
+  double own = 0;
+  for (int s = 0; s < 4; ++s) own += voters(c, p)[s][kCount];
+  return std::max(0.0, own);
+}
+
 }  // namespace
 
 void finalTally(Campaign& c) {
@@ -30,10 +39,7 @@ void finalTally(Campaign& c) {
       c.rep[0][kCount] + c.rep[1][kCount] + c.rep[2][kCount] + c.rep[3][kCount];
   double t[4] = {};
   for (int p = 1; p <= kParties; ++p) {
-    for (int s = 0; s < 4; ++s) t[p] += voters(c, p)[s][kCount];
-    // Losses without a floor can leave a segment below zero; a party that
-    // lost more voters than it had has none of its own left, not fewer.
-    t[p] = std::max(0.0, t[p]);
+    t[p] = ownVoters(c, p);
     // Without a positive reputation total there are no shares to hand out.
     if (reputation > 0) {
       const double share = std::round(c.rep[p][kCount] / reputation * pool);
@@ -91,6 +97,16 @@ double partyTally(const Campaign& c, int party) {
     default:
       return 0;
   }
+}
+
+double countShare(const Campaign& c, int party) {
+  const double all = c.voterAall + c.voterBall + c.voterCall;
+  return all > 0 ? partyTally(c, party) / all : 0;
+}
+
+double ownVotesCounted(const Campaign& c, int party) {
+  if (party < 1 || party > kParties || c.kondisi == 0) return 0;
+  return ownVoters(c, party);
 }
 
 }  // namespace tw

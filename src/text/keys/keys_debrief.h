@@ -47,5 +47,10 @@ constexpr TextKey partyInSentence(int party) {
 constexpr TextKey typeInSentence(int type) {
   return {9, 32 + type};
 }
+// The race chart's count column: its legend, and a party's votes from its
+// own voters and from reputation round the two numbers.
+inline constexpr TextKey kRaceCountLegend{9, 54};
+inline constexpr TextKey kOwnVotersPlus{9, 55};
+inline constexpr TextKey kFromReputation{9, 56};
 
 }  // namespace tw::key
