@@ -37,6 +37,11 @@ class Object {
   // when the object paged.
   virtual bool onWheel(int /*pages*/) { return false; }
 
+  // What the keyboard's ring goes round when the object is focused: by
+  // default its touch area; a layer over the whole display rings the card
+  // a player sees.
+  virtual Rect focusBox() const { return hitArea; }
+
   // The area that takes touches, in design units; an empty area takes none.
   Rect hitArea;
   // The name scripts and tests tap it by ("next", "news-panel"); empty = none.

@@ -16,6 +16,7 @@ void Screen::remove(Object& object) {
   object.removed_ = true;
   object.pressed_ = false;
   if (focus_ == &object) focus_ = nullptr;
+  std::erase(focusMemory_, &object);
 }
 
 void Screen::hideAllBut(const Object* keep) {
@@ -113,7 +114,8 @@ void Screen::draw(Canvas& canvas) const {
     if (!o->removed_ && o->visible) o->draw(canvas);
   }
   drawForeground(canvas);
-  if (focusShown()) drawFocusRing(canvas);
+  if (!focusShown_) return;
+  if (const Object* f = focused()) drawFocusRing(canvas, *f);
 }
 
 std::vector<Object*> Screen::focusOrder() const {
@@ -151,27 +153,58 @@ std::vector<Object*> Screen::focusOrder() const {
 }
 
 Object* Screen::focused() const {
-  if (!focus_) return nullptr;
   const std::vector<Object*> order = focusOrder();
-  return std::find(order.begin(), order.end(), focus_) != order.end() ? focus_ : nullptr;
+  auto inOrder = [&order](Object* o) {
+    return o && std::find(order.begin(), order.end(), o) != order.end();
+  };
+  if (inOrder(focus_)) return focus_;
+  for (auto it = focusMemory_.rbegin(); it != focusMemory_.rend(); ++it) {
+    if (inOrder(*it)) return *it;
+  }
+  return nullptr;
+}
+
+void Screen::focusOn(Object* object) {
+  if (object == focus_) return;
+  if (focus_) {
+    std::erase(focusMemory_, focus_);
+    focusMemory_.push_back(focus_);
+    // Far enough back for panels over panels; older ones no longer matter.
+    constexpr std::size_t kRemembered = 32;
+    if (focusMemory_.size() > kRemembered) focusMemory_.erase(focusMemory_.begin());
+  }
+  std::erase(focusMemory_, object);
+  focus_ = object;
+}
+
+void Screen::setFocus(Object* object) {
+  if (object && object->removed_) return;
+  focusOn(object);
+}
+
+void Screen::passFocus(const Object& from, Object& to) {
+  if (focus_ == &from) focus_ = &to;
+  std::replace(focusMemory_.begin(), focusMemory_.end(), const_cast<Object*>(&from), &to);
 }
 
 void Screen::moveFocus(FocusMove move) {
   const std::vector<Object*> order = focusOrder();
   focusShown_ = true;
   if (order.empty()) return;
+  // The move starts where the ring is: on the control it came back to.
+  if (Object* current = focused()) focusOn(current);
   const auto at = std::find(order.begin(), order.end(), focus_);
   if (at == order.end()) {
-    focus_ = move == FocusMove::Previous ? order.back() : order.front();
+    focusOn(move == FocusMove::Previous ? order.back() : order.front());
     return;
   }
   const std::size_t i = static_cast<std::size_t>(at - order.begin());
   if (move == FocusMove::Next) {
-    focus_ = order[(i + 1) % order.size()];
+    focusOn(order[(i + 1) % order.size()]);
     return;
   }
   if (move == FocusMove::Previous) {
-    focus_ = order[(i + order.size() - 1) % order.size()];
+    focusOn(order[(i + order.size() - 1) % order.size()]);
     return;
   }
   const Rect from = focus_->hitArea;
@@ -196,19 +229,29 @@ void Screen::moveFocus(FocusMove move) {
       bestAside = aside;
     }
   }
-  if (best) focus_ = best;
+  if (best) focusOn(best);
 }
 
-void Screen::drawFocusRing(Canvas& canvas) const {
-  // Ink outside and white inside, so it shows on every background; round a
-  // layer over the whole display it runs just inside the window.
-  const VisibleWindow& w = canvas.window();
-  const Rect shown{w.left + 6, w.top + 6, w.width - 12, w.height - 12};
-  Rect r = focus_->hitArea;
-  r = {r.x - 6, r.y - 6, r.w + 12, r.h + 12};
-  if (r.holds(shown)) r = shown;
-  canvas.strokeRoundedRect(r, 14, 8, kInk);
-  canvas.strokeRoundedRect(r, 14, 3.5, kWhite);
+Rect focusRingBounds(const Rect& box, const Rect& window) {
+  const double out = kFocusRingGap + 2 * kFocusRingBand;
+  const double x0 = std::max(box.x - out, window.x), y0 = std::max(box.y - out, window.y);
+  const double x1 = std::min(box.x + box.w + out, window.x + window.w);
+  const double y1 = std::min(box.y + box.h + out, window.y + window.h);
+  return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+}
+
+void Screen::drawFocusRing(Canvas& canvas, const Object& focused) const {
+  // An ink band outside a white one, each wide enough to see: against any
+  // colour one of the two stands out at 3:1 or more (a colour too light for
+  // ink is too dark for white). The ring stays inside the window: round a
+  // control at the window's edge, or a layer over the whole display, it
+  // runs along the edge inside.
+  const Rect outer = focusRingBounds(focused.focusBox(), windowRect(canvas.window()));
+  const double b = kFocusRingBand;
+  const Rect inkLine{outer.x + b / 2, outer.y + b / 2, outer.w - b, outer.h - b};
+  const Rect whiteLine{inkLine.x + b, inkLine.y + b, inkLine.w - 2 * b, inkLine.h - 2 * b};
+  canvas.strokeRoundedRect(inkLine, 12, b, kInk);
+  canvas.strokeRoundedRect(whiteLine, 9, b, kWhite);
 }
 
 void Screen::tap(Object& object) {

@@ -11,6 +11,13 @@
 
 namespace tw {
 
+// The keyboard's ring: a gap round the control's box, then a white band and
+// an ink band outside it (design units).
+inline constexpr double kFocusRingGap = 1;
+inline constexpr double kFocusRingBand = 3.5;
+// The outer edge of the ring round `box`, kept inside `window`.
+Rect focusRingBounds(const Rect& box, const Rect& window);
+
 class Screen {
  public:
   virtual ~Screen() = default;
@@ -77,11 +84,23 @@ class Screen {
   // above and below it (up and down), so they walk a grid or a list and
   // stop at its edge. With nothing focused, any move focuses the first.
   void moveFocus(FocusMove move);
-  // The focused control while it is in the order; null otherwise.
+  // The focused control while it is in the order; otherwise the control
+  // focused before it that is in the order again (the one that opened the
+  // panel, view or list that has gone); null when there is none.
   Object* focused() const;
+  // Puts the focus on `object` (a screen's own next step: the next picker
+  // of a row, the first option of a list). The control it leaves is
+  // remembered, as a key's move remembers it.
+  void setFocus(Object* object);
+  // `to` takes `from`'s place in the focus and in what the focus remembers
+  // (an object added again on top of the others).
+  void passFocus(const Object& from, Object& to);
   // The ring is drawn from the first key that moves the focus until the game
   // hides it (at a touch).
   bool focusShown() const { return focusShown_ && focused(); }
+  // Keys have moved the focus since the last touch: a screen that moves the
+  // focus itself (the next picker of a row) shows the ring where it puts it.
+  bool playedByKeys() const { return focusShown_; }
   void hideFocus() { focusShown_ = false; }
   // Escape: the back key where escapeIsBack(); else the topmost shown object
   // that takes it (onEscape), else onEscapeUnclaimed().
@@ -99,12 +118,16 @@ class Screen {
   void draw(Canvas& canvas) const;
 
  private:
-  void drawFocusRing(Canvas& canvas) const;
+  void drawFocusRing(Canvas& canvas, const Object& focused) const;
+  // Moves the focus to `object`, remembering the control it leaves.
+  void focusOn(Object* object);
   void adopt(std::unique_ptr<Object> object);
   void dispatch(TouchPhase phase, Point p);
   std::vector<std::unique_ptr<Object>> objects_;
   long frames_ = 0;
   Object* focus_ = nullptr;  // cleared when it is removed
+  // The controls focused before, the latest last; each at most once.
+  std::vector<Object*> focusMemory_;
   bool focusShown_ = false;
 };
 

@@ -164,6 +164,17 @@ void HomeScreen::onBack() {
   ctx.quit();
 }
 
+void HomeScreen::onEscapeUnclaimed() {
+  if (spin_.running()) return;  // on its way to the game selection
+  if (clusterOpen_) {
+    // The cluster slides away as a second tap on settings makes it; while it
+    // slides, it is still open.
+    if (!sound_->closing()) tapSettings();
+    return;
+  }
+  onBack();
+}
+
 void HomeScreen::tapPlay() {
   if (spin_.running()) return;
   click(synth::Sound::Click21B);

@@ -20,9 +20,10 @@ class HomeScreen : public GameScreen {
   void drawBackground(Canvas& canvas) const override;
   void drawForeground(Canvas& canvas) const override;
   void onBack() override;
-  // Escape closes the credits panel or the leaderboard view; with neither
-  // open it is the back key, which ends the game here.
-  void onEscapeUnclaimed() override { onBack(); }
+  // Escape closes the credits panel or the leaderboard view (they take it
+  // themselves), then the settings cluster; only with nothing open is it the
+  // back key, which ends the game here.
+  void onEscapeUnclaimed() override;
 
   // 0 = closed, 1 = open; closing counts as open until it has slid away.
   int clusterState() const { return clusterOpen_ ? 1 : 0; }

@@ -27,6 +27,10 @@ void LeaderboardOverlay::follow() {
   hitArea = displayRect(ctx_.canvas.window());
 }
 
+Rect LeaderboardOverlay::focusBox() const {
+  return kCard;
+}
+
 bool LeaderboardOverlay::onEscape() {
   screen().tap(*this);
   return true;

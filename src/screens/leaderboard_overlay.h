@@ -16,6 +16,8 @@ class LeaderboardOverlay : public Object {
   // Escape closes the view as a tap does.
   bool onEscape() override;
   void draw(Canvas& canvas) const override;
+  // The ring goes round the card, not round the whole display it guards.
+  Rect focusBox() const override;
 
   static constexpr int kRows = 8;
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 
+#include "screens/advisor/tutorial.h"
 #include "screens_support.h"
 #include "sim/core/autoplay.h"
 #include "storage/settings.h"
@@ -243,6 +244,18 @@ TEST(KeyboardKeys, EscapeClosesWhatIsOpenOrActsAsTheBackControl) {
          EXPECT_FALSE(g.app().quitRequested());
          EXPECT_FALSE(g.context().services.leaderboardsShown());
        }},
+      // The settings cluster closes first, as a second tap on settings does.
+      {"title, settings open", test::startingAt(ScreenId::home), "0 tap @settings\n20 end\n",
+       [](HeadlessGame& g) {
+         EXPECT_FALSE(g.app().quitRequested());
+         ASSERT_EQ(g.run("20 end\n"), 0);
+         EXPECT_EQ(g.app().screen()->findVisible("sound"), nullptr);
+         ASSERT_EQ(g.run("0 key escape\n3 end\n"), 0);
+         EXPECT_TRUE(g.app().quitRequested()) << "then nothing is open";
+       }},
+      {"title, settings sliding away", test::startingAt(ScreenId::home),
+       "0 tap @settings\n20 tap @settings\n24 end\n",
+       [](HeadlessGame& g) { EXPECT_FALSE(g.app().quitRequested()); }},
       // Where the back key means nothing, Escape is the back control.
       {"game selection", test::startingAt(ScreenId::selectgame), "2 end\n", on(ScreenId::home)},
       {"party", test::startingAt(ScreenId::selectparty, 0), "2 end\n", on(ScreenId::selectgame)},
@@ -265,12 +278,13 @@ TEST(KeyboardKeys, EscapeClosesWhatIsOpenOrActsAsTheBackControl) {
        hidden("warning", ScreenId::workroom)},
       {"planner", campaignAt(ScreenId::workroom), "0 tap @agenda\n14 end\n",
        hidden("agenda-panel", ScreenId::workroom)},
-      // A list is left only by picking from it.
+      // An open list closes with nothing picked; the planner stays.
       {"planner, a list open", campaignAt(ScreenId::workroom),
        "0 tap @agenda\n14 tap @category-1\n18 end\n",
        [](HeadlessGame& g) {
-         EXPECT_NE(g.app().screen()->findVisible("option-1"), nullptr);
+         EXPECT_EQ(g.app().screen()->findVisible("option-1"), nullptr);
          EXPECT_NE(g.app().screen()->findVisible("agenda-panel"), nullptr);
+         EXPECT_EQ(g.campaign().sel1[1], 0);
        }},
       // A hint closes alone, the planner under it stays.
       {"planner, a hint", campaignAt(ScreenId::workroom),
@@ -294,6 +308,159 @@ TEST(KeyboardKeys, EscapeClosesWhatIsOpenOrActsAsTheBackControl) {
     ASSERT_EQ(game.run(c.setup), 0) << game.error();
     ASSERT_EQ(game.run("0 key escape\n3 end\n"), 0) << game.error();
     c.check(game);
+  }
+}
+
+// Key lines two frames apart from `frame` on: "tab", "enter", ...
+std::string keys(long frame, const std::vector<std::string>& names) {
+  std::string lines;
+  for (const std::string& k : names) {
+    lines += std::to_string(frame) + " key " + k + "\n";
+    frame += 2;
+  }
+  return lines;
+}
+
+std::vector<std::string> times(int n, const std::string& key) {
+  return std::vector<std::string>(static_cast<std::size_t>(n), key);
+}
+
+TEST(KeyboardFocus, ComesBackToTheControlThatOpenedWhatClosed) {
+  struct Case {
+    const char* label;
+    HeadlessGameOptions options;
+    std::string open;   // by keys: focus a control, open something, move within it
+    std::string close;  // a key or a touch
+    const char* opener;
+    const char* before = "1 end\n";  // frames to wait first
+  };
+  const std::string title = keys(0, times(4, "tab")) + keys(8, {"enter"});
+  Case cases[] = {
+      {"credits, Escape", test::startingAt(ScreenId::home), title + keys(30, {"tab"}),
+       "0 key escape\n", "credits"},
+      {"credits, a tap on the panel", test::startingAt(ScreenId::home), title + keys(30, {"tab"}),
+       "0 tap @credits-panel\n", "credits"},
+      {"leaderboard view", test::startingAt(ScreenId::home),
+       keys(0, times(5, "tab")) + keys(10, {"enter"}), "0 key escape\n", "leaderboard"},
+      {"news panel", campaignAt(ScreenId::workroom, 2),
+       keys(0, times(5, "tab")) + keys(10, {"enter"}) + keys(30, {"tab", "tab"}), "0 key escape\n",
+       "news"},
+      {"data overlay", campaignAt(ScreenId::workroom, 2),
+       keys(0, times(2, "tab")) + keys(4, {"enter"}) + keys(30, {"tab"}), "0 key escape\n", "data"},
+      {"party info, a tap", campaignAt(ScreenId::workroom),
+       keys(0, times(3, "tab")) + keys(6, {"enter"}), "0 tap @party-info-panel\n", "party-info"},
+      {"planner", campaignAt(ScreenId::workroom),
+       keys(0, times(4, "tab")) + keys(8, {"enter"}) + keys(30, {"tab", "tab"}), "0 key escape\n",
+       "agenda"},
+      {"a planner list", campaignAt(ScreenId::workroom),
+       keys(0, times(4, "tab")) + keys(8, {"enter"}) + keys(30, {"enter", "down"}),
+       "0 key escape\n", "category-1"},
+      {"warning box", campaignAt(ScreenId::workroom), keys(0, {"shift-tab", "enter"}),
+       "0 key escape\n", "next"},
+      {"count's leaderboard view", campaignAt(ScreenId::count), keys(0, {"tab", "tab", "enter"}),
+       "0 key escape\n", "leaderboard", "400 end\n"},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    HeadlessGame game(c.options);
+    ASSERT_EQ(game.run(c.before), 0);
+    ASSERT_EQ(game.run(c.open + "60 end\n"), 0) << game.error();
+    const std::string opened = focusedName(game);
+    ASSERT_NE(opened, c.opener) << "the ring moved into what opened";
+    ASSERT_EQ(game.run(c.close + "20 end\n"), 0) << game.error();
+    EXPECT_EQ(focusedName(game), c.opener);
+    // And the next key goes on from there, not from the first control.
+    const std::vector<Object*> order = game.app().screen()->focusOrder();
+    const auto at = std::find_if(order.begin(), order.end(),
+                                 [&](const Object* o) { return o->name == c.opener; });
+    ASSERT_NE(at, order.end());
+    const std::string after = at + 1 == order.end() ? order.front()->name : (*(at + 1))->name;
+    ASSERT_EQ(game.run("0 key tab\n2 end\n"), 0);
+    EXPECT_EQ(focusedName(game), after);
+  }
+}
+
+TEST(KeyboardFocus, APickMovesTheRingOnAlongTheRowSoARowTakesSixKeys) {
+  HeadlessGame game(campaignAt(ScreenId::workroom));
+  ASSERT_EQ(game.run(keys(0, times(4, "tab")) + keys(8, {"enter"}) + "30 end\n"), 0);
+  EXPECT_EQ(focusedName(game), "category-1") << "the planner opens on the first row";
+  const Campaign& c = game.campaign();
+  struct Step {
+    const char* key;
+    const char* lands;
+  };
+  // Row 1 with every first option, row 2 with its second level, row 3's
+  // category with its second option; the last row's level leads to close.
+  const Step steps[] = {
+      {"enter", "option-1"},   {"enter", "type-1"},     {"enter", "option-1"}, {"enter", "level-1"},
+      {"enter", "option-1"},   {"enter", "category-2"}, {"enter", "option-1"}, {"enter", "type-2"},
+      {"enter", "option-1"},   {"enter", "level-2"},    {"enter", "option-1"}, {"down", "option-2"},
+      {"enter", "category-3"}, {"enter", "option-1"},   {"down", "option-2"},  {"enter", "type-3"},
+      {"enter", "option-1"},   {"enter", "level-3"},    {"enter", "option-1"}, {"enter", "close"},
+  };
+  for (const Step& s : steps) {
+    ASSERT_EQ(game.run(std::string("0 key ") + s.key + "\n4 end\n"), 0) << game.error();
+    EXPECT_EQ(focusedName(game), s.lands) << "after " << s.key;
+  }
+  EXPECT_TRUE(isActionCode(c.sel3[1]));
+  EXPECT_EQ(codeLevel(c.sel3[2]), 2);
+  EXPECT_EQ(c.sel1[3], 2);
+  // A list opened again takes the ring on the row's choice.
+  ASSERT_EQ(game.run(keys(0, times(6, "tab")) + "14 end\n"), 0);
+  ASSERT_EQ(focusedName(game), "level-2");
+  ASSERT_EQ(game.run("0 key enter\n4 end\n"), 0);
+  EXPECT_EQ(focusedName(game), "option-2");
+}
+
+TEST(KeyboardFocus, TheTutorialKeepsTheRingOnItsOwnNextStep) {
+  HeadlessGame game(test::campaignStage(ScreenId::workroom, {.tutorial = 1}));
+  // Past the start delay: the skip control, then the advisor.
+  ASSERT_EQ(game.run(keys(30, {"tab", "tab"}) + "40 end\n"), 0);
+  ASSERT_EQ(focusedName(game), "advisor");
+  // Pages 0 and 1 shown whole and turned; page 2 opens the planner.
+  ASSERT_EQ(game.run(keys(0, times(4, "enter")) + "30 end\n"), 0);
+  ASSERT_NE(game.app().screen()->findVisible("agenda-panel"), nullptr);
+  EXPECT_EQ(focusedName(game), "advisor") << "not the planner's first control";
+  const auto* panel =
+      dynamic_cast<const TutorialPanel*>(game.app().screen()->findVisible("advisor"));
+  ASSERT_NE(panel, nullptr);
+  const int page = panel->tutorial().page();
+  ASSERT_EQ(game.run(keys(0, {"enter", "enter"}) + "6 end\n"), 0);
+  panel = dynamic_cast<const TutorialPanel*>(game.app().screen()->findVisible("advisor"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->tutorial().page(), page + 1) << "Enter moved the tutorial on";
+  EXPECT_EQ(game.context().campaign.targetparty[2][1], 0) << "and pressed no rival logo";
+}
+
+TEST(KeyboardFocus, TheRingStaysInsideTheWindowAndShowsOnAnyColour) {
+  // Round every control of the workroom's order and round a layer over the
+  // whole display, at the shapes a window can take.
+  for (auto [w, h] : {std::pair{960, 640}, {800, 600}, {1920, 1080}, {1080, 1920}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    HeadlessGameOptions options = campaignAt(ScreenId::workroom);
+    options.width = w;
+    options.height = h;
+    HeadlessGame game(options);
+    ASSERT_EQ(game.run("2 end\n"), 0);
+    const Rect shown = windowRect(game.app().canvas().window());
+    for (const Object* o : game.app().screen()->focusOrder()) {
+      const Rect ring = focusRingBounds(o->focusBox(), shown);
+      EXPECT_TRUE(shown.holds(ring)) << o->name;
+      EXPECT_GT(ring.w, 0) << o->name;
+    }
+    const Rect whole = focusRingBounds(displayRect(game.app().canvas().window()), shown);
+    EXPECT_TRUE(shown.holds(whole));
+  }
+  // Each band at least 3 px at 960 x 640; one of ink and white stands out
+  // at 3:1 from any colour at all.
+  EXPECT_GE(kFocusRingBand, 3.0);
+  for (int grey = 0; grey < 256; ++grey) {
+    const auto g = static_cast<std::uint8_t>(grey);
+    const Rgb c{g, g, g};
+    EXPECT_GE(
+        std::max(contrastRatio(c, {kInk.r, kInk.g, kInk.b}), contrastRatio(c, {255, 255, 255})),
+        3.0)
+        << grey;
   }
 }
 

@@ -203,17 +203,21 @@ void Tutorial::raise() {
   if (!panel_) return;
   Screen& screen = host_.workroomScreen();
   const bool panelShown = panel_->visible;
-  screen.remove(*panel_);
+  Object* old = panel_;
   panel_ = &screen.add<TutorialPanel>(*this);
   panel_->visible = panelShown;
-  if (!skip_) return;
-  auto* old = static_cast<Button*>(skip_);
-  auto& skip = screen.add<Button>(layout::kSkipTutorial);
-  skip.caption = old->caption;
-  skip.captionStyle = old->captionStyle;
-  skip.tapped = old->tapped;
-  skip.visible = old->visible;
+  // The keyboard's ring stays on the tutorial's next step.
+  screen.passFocus(*old, *panel_);
   screen.remove(*old);
+  if (!skip_) return;
+  auto* oldSkip = static_cast<Button*>(skip_);
+  auto& skip = screen.add<Button>(layout::kSkipTutorial);
+  skip.caption = oldSkip->caption;
+  skip.captionStyle = oldSkip->captionStyle;
+  skip.tapped = oldSkip->tapped;
+  skip.visible = oldSkip->visible;
+  screen.passFocus(*oldSkip, skip);
+  screen.remove(*oldSkip);
   skip_ = &skip;
 }
 

@@ -21,6 +21,10 @@ GlobalBoard::GlobalBoard(GameContext& context) : ctx_(context) {
   follow();
 }
 
+Rect GlobalBoard::focusBox() const {
+  return kCard;
+}
+
 void GlobalBoard::follow() {
   visible = ctx_.ranked && ctx_.ranked->boardShown();
   // While shown it takes every touch, wherever the window's edges fall.

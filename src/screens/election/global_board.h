@@ -13,6 +13,8 @@ class GlobalBoard : public Object {
   void follow();
   void onRelease(Point) override;
   void draw(Canvas& canvas) const override;
+  // The ring goes round the card, not round the whole window it guards.
+  Rect focusBox() const override;
 
  private:
   void drawRow(Canvas& canvas, const ranked::BoardEntry& e, double y, bool shaded) const;

@@ -31,8 +31,11 @@ class OptionBox : public Object {
   // being the rectangle of all its boxes.
   OptionBox(AgendaPanel& panel, int option, Rect box, Rect list, Colour fill, std::string text);
   void onRelease(Point) override { panel_.optionPicked(option_); }
-  // An open list is left only by picking from it: Escape does nothing here.
-  bool onEscape() override { return true; }
+  // Escape closes the list with nothing picked.
+  bool onEscape() override {
+    panel_.listEscaped();
+    return true;
+  }
   void draw(Canvas& canvas) const override;
 
  private:

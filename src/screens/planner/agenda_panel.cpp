@@ -87,6 +87,14 @@ void AgendaPanel::onOpened() {
   auto& close = addChild<Button>(layout::kCloseAgenda);
   close.tapped = [this] { closeMark(); };
   close_ = &close;
+
+  // Opened by keys, the ring starts on the first row still to plan (the
+  // tutorial keeps it on its own next step).
+  if (screen().playedByKeys() && ctx_.settings.tutorial == 0 && rows_ > 0) {
+    int row = 0;
+    while (row + 1 < rows_ && isActionCode(ctx_.campaign.sel3[slotOfRow(row)])) ++row;
+    screen().setFocus(screen().findVisible("category-" + std::to_string(row + 1)));
+  }
 }
 
 bool AgendaPanel::onEscape() {
@@ -113,6 +121,13 @@ void AgendaPanel::pickerReleased(PickerKind kind, int row) {
 void AgendaPanel::openList(PickerKind kind, int row) {
   const Campaign& c = ctx_.campaign;
   const int slot = slotOfRow(row);
+  // Opened by a key, the list takes the ring on the row's choice (or its
+  // first option), so Enter picks at once.
+  const bool byKeys = screen().playedByKeys();
+  const int chosen = kind == PickerKind::Category ? c.sel1[slot]
+                     : kind == PickerKind::Type   ? c.sel2[slot]
+                     : isActionCode(c.sel3[slot]) ? codeLevel(c.sel3[slot])
+                                                  : 0;
   list_.kind = kind;
   list_.row = row;
   list_.category = c.sel1[slot];
@@ -156,7 +171,26 @@ void AgendaPanel::openList(PickerKind kind, int row) {
       text = priceText(c.texttype3[rowCode(list_.category, list_.position, i + 1)]);
     list_.options.push_back(&addChild<OptionBox>(*this, i, options.cellRect(i), all, fill, text));
   }
+  if (byKeys) {
+    const int at = chosen >= 1 && chosen <= count ? chosen - 1 : 0;
+    screen().setFocus(list_.options[static_cast<std::size_t>(at)]);
+  }
   ctx_.audio.play(synth::Sound::Click8C);
+}
+
+void AgendaPanel::listEscaped() {
+  // The ring goes back to the picker that opened the list.
+  closeList();
+}
+
+Object* AgendaPanel::nextPicker(PickerKind kind, int row) const {
+  auto shown = [this](const std::string& name) { return screen().findVisible(name); };
+  const std::string r = std::to_string(row + 1);
+  if (kind == PickerKind::Category) return shown("type-" + r);
+  if (kind == PickerKind::Type) return shown("level-" + r);
+  if (Object* target = shown("target-" + r)) return target;
+  if (row + 1 < rows_) return shown("category-" + std::to_string(row + 2));
+  return close_;
 }
 
 void AgendaPanel::closeList() {
@@ -168,7 +202,9 @@ void AgendaPanel::optionPicked(int option) {
   if (noListOpen()) return;
   ctx_.audio.play(synth::Sound::Click8C);
   const OpenList picked{list_.kind, list_.row, list_.category, list_.position, {}};
+  const bool byKeys = screen().playedByKeys();
   closeList();
+  if (byKeys) screen().setFocus(nextPicker(picked.kind, picked.row));
 
   Campaign& c = ctx_.campaign;
   const int slot = slotOfRow(picked.row);

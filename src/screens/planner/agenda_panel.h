@@ -28,6 +28,8 @@ class AgendaPanel : public Panel {
   void pickerPressed(PickerKind kind, int row);
   void pickerReleased(PickerKind kind, int row);
   void optionPicked(int option);
+  // Escape on an open list: it closes with nothing picked.
+  void listEscaped();
   void rivalTapped(int rival);
   void managersChoice();
   void resetRows();
@@ -60,6 +62,11 @@ class AgendaPanel : public Panel {
   };
   void openList(PickerKind kind, int row);
   void closeList();
+  // The picker the keyboard's ring goes to after a pick from `kind`'s list
+  // in `row`: the row's next picker, after its level the row's target mark
+  // where it has one, else the next row's category (after the last row the
+  // close mark).
+  Object* nextPicker(PickerKind kind, int row) const;
   void paintTitle(Canvas& canvas, const std::string& title) const;
   void paintSlotNumbers(Canvas& canvas) const;
 
