@@ -5,13 +5,13 @@
 set -euo pipefail
 what=${1:-all}
 
-base="cmake g++ make pkg-config"
+base="cmake g++ make pkg-config python3"
 game="libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-league-spartan fonts-lato libcpp-httplib-dev nlohmann-json3-dev"
 # The scores service of ranked campaigns and its database.
 scores="libcpp-httplib-dev nlohmann-json3-dev libpqxx-dev postgresql"
 # A real window on a virtual display, for measuring the game in it.
 window="xvfb openbox xdotool imagemagick"
-testing="libgtest-dev libgmock-dev libbenchmark-dev libebur128-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream"
+testing="gettext libgtest-dev libgmock-dev libbenchmark-dev libebur128-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream"
 
 case "$what" in
   play) pkgs="$base $game" ;;

@@ -20,7 +20,7 @@ case "$what" in
   *) echo "usage: scripts/web.sh [build|test|measure]" >&2; exit 2 ;;
 esac
 
-pkgs="cmake make emscripten fonts-league-spartan fonts-lato fonttools dpkg-dev googletest"
+pkgs="cmake make python3 emscripten fonts-league-spartan fonts-lato fonttools dpkg-dev googletest"
 [ "$what" = build ] || pkgs="$pkgs chromium"
 command -v npm >/dev/null || [ "$what" = build ] || pkgs="$pkgs npm"
 missing=""

@@ -182,6 +182,8 @@ App::App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace)
       storageDir_, options_.leaderboardId.empty() ? kDefaultLeaderboardId : options_.leaderboardId);
   // initgame tidies up after a crash before anything is read.
   initgame(settings_, storageDir_, currentDateDays());
+  if (options_.language) settings_.language = *options_.language;
+  if (options_.pseudoLanguage) usePseudoLanguage(text_);
   scText(text_, settings_.language);
   saveSettings();
 

@@ -5,6 +5,7 @@
 
 #include "cli/arguments.h"
 #include "leaderboard/game_services.h"
+#include "text/text_table.h"
 
 namespace tw {
 namespace {
@@ -22,7 +23,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 const char* usageLine() {
   return "usage: tenweeks [--data DIR] [--seed S] [--leaderboard ID] [--assets DIR] "
          "[--draws FILE] [--json FILE] [--scores URL [--name NAME]] [[--headless] --script FILE "
-         "[--shots DIR]] [--size WxH] "
+         "[--shots DIR]] [--size WxH] [--language id|en|pseudo] "
          "[--bench-frames]";
 }
 
@@ -46,6 +47,10 @@ const char* helpText() {
          "                    while the game plays on\n"
          "  --shots DIR       where the script's shots go (default: the current folder)\n"
          "  --size WxH        the window's size in pixels (default 960x640)\n"
+         "  --language L      start in Indonesian (id) or English (en), kept as the title's\n"
+         "                    language control keeps it; or show every text in the\n"
+         "                    pseudo-language (pseudo): the English 40% longer and\n"
+         "                    accented, to find texts that would not fit\n"
          "  --bench-frames    print the time to the first frame and the CPU time of a frame\n"
          "                    on every screen\n"
          "\n"
@@ -100,6 +105,18 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--name") {
       if (!line.value(o.playerName)) return r;
+    } else if (a == "--language") {
+      if (!line.value(v)) return r;
+      if (v == "id") {
+        o.language = kIndonesian;
+      } else if (v == "en") {
+        o.language = kEnglish;
+      } else if (v == "pseudo") {
+        o.pseudoLanguage = true;
+      } else {
+        r.error = "--language needs id, en or pseudo";
+        return r;
+      }
     } else if (a == "--bench-frames") {
       o.benchFrames = true;
     } else if (a == "--help" || a == "-h") {

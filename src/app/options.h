@@ -21,6 +21,8 @@ struct AppOptions {
   std::string jsonFile;               // --json FILE: the campaign as JSON lines
   std::string scoresUrl;              // --scores URL: the scores service of ranked play
   std::string playerName;             // --name NAME: the player's name on the leaderboard
+  std::optional<int> language;        // --language id|en: the language code to start in
+  bool pseudoLanguage = false;        // --language pseudo: the tests' longer pseudo-language
 };
 
 struct ParsedOptions {

@@ -1,63 +1,52 @@
-// Assembles both languages of the text table from the fixed rows and the paragraphs.
+// Assembles every language of the text table from the entries generated from po/*.po.
 #include "text/text_table.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "text/paragraphs.h"
-#include "text/text_rows.h"
+#include "text/pseudo_text.h"
+#include "text/text_entries.h"
 
 namespace tw {
 namespace {
 
-constexpr int kGroupCount = 10;
-// Highest index + 1 of each group.
-constexpr int kGroupSize[kGroupCount] = {79, 56, 88, 22, 26, 26, 15, 10, 11, 57};
-constexpr int kLanguageCount = 2;
+using po::kGroupCount;
+using po::kGroupSize;
+using po::kLanguageCount;
 
-constexpr int kTutorialPages = 26;
-constexpr int kAgendaTypes = 22;
-constexpr int kVerdicts = 13;
-constexpr int kQuotedParties = 3;
+static_assert(std::string_view(po::kLanguageCodes[kIndonesian]) == "id" &&
+                  std::string_view(po::kLanguageCodes[kEnglish]) == "en",
+              "po/LINGUAS keeps the codes of the saved settings: id first, then en");
 
 const std::string kUndefined;
 
+// One language's entries, each group's texts in a row; `groupStarts` is what a TextTable
+// points at.
+struct Language {
+  std::vector<std::string> text[kGroupCount];
+  const std::string* groupStarts[kGroupCount]{};
+
+  Language() {
+    for (int g = 0; g < kGroupCount; ++g) text[g].resize(kGroupSize[g]);
+  }
+  void pointAtGroups() {
+    for (int g = 0; g < kGroupCount; ++g) groupStarts[g] = text[g].data();
+  }
+};
+
 struct Entries {
-  std::vector<std::string> text[kLanguageCount][kGroupCount];
+  Language languages[kLanguageCount];
   std::vector<bool> defined[kGroupCount];
-  // Start of each group's entries, per language: what a TextTable points at.
-  const std::string* groupStarts[kLanguageCount][kGroupCount]{};
 
   Entries() {
-    for (int g = 0; g < kGroupCount; ++g) {
-      for (auto& language : text) language[g].resize(kGroupSize[g]);
-      defined[g].resize(kGroupSize[g]);
+    for (int g = 0; g < kGroupCount; ++g) defined[g].resize(kGroupSize[g]);
+    for (const po::Entry& entry : po::kEntries) {
+      for (int l = 0; l < kLanguageCount; ++l)
+        languages[l].text[entry.group][entry.index] = entry.text[l];
+      defined[entry.group][entry.index] = true;
     }
-    for (const TextRow& row : labelRows()) put(0, row);
-    for (const TextRow& row : nameRows()) put(1, row);
-    for (const TextRow& row : descriptionRows()) put(2, row);
-    for (const TextRow& row : messageRows()) put(3, row);
-    for (const TextRow& row : chanceFragmentRows()) put(5, row);
-    for (const TextRow& row : countOpeningRows()) put(6, row);
-    for (const TextRow& row : creditRows()) put(7, row);
-    for (const TextRow& row : rankedRows()) put(8, row);
-    for (const TextRow& row : debriefRows()) put(9, row);
-    for (int p = 1; p <= kQuotedParties; ++p)
-      put(3, {1 + p, partyQuote(kIndonesian, p), partyQuote(kEnglish, p)});
-    for (int n = 0; n < kTutorialPages; ++n)
-      put(4, {n, tutorialPage(kIndonesian, n), tutorialPage(kEnglish, n)});
-    for (int t = 0; t < kAgendaTypes; ++t)
-      put(5, {4 + t, agendaTypeExplanation(kIndonesian, t), agendaTypeExplanation(kEnglish, t)});
-    for (int v = 1; v <= kVerdicts; ++v)
-      put(6, {v, verdictText(kIndonesian, v), verdictText(kEnglish, v)});
-    for (int l = 0; l < kLanguageCount; ++l)
-      for (int g = 0; g < kGroupCount; ++g) groupStarts[l][g] = text[l][g].data();
-  }
-
-  void put(int group, const TextRow& row) {
-    text[kIndonesian][group][row.index] = row.indonesian ? row.indonesian : "";
-    text[kEnglish][group][row.index] = row.english ? row.english : "";
-    defined[group][row.index] = true;
+    for (Language& language : languages) language.pointAtGroups();
   }
 };
 
@@ -66,13 +55,26 @@ const Entries& entries() {
   return built;
 }
 
+// The pseudo-language, made from the English the first time it is shown.
+const Language& pseudoLanguage() {
+  static const Language built = [] {
+    Language pseudo;
+    const Language& english = entries().languages[kEnglish];
+    for (int g = 0; g < kGroupCount; ++g)
+      for (int i = 0; i < kGroupSize[g]; ++i) pseudo.text[g][i] = pseudoText(english.text[g][i]);
+    pseudo.pointAtGroups();
+    return pseudo;
+  }();
+  return built;
+}
+
 bool inTable(int group, int index) {
   return group >= 0 && group < kGroupCount && index >= 0 && index < kGroupSize[group];
 }
 
-// Any code other than Indonesian reads English.
+// A code without a language of its own reads English.
 int tableLanguage(int language) {
-  return language == kIndonesian ? kIndonesian : kEnglish;
+  return language >= 0 && language < kLanguageCount ? language : kEnglish;
 }
 
 }  // namespace
@@ -84,7 +86,13 @@ const std::string& TextTable::at(int group, int index) const {
 
 void scText(TextTable& table, int language) {
   table.language_ = tableLanguage(language);
-  table.groups_ = entries().groupStarts[table.language_];
+  table.groups_ = table.pseudo_ ? pseudoLanguage().groupStarts
+                                : entries().languages[table.language_].groupStarts;
+}
+
+void usePseudoLanguage(TextTable& table) {
+  table.pseudo_ = true;
+  scText(table, table.language_);
 }
 
 bool isTextDefined(int group, int index) {
@@ -93,7 +101,7 @@ bool isTextDefined(int group, int index) {
 
 const std::string& textIn(int language, int group, int index) {
   if (!inTable(group, index)) return kUndefined;
-  return entries().text[tableLanguage(language)][group][index];
+  return entries().languages[tableLanguage(language)].text[group][index];
 }
 
 }  // namespace tw

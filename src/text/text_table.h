@@ -1,5 +1,6 @@
 #pragma once
-// The bilingual text table, addressed text[group, index].
+// The text table, addressed text[group, index], in each language of po/LINGUAS; its entries
+// are generated from the translators' files po/*.po when the game is built.
 #include <string>
 
 #include "text/text_key.h"
@@ -15,15 +16,24 @@ class TextTable {
   const std::string& at(int group, int index) const;
   const std::string& at(TextKey key) const { return at(key.group, key.index); }
   int language() const { return language_; }
+  // Whether every entry reads in the pseudo-language (usePseudoLanguage).
+  bool pseudo() const { return pseudo_; }
 
  private:
   friend void scText(TextTable& table, int language);
+  friend void usePseudoLanguage(TextTable& table);
   int language_ = kEnglish;
+  bool pseudo_ = false;
   const std::string* const* groups_ = nullptr;
 };
 
-// Fills the table for `language` (0 Indonesian, 1 English).
+// Fills the table for `language` (0 Indonesian, 1 English; any other code reads English).
 void scText(TextTable& table, int language);
+
+// From now on the table shows the tests' pseudo-language (pseudoText of each English entry)
+// whatever language scText names, so a walk over the screens shows which texts would
+// overflow in a longer language. The language itself is kept and still switches.
+void usePseudoLanguage(TextTable& table);
 
 // Whether text[group, index] is defined, and its entry in a given language.
 bool isTextDefined(int group, int index);
