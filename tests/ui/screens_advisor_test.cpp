@@ -143,5 +143,27 @@ TEST_F(Hint, TypesItsTextOutAndStaysUntilTouched) {
   EXPECT_EQ(hintShown(), nullptr);
 }
 
+// The dirty strategies state both chances: success first, then not being
+// found out, each from its own estimate.
+TEST_F(Hint, TheSentenceSaysEachChanceInItsPlace) {
+  constexpr int kStrategy = 3;  // the dirty strategies' category
+  for (int code = 30; code <= 38; ++code) {
+    SCOPED_TRACE(code);
+    const int slot = 2;
+    showManager(screen(), game.context(),
+                {.showm = 1, .ntext = 1, .atext = kStrategy, .code = code, .slot = slot});
+    AdvisorHint* hint = hintShown();
+    ASSERT_NE(hint, nullptr);
+    Campaign& c = game.campaign();
+    ASSERT_EQ(c.urrut, slot);
+    c.chance[1][slot] = 61;  // success
+    c.chance[2][slot] = 17;  // unnoticed
+    EXPECT_EQ(hint->chanceText(), chanceSentence(game.context().text, 3, kStrategy, 61, 17));
+    EXPECT_NE(hint->chanceText().find("[61% & 17%]"), std::string::npos) << hint->chanceText();
+    ASSERT_EQ(game.run("0 press 900 100\n1 end\n"), 0);
+    ASSERT_EQ(hintShown(), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace tw

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "campaign_fixture.h"
 #include "screens/election/count_rules.h"
 #include "screens/election/count_screen.h"
 #include "screens/election/result_screen.h"
@@ -193,6 +195,38 @@ TEST(WeekReportLines, EachOutcomeHasItsOwnColourAndMark) {
     EXPECT_EQ(outcomeColour(c.flag), c.colour) << c.flag;
     EXPECT_STREQ(outcomeMark(c.flag), c.mark) << c.flag;
   }
+}
+
+// Each slot line ends on its outcome's word: week 10's first four slots
+// funds short, succeeded, failed and found out (a black campaign each).
+TEST(WeekReportLines, EachOutcomeIsSaidInEitherLanguage) {
+  auto c = std::make_unique<Campaign>(test::neutralCampaign(10));
+  c->selparty = 2;
+  const int flags[] = {kFlagNoFunds, kFlagSuccess, kFlagFailed, kFlagCaught};
+  const char* indonesian[] = {"DANA TAK CUKUP", "BERHASIL", "GAGAL", "KETAHUAN"};
+  const int first = firstSlotOfWeek(*c, 10);
+  for (int i = 0; i < 4; ++i) {
+    c->agenda[2][first + i] = makeCode(11, 1);
+    c->lv[2][first + i] = 1;
+    c->flagenda[2][first + i] = flags[i];
+  }
+  c->flagenda[2][first + 4] = kFlagUnresolved;
+  TextTable text;
+  for (int language : {kIndonesian, kEnglish}) {
+    scText(text, language);
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(testing::Message() << "flag " << flags[i] << ", language " << language);
+      const ReportLine line = reportLine(*c, text, 10, i + 1);
+      EXPECT_EQ(line.flag, flags[i]);
+      EXPECT_FALSE(line.outcome.empty());
+      EXPECT_EQ(line.outcome, text.at(key::outcomeName(flags[i])));
+      if (language == kIndonesian) {
+        EXPECT_EQ(line.outcome, indonesian[i]);
+      }
+      EXPECT_NE(line.colouredText().find("[" + line.outcome + "]"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(reportLine(*c, text, 10, 5).outcome, "") << "an unresolved slot says nothing";
 }
 
 TEST(WeekReportTitle, NamesTheWeekInEitherLanguage) {

@@ -200,6 +200,39 @@ TEST_F(Planner, ACategoryOrTypePickClearsTheLevelAndThePromptReturns) {
   EXPECT_EQ(prompt, "<< select ");
 }
 
+// A type list needs the row's category, a level list its type too: a level
+// list on a row without a type would offer another type's prices.
+TEST_F(Planner, AListOpensOnlyOnceItsRowSaysWhatItNarrows) {
+  openWeek(1);
+  struct Case {
+    const char* what;
+    std::vector<std::string> before;  // picks on row 1
+    const char* picker;
+    int options;
+  };
+  const Case cases[] = {
+      {"a type without a category", {}, "type-1", 0},
+      {"a level without a category", {}, "level-1", 0},
+      {"a level with a category but no type", {"category-1", "option-2"}, "level-1", 0},
+      {"a type with a category", {"category-1", "option-2"}, "type-1", typesInCategory(2)},
+      {"a level once a category's type is picked again",
+       {"category-1", "option-2", "type-1", "option-3", "category-1", "option-4"},
+       "level-1",
+       0},
+      {"a level with its type", {"category-1", "option-2", "type-1", "option-3"}, "level-1", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tap({"reset"});
+    if (!c.before.empty()) tap(c.before);
+    ASSERT_TRUE(panel->noListOpen());
+    tap({c.picker});
+    EXPECT_EQ(optionsShown(), c.options);
+    EXPECT_EQ(panel->noListOpen(), c.options == 0);
+    if (c.options > 0) tap({"option-1"});
+  }
+}
+
 TEST_F(Planner, WhileAListIsOpenNoOtherPickerOpens) {
   openWeek(10);
   tap({"managers-choice"});  // every row has a category, type and level

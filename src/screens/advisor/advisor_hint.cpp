@@ -56,11 +56,16 @@ void AdvisorHint::draw(Canvas& canvas) const {
   }
 }
 
-void AdvisorHint::drawChance(Canvas& canvas, const TextStyle& style) const {
+std::string AdvisorHint::chanceText() const {
   const Campaign& c = ctx_.campaign;
   const int slot = c.urrut;
-  const std::string sentence = chanceSentence(ctx_.text, request_.ntext, request_.atext,
-                                              c.chance[1][slot], c.chance[2][slot]);
+  return chanceSentence(ctx_.text, request_.ntext, request_.atext, c.chance[1][slot],
+                        c.chance[2][slot]);
+}
+
+void AdvisorHint::drawChance(Canvas& canvas, const TextStyle& style) const {
+  const Campaign& c = ctx_.campaign;
+  const std::string sentence = chanceText();
   // The category in the party's label colour, the percentages in black.
   const Colour label = colour(paletteColour(c, 5 * (c.selparty - 1) + 2));
   TextStyle line = style;

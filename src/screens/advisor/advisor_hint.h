@@ -2,6 +2,8 @@
 // The advisor's hint: modes 1 (success chance), 2 (agenda-type explanation)
 // and 4 (a count text, typed). Nothing shows for the first 5 frames; the
 // first touch anywhere closes it.
+#include <string>
+
 #include "platform/frame_timer.h"
 #include "screens/advisor/advisor.h"
 #include "screens/advisor/advisor_box.h"
@@ -25,6 +27,8 @@ class AdvisorHint : public Object {
   // Characters of a typed text shown so far.
   int typed() const { return shown_; }
   const TypedText& typedText() const { return typed_; }
+  // Mode 1's sentence as it is drawn: the chances of the slot estimated last.
+  std::string chanceText() const;
 
  private:
   void drawChance(Canvas& canvas, const TextStyle& style) const;
