@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,72 @@ TEST_F(TutorialRun, WalksThroughEveryPageToTheNextControl) {
   EXPECT_TRUE(shown("back"));
   tap("next");
   EXPECT_EQ(game->screen(), ScreenId::result) << "the plan made on page 5 runs";
+}
+
+// The controls each page talks about, shown while it is read, and the one
+// of them that moves the page on when the player follows it (none: only the
+// advisor's tap does).
+struct PageControls {
+  int first, last;  // pages
+  std::vector<std::string> shown;
+  const char* turnedBy = nullptr;
+};
+const PageControls kPageControls[] = {
+    {0, 0, {"advisor", "skip"}},
+    {1, 1, {"advisor", "agenda"}, "agenda"},
+    {2, 2, {"advisor", "agenda-panel", "managers-choice"}},
+    {3, 3, {"advisor", "agenda-panel", "category-1", "type-1", "level-1"}},
+    {4, 4, {"advisor", "agenda-panel", "rival-1", "rival-2", "managers-choice", "reset"}},
+    {5, 5, {"advisor", "agenda-panel", "category-1", "close"}},
+    {6, 6, {"advisor", "party-info"}, "party-info"},
+    {7, 13, {"advisor", "party-info-panel"}, "party-info-panel"},
+    {14, 14, {"advisor", "news"}, "news"},
+    {15, 15, {"advisor", "news-panel"}, "news-panel"},
+    {16, 16, {"advisor", "survey"}, "survey"},
+    {17, 17, {"advisor", "survey-panel", "question-1", "question-2", "question-3"}, "survey-panel"},
+    {18, 18, {"advisor", "statistics"}, "statistics"},
+    {19, 24, {"advisor", "statistics-panel"}, "statistics-panel"},
+    {25, 25, {"advisor"}},
+};
+
+const PageControls& controlsOf(int page) {
+  for (const PageControls& each : kPageControls)
+    if (page >= each.first && page <= each.last) return each;
+  return kPageControls[0];
+}
+
+// Read to its end twice: once on the advisor's taps wherever a page lets
+// it, once on the controls each page points at; every page shows what it
+// talks about whichever way it was reached.
+TEST_F(TutorialRun, EveryPageShowsTheControlsItTalksAbout) {
+  for (bool followControls : {false, true}) {
+    SCOPED_TRACE(followControls ? "by the controls" : "by the advisor");
+    begin(1);
+    startTutorial();
+    std::vector<int> read;
+    for (int taps = 0; taps < 120 && !HasFatalFailure(); ++taps) {
+      // Page 18 reached from the survey page waits for the survey panel's
+      // tap: the advisor has stepped aside until then.
+      const bool aside = page() == 18 && !shown("advisor");
+      if ((read.empty() || read.back() != page()) && !aside) {
+        read.push_back(page());
+        run(std::to_string(Panel::kOpeningFrames + 2) + " end\n");
+        for (const std::string& name : controlsOf(page()).shown)
+          EXPECT_TRUE(shown(name)) << "page " << page() << " without @" << name;
+      }
+      if (page() == Tutorial::kLastPage) break;
+      if (page() == Tutorial::kPlanningPage) {
+        run("0 tap @managers-choice\n2 tap @close\n4 end\n");
+        continue;
+      }
+      const char* control = followControls ? controlsOf(page()).turnedBy : nullptr;
+      if (aside) control = "survey-panel";
+      tap(control ? control : "advisor", 12);
+    }
+    std::vector<int> everyPage(Tutorial::kLastPage + 1);
+    std::iota(everyPage.begin(), everyPage.end(), 0);
+    EXPECT_EQ(read, everyPage);
+  }
 }
 
 TEST_F(TutorialRun, ThePlanningPageWaitsForTheAgendaClosedWithEverySlotChosen) {
