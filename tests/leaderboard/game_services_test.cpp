@@ -75,6 +75,23 @@ TEST_F(GameServicesTest, ScoresAreRoundedRankedAndKeptAcrossRuns) {
   EXPECT_EQ(again.best(1).size(), 1u);
 }
 
+TEST_F(GameServicesTest, ABoardKeepsItsHundredBestScores) {
+  {
+    GameServices services(dir_.string(), "board");
+    // 101 scores, the lowest first; then one too low to enter.
+    for (int score = 1; score <= 101; ++score)
+      ASSERT_TRUE(services.submitScore(score * 1000, 1 + score % 3, 46000 + score));
+    ASSERT_TRUE(services.submitScore(500, 2, 46200));
+    const auto best = services.best(1000);
+    ASSERT_EQ(best.size(), 100u);
+    EXPECT_EQ(best.front().score, 101000);
+    EXPECT_EQ(best.back().score, 2000);
+  }
+  const auto kept = GameServices(dir_.string(), "board").best(1000);
+  ASSERT_EQ(kept.size(), 100u);
+  EXPECT_EQ(kept.back().score, 2000);
+}
+
 TEST_F(GameServicesTest, BoardsAreKeptApartAndTheIdentifierIsNeverAPath) {
   {
     GameServices one(dir_.string(), "one");

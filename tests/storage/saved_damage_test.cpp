@@ -123,6 +123,14 @@ TEST_F(SavedDamage, EachFaultHasItsAnswer) {
       {"party 3 without its last outcome flag", [&] { dropKey(4, "pcalbuminoidal"); },
        Answer::Damage},
       {"a file without its stamp", [&] { dropKey(1, "nostempel"); }, Answer::Damage},
+      {"a stamp with characters after its number",
+       [&] {
+         edit(1, [](const SavedTexts& s) {
+           const std::string stamp = *parseIni(*s[1]).find(kSavedSections[1])->find("nostempel");
+           return test::withRawText(s, 1, "nostempel", stamp + "x");
+         });
+       },
+       Answer::Damage},
       {"a party file cut after its section line", [&] { put("parb.ini", "[parb]\n"); },
        Answer::Damage},
       {"an empty companion", [&] { put("nopar.ini", ""); }, Answer::Damage},
