@@ -52,6 +52,10 @@ bool sameSecret(const std::string& a, const std::string& b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+bool tokenMatches(const std::string& token, const std::string& storedHash) {
+  return sameSecret(sha256Hex(token), storedHash);
+}
+
 Digest stepSeed(const std::string& serviceKey, const std::string& campaignSecret,
                 const std::string& campaignId, const std::string& stepLabel) {
   // Length-prefixed parts, so no two (secret, id, label) give one message.

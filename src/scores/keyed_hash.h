@@ -18,6 +18,9 @@ std::string randomHex(std::size_t bytes);
 std::string hexOf(const std::uint8_t* data, std::size_t size);
 // Compares two texts in time that does not depend on where they differ.
 bool sameSecret(const std::string& a, const std::string& b);
+// Whether `token` is the campaign's: its hash against the whole of the hash
+// the campaign keeps (`storedHash`, in lower-case hex).
+bool tokenMatches(const std::string& token, const std::string& storedHash);
 
 // The seed of one step of a campaign: a keyed hash, under the service's
 // key, of the campaign's secret, its id and the step's label. Every step

@@ -171,7 +171,7 @@ bool ownerAsks(const pqxx::result& row, const std::string& token, Answer& refusa
     refusal = refuse(404, "no such campaign");
     return false;
   }
-  if (!sameSecret(sha256Hex(token), row[0][0].as<std::string>())) {
+  if (!tokenMatches(token, row[0][0].as<std::string>())) {
     refusal = refuse(403, "the token is not this campaign's");
     return false;
   }

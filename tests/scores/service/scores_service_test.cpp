@@ -146,6 +146,17 @@ TEST_F(ScoresService, RefusalsChangeNothing) {
        },
        400},
       {"a hint for last week's slot", [&] { return client.hint(who, 2, 1, 30, 0); }, 422},
+      // A week outside the campaign's ten is no step at all, not one out of turn.
+      {"a plan for week 0", [&] { return client.plan(who, 0, legal); }, 404},
+      {"a plan for week 11", [&] { return client.plan(who, 11, legal); }, 404},
+      {"the workroom of week 0", [&] { return client.workroom(who, 0); }, 404},
+      {"the workroom of week 11", [&] { return client.workroom(who, 11); }, 404},
+      {"a press in week 11",
+       [&] {
+         return client.press(who, 11, {0, 2, 2, 2});
+       },
+       404},
+      {"a hint in week 0", [&] { return client.hint(who, 0, 1, 30, 2); }, 404},
   };
   for (const Case& c : cases) {
     const ranked::Reply r = c.request();
@@ -232,6 +243,11 @@ TEST_F(ScoresService, RanksShareTiesAndNeighboursSurroundTheAskedEntry) {
       client.get("/v1/leaderboards/" + board + "?top=1&around=P3").body, error);
   EXPECT_EQ(byName->rank, 5);
 
+  // 1 and 100 are the bounds of `top`: both answer.
+  const auto hundred = ranked::boardFromJson(client.leaderboard(board, 100).body, error);
+  ASSERT_TRUE(hundred) << error;
+  EXPECT_EQ(hundred->top.size(), 6u);
+  EXPECT_EQ(client.leaderboard(board, 1).status, 200);
   EXPECT_EQ(client.leaderboard(board, 0).status, 400);
   EXPECT_EQ(client.leaderboard(board, 101).status, 400);
   EXPECT_EQ(client.get("/v1/leaderboards/" + board + "?top=ten").status, 400);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -34,6 +35,48 @@ TEST(ScoresSecrets, EveryPartOfAStepSeedCounts) {
   seeds.insert(stepSeed(key, "secreti", "d", "week/1"));
   EXPECT_EQ(seeds.size(), 7u);
   EXPECT_EQ(stepSeed(key, "secret", "id", "week/1"), stepSeed(key, "secret", "id", "week/1"));
+}
+
+// A token is its campaign's only when its hash matches the kept hash whole:
+// one that matches in its first characters and differs later is refused,
+// wherever the difference lies.
+TEST(ScoresSecrets, ATokenMatchesOnlyTheWholeOfItsHash) {
+  const std::string token = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+  const std::string kept = sha256Hex(token);
+  ASSERT_EQ(kept.size(), 64u);
+  const auto differentAt = [&](std::size_t at) {
+    std::string h = kept;
+    h[at] = h[at] == '0' ? '1' : '0';
+    return h;
+  };
+  struct Case {
+    const char* what;
+    std::string storedHash;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"its own hash", kept, true},
+      {"the last character differs", differentAt(63), false},
+      {"the second half differs", differentAt(32), false},
+      {"the ninth character differs", differentAt(8), false},
+      {"the first character differs", differentAt(0), false},
+      {"only its first eight characters", kept.substr(0, 8), false},
+      {"only its first half", kept.substr(0, 32), false},
+      {"one character short", kept.substr(0, 63), false},
+      {"one character more", kept + "0", false},
+      {"the hash in capitals",
+       [&] {
+         std::string h = kept;
+         for (char& ch : h) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+         return h;
+       }(),
+       false},
+      {"nothing kept", "", false},
+      {"another token's hash", sha256Hex(token + "0"), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tokenMatches(token, c.storedHash), c.matches) << c.what;
+  EXPECT_FALSE(tokenMatches("", kept));
+  EXPECT_FALSE(tokenMatches(token.substr(0, 31), kept));
 }
 
 TEST(ScoresSecrets, AStepSourceRepeatsItselfAndKeepsToItsRanges) {
