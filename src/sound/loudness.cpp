@@ -38,10 +38,6 @@ double loudnessOf(double sumOfMeanSquares) {
 
 }  // namespace
 
-double loudnessOfMeanSquare(double meanSquare) {
-  return loudnessOf(2.0 * meanSquare);
-}
-
 double loudnessOverLength(std::span<const float> left, std::span<const float> right,
                           int sampleRate) {
   const std::size_t frames = std::min(left.size(), right.size());

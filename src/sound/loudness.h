@@ -61,9 +61,6 @@ class LoudnessMeter {
 double loudnessOverLength(std::span<const float> left, std::span<const float> right,
                           int sampleRate);
 
-// Loudness of a tone of mean square `meanSquare` in each channel, and back.
-double loudnessOfMeanSquare(double meanSquare);
-
 // The gain that takes a sound of `loudness` to `target`.
 inline float gainFor(double loudness, double target) {
   return static_cast<float>(std::pow(10.0, (target - loudness) / 20.0));

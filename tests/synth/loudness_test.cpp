@@ -52,6 +52,32 @@ TEST(SynthLoudness, MeasuresTonesAsTheStandardDoes) {
   }
 }
 
+// A tone burst in silence tells the meter's blocks apart, where a steady
+// tone cannot. BS.1770 gates over 400 ms blocks every 100 ms: a burst of
+// n x 100 ms (starting on a block's step) lies wholly or partly in n + 3
+// blocks, which hold n blocks' worth of its energy between them, so it
+// reads 10 log10(n / (n + 3)) below its steady loudness.
+TEST(SynthLoudness, ABurstReadsAsTheStandardsBlocksWeighIt) {
+  const double silence = -INFINITY;
+  struct Case {
+    double seconds;  // of the burst at -20 LUFS
+    double integrated;
+  };
+  const Case cases[] = {
+      {0.1, -20 + 10 * std::log10(1.0 / 4)},    // -26.02
+      {0.2, -20 + 10 * std::log10(2.0 / 5)},    // -23.98
+      {0.4, -20 + 10 * std::log10(4.0 / 7)},    // -22.43
+      {1.0, -20 + 10 * std::log10(10.0 / 13)},  // -21.14
+  };
+  for (int rate : {44100, 48000}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.seconds) + " s at " + std::to_string(rate));
+      const std::vector<float> x = tone(rate, {{1.0, silence}, {c.seconds, -20.0}, {1.0, silence}});
+      EXPECT_NEAR(integratedLoudness(x, x, rate), c.integrated, 0.05);
+    }
+  }
+}
+
 TEST(SynthLoudness, SilenceHasNoLoudnessAndAShortSoundOnlyALengthLoudness) {
   const std::vector<float> silent(48000, 0.0f);
   EXPECT_TRUE(std::isinf(integratedLoudness(silent, silent, 48000)));

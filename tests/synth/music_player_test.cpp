@@ -146,6 +146,70 @@ TEST(MusicPlayer, AStoppedPieceIsDoneAtOnceButFadesBeforeItGoes) {
   EXPECT_FALSE(player.sounding());
 }
 
+// A piece stopped while it fades out goes on fading through a pause and a
+// resume, and ends: the resume brings back only what was playing.
+TEST(MusicPlayer, APieceStoppedBeforeAPauseStaysStoppedAfterTheResume) {
+  struct Case {
+    const char* what;
+    int beforePause;  // frames of the fade-out before the pause
+    int paused;       // frames paused
+  };
+  const Case cases[] = {
+      {"paused at once", 0, 10},
+      {"paused midway", kOut / 2, 10},
+      {"paused until silent", kOut / 2, kOut},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MusicPlayer player = withPiece(steadyPiece(4000));
+    player.start(Sound::Intro, true);
+    take(player, kIn);
+    player.stop(Sound::Intro);
+    take(player, c.beforePause);
+    player.pause();
+    take(player, c.paused);
+    player.resume();
+    EXPECT_FALSE(player.playing(Sound::Intro));
+    const std::vector<double> out = take(player, kOut + 1);
+    for (int i = 1; i < kOut; ++i) ASSERT_LE(out[i], out[i - 1]) << "it never rises again, " << i;
+    EXPECT_EQ(out[kOut], 0.0);
+    EXPECT_FALSE(player.sounding());
+  }
+}
+
+// The fades' curves: a raised cosine cubed for the fade-in, squared for the
+// fade-out, so halfway through the fade-in the gain is 1/8 and halfway
+// through the fade-out 1/4.
+TEST(MusicPlayer, EachFadeFollowsItsCurve) {
+  struct Case {
+    const char* what;
+    bool fadeIn;
+    int frames;
+    double gainHalfway;
+  };
+  const Case cases[] = {
+      {"fade-in", true, kIn, 0.125},
+      {"fade-out", false, kOut, 0.25},
+  };
+  const double full = 16384;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MusicPlayer player = withPiece(steadyPiece(8000));
+    player.start(Sound::Intro, true);
+    if (!c.fadeIn) {
+      take(player, kIn + 10);
+      player.stop(Sound::Intro);
+    }
+    const std::vector<double> out = take(player, c.frames);
+    EXPECT_NEAR(out[c.frames / 2] / full, c.gainHalfway, 1e-4);
+    // A quarter of the way: the curve's own figure too, (1/2 - sqrt(2)/4)^n
+    // of the way in, (1/2 + sqrt(2)/4)^n a quarter of the way out.
+    const double quarter =
+        c.fadeIn ? std::pow(0.5 - std::sqrt(2.0) / 4, 3) : std::pow(0.5 + std::sqrt(2.0) / 4, 2);
+    EXPECT_NEAR(out[c.frames / 4] / full, quarter, 1e-4);
+  }
+}
+
 TEST(MusicPlayer, APauseHoldsThePlaceAndTheResumeGoesOnFromThere) {
   MusicPlayer player = withPiece(countingPiece(0, 8000));
   player.start(Sound::Intro, true);
