@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "screens/advisor/advisor_hint.h"
 #include "screens/election/count_screen.h"
 #include "screens/election/debrief_screen.h"
+#include "screens/election/winner_banner.h"
 #include "screens_support.h"
 #include "sim/core/autoplay.h"
 #include "sim/ledger/story.h"
@@ -70,6 +72,12 @@ TEST(Debrief, BackAndTheBackKeyReturnToACountThatIsOver) {
     const auto& count = *dynamic_cast<CountScreen*>(game.app().screen());
     EXPECT_TRUE(count.sharesShown());
     EXPECT_TRUE(count.verdictShown());
+    EXPECT_TRUE(count.banner().whole());
+    // The verdict typed once already: now it shows whole.
+    const auto* verdict =
+        dynamic_cast<const AdvisorHint*>(game.app().screen()->findVisible("advisor"));
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_GE(verdict->typed(), verdict->typedText().length());
   }
 }
 

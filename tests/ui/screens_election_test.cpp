@@ -12,6 +12,7 @@
 #include "screens/election/count_screen.h"
 #include "screens/election/result_screen.h"
 #include "screens/election/voting_screen.h"
+#include "screens/election/winner_banner.h"
 #include "screens/layout/count_layout.h"
 #include "screens/layout/result_layout.h"
 #include "screens/select_game_screen.h"
@@ -371,6 +372,34 @@ TEST(Count, TheVerdictComesAtFrame315WithTheLeaderboardControl) {
   ASSERT_NE(leaderboard, nullptr);
   EXPECT_TRUE(leaderboard->hitArea.contains(layout::kCountLeaderboard[2].centre))
       << "below the flower party's column";
+}
+
+// The banner names the winner once the counters have stopped, and is whole
+// within 30 frames of it; equal tallies rank the higher party number first.
+TEST(Count, TheBannerNamesTheWinnerOnceTheCountersStop) {
+  struct Case {
+    double a, b, c;
+    int winner;
+  };
+  for (const Case k :
+       {Case{40000000, 30000000, 20000000, 1}, Case{45000000, 45120000, 9880000, 2},
+        Case{10000000, 20000000, 30000000, 3}, Case{30000000, 30000000, 30000000, 3}}) {
+    SCOPED_TRACE(k.winner);
+    HeadlessGame game(countOf(k.a, k.b, k.c));
+    const std::string name = "winner-" + std::to_string(k.winner);
+    ASSERT_EQ(game.run(wait(kCountFrames - 1)), 0);
+    EXPECT_EQ(game.app().screen()->findVisible(name), nullptr) << "before the counters stop";
+    ASSERT_EQ(game.run(wait(1)), 0);
+    ASSERT_TRUE(count(game).sharesShown());
+    EXPECT_NE(game.app().screen()->findVisible(name), nullptr);
+    EXPECT_EQ(count(game).banner().winner(), k.winner);
+    ASSERT_EQ(game.run(wait(29)), 0);
+    EXPECT_TRUE(count(game).banner().whole());
+    for (int p = 1; p <= kParties; ++p) {
+      if (p == k.winner) continue;
+      EXPECT_EQ(game.app().screen()->findVisible("winner-" + std::to_string(p)), nullptr);
+    }
+  }
 }
 
 TEST(Count, TheBackControlWaitsForTheVerdictTheBackKeyDoesNot) {

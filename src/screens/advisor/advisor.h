@@ -18,6 +18,7 @@ struct AdvisorRequest {
   int atext = 0;
   int code = -1;
   int slot = 0;
+  bool whole = false;  // a count text shown whole at once, not typed out
 };
 
 // Opens a hint (`showManager`). For a success chance it first picks the
@@ -26,7 +27,8 @@ struct AdvisorRequest {
 // target. Sets `showm`; the hint sets it back to 0 when it closes.
 Object& showManager(Screen& screen, GameContext& context, AdvisorRequest request);
 
-// Sets `showm` to 4 and opens the panel typing text[6, entry].
-Object& openAdvisorText(Screen& screen, GameContext& context, int entry);
+// Sets `showm` to 4 and opens the panel typing text[6, entry], or showing it
+// whole at once.
+Object& openAdvisorText(Screen& screen, GameContext& context, int entry, bool whole = false);
 
 }  // namespace tw

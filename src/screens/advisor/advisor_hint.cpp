@@ -13,6 +13,10 @@ AdvisorHint::AdvisorHint(GameContext& context, AdvisorRequest request)
   delay_.start(kDelayFrames);
   if (request_.showm == 2) typed_.setText(ctx_.text.at(key::typeExplanation(request_.ntext - 4)));
   if (request_.showm == 4) typed_.setText(ctx_.text.at(key::countText(request_.ntext)));
+  if (request_.whole) {
+    delay_.stop();
+    shown_ = typed_.length();
+  }
 }
 
 void AdvisorHint::step() {
@@ -96,8 +100,8 @@ Object& showManager(Screen& screen, GameContext& context, AdvisorRequest request
   return screen.add<AdvisorHint>(context, request);
 }
 
-Object& openAdvisorText(Screen& screen, GameContext& context, int entry) {
-  return showManager(screen, context, {.showm = 4, .ntext = entry});
+Object& openAdvisorText(Screen& screen, GameContext& context, int entry, bool whole) {
+  return showManager(screen, context, {.showm = 4, .ntext = entry, .whole = whole});
 }
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include "screens/campaign_screens.h"
 #include "screens/election/count_rules.h"
 #include "screens/election/global_board.h"
+#include "screens/election/winner_banner.h"
 #include "screens/layout/common_layout.h"
 #include "screens/layout/count_layout.h"
 #include "screens/leaderboard_overlay.h"
@@ -74,19 +75,25 @@ void CountScreen::enter() {
     debrief_->captionOffset = {17, 1};
     debrief_->visible = false;
   }
+  // Under the advisor and the leaderboard's views.
+  banner_ = &add<WinnerBanner>(ctx, c.kondisi / 100);
+  if (again) banner_->show(true);
   overlay_ = &add<LeaderboardOverlay>(ctx);
   if (ctx.ranked && ctx.ranked->playing()) globalBoard_ = &add<GlobalBoard>(ctx);
   if (!again) openAdvisorText(*this, ctx, key::kCountOpeningEntry);
+  verdictWhole_ = again;
 }
 
 void CountScreen::update() {
   overlay_->follow();
   if (globalBoard_) globalBoard_->follow();
   for (int p = 1; p <= kParties; ++p) counters_[p].step();
+  if (!banner_->visible && sharesShown()) banner_->show(false);
   if (verdict_.step()) {
     verdictShown_ = true;
     if (Object* opening = find("advisor")) remove(*opening);
-    openAdvisorText(*this, ctx, verdictEntry(ctx.campaign));
+    // Typed out the first time; whole when the count is entered again.
+    openAdvisorText(*this, ctx, verdictEntry(ctx.campaign), verdictWhole_);
     if (leaderboard_) leaderboard_->visible = true;
     if (debrief_) debrief_->visible = true;
   }

@@ -12,6 +12,7 @@ namespace tw {
 class Button;
 class LeaderboardOverlay;
 class GlobalBoard;
+class WinnerBanner;
 
 class CountScreen : public GameScreen {
  public:
@@ -32,6 +33,8 @@ class CountScreen : public GameScreen {
   // The verdict is in (frame 315): the back control acts, the leaderboard
   // and debrief controls show.
   bool verdictShown() const { return verdictShown_; }
+  // The banner naming the winner, shown once the counters have stopped.
+  const WinnerBanner& banner() const { return *banner_; }
 
  private:
   void tapLeaderboard();
@@ -41,6 +44,8 @@ class CountScreen : public GameScreen {
   FrameTimer counters_[4];
   FrameTimer verdict_;
   bool verdictShown_ = false;
+  bool verdictWhole_ = false;  // the count entered again: the verdict shows whole
+  WinnerBanner* banner_ = nullptr;
   Button* leaderboard_ = nullptr;
   Button* debrief_ = nullptr;
   LeaderboardOverlay* overlay_ = nullptr;

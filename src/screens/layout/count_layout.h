@@ -16,6 +16,8 @@ inline constexpr double kCountLogoY = 176, kCountLogoSize = 56;
 inline constexpr double kCountNameY = 224;
 inline constexpr double kCountCounterY = 268;
 inline constexpr double kCountShareY = 320;
+// The winner's banner, across its band over its name.
+inline constexpr Point kWinnerBannerSize{266, 46};
 // Narrow enough for a 4:3 display, which shows x 53 to 907.
 inline constexpr Rect kAbstainersBand{70, 364, 820, 38};
 inline constexpr double kSubmitCaptionY = 416;

@@ -52,5 +52,7 @@ constexpr TextKey typeInSentence(int type) {
 inline constexpr TextKey kRaceCountLegend{9, 54};
 inline constexpr TextKey kOwnVotersPlus{9, 55};
 inline constexpr TextKey kFromReputation{9, 56};
+// The count's banner after the winner's name: "ARROW PARTY WINS!".
+inline constexpr TextKey kWinnerBannerWins{9, 57};
 
 }  // namespace tw::key
