@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "sim/core/agenda_types.h"
 #include "text/keys/keys_common.h"
 #include "text/keys/keys_planner.h"
 
@@ -14,13 +15,11 @@ std::string percent(double value) {
 }  // namespace
 
 bool hasChanceHint(int code) {
-  return (code >= 27 && code <= 40) || (code >= 42 && code <= 44) || (code >= 60 && code <= 65);
+  return isEstimatedCode(code);
 }
 
 int sentenceForm(int code) {
-  const bool canBeCaught =
-      (code >= 30 && code <= 38) || (code >= 42 && code <= 44) || (code >= 63 && code <= 65);
-  return canBeCaught ? 3 : 1;
+  return isDetectableCode(code) ? 3 : 1;
 }
 
 std::string chanceSentence(const TextTable& text, int form, int category, double success,

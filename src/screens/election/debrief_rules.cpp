@@ -30,7 +30,7 @@ std::string targetWords(const Campaign& c, const LedgerEntry& e, const TextTable
   if (e.target == c.selparty) return text.at(key::kAgainstYou);
   if (isParty(e.target)) return text.at(key::kAgainst) + text.at(key::partyInSentence(e.target));
   // The debate of level 2 takes on both rivals at once.
-  if (isActionCode(e.code) && codeType(e.code) == 9) return text.at(key::kAgainstBothRivals);
+  if (isCodeOf(e.code, agenda::kDebate)) return text.at(key::kAgainstBothRivals);
   return "";
 }
 

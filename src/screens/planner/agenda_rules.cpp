@@ -5,29 +5,6 @@
 
 namespace tw {
 
-namespace {
-// First agenda type of categories 1..5 (advertising, campaign, strategy,
-// management, funds) and the end of the last one.
-constexpr int kFirstType[] = {0, 0, 4, 10, 15, 19, kAgendaTypes};
-constexpr int kHijackPartyElite = 13;
-
-bool isCategory(int category) {
-  return category >= 1 && category <= kCategories;
-}
-}  // namespace
-
-int firstTypeOfCategory(int category) {
-  return isCategory(category) ? kFirstType[category] : 0;
-}
-
-int typesInCategory(int category) {
-  return isCategory(category) ? kFirstType[category + 1] - kFirstType[category] : 0;
-}
-
-int levelsOfType(int type) {
-  return type == kHijackPartyElite ? 2 : 3;
-}
-
 int agendaTypeOf(int category, int position) {
   return firstTypeOfCategory(category) + position - 1;
 }

@@ -3,15 +3,10 @@
 // narrow down to an agenda code, and how a price is written.
 #include <string>
 
+#include "sim/core/agenda_types.h"
+
 namespace tw {
 
-inline constexpr int kCategories = 5;
-
-// The first agenda type of category 1..5 and how many types it holds.
-int firstTypeOfCategory(int category);
-int typesInCategory(int category);
-// Levels of an agenda type: 2 for the party-elite hijack, else 3.
-int levelsOfType(int type);
 // The agenda type of the t-th type (from 1) of a category.
 int agendaTypeOf(int category, int position);
 // The code of a row: 3 x type + (level - 1).

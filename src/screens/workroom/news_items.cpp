@@ -55,20 +55,20 @@ struct Deed {
 
 bool caughtDeed(int code, Deed& deed) {
   struct Row {
-    int firstCode;
+    int type;
     TextKey verb;
     Colour colour;
   };
   static constexpr Row kCaught[] = {
-      {63, key::kNewsCaughtInTheAct, kYellow},      // corruption
-      {42, key::kNewsCaughtInTheAct, kMagenta},     // money politics
-      {33, key::kNewsCaughtInTheAct, kGreen},       // black campaign
-      {30, key::kNewsCaughtManipulating, kYellow},  // fake survey
-      {36, key::kNewsCaughtManipulating, kYellow},  // uproar news
-      {60, key::kNewsFundsGrew, kOlive},            // take from companies
+      {agenda::kCorruption, key::kNewsCaughtInTheAct, kYellow},
+      {agenda::kMoneyPolitics, key::kNewsCaughtInTheAct, kMagenta},
+      {agenda::kBlackCampaign, key::kNewsCaughtInTheAct, kGreen},
+      {agenda::kFakeSurvey, key::kNewsCaughtManipulating, kYellow},
+      {agenda::kUproarNews, key::kNewsCaughtManipulating, kYellow},
+      {agenda::kTakeFromCompanies, key::kNewsFundsGrew, kOlive},
   };
   for (const Row& row : kCaught)
-    if (code >= row.firstCode && code <= row.firstCode + 2) {
+    if (isCodeOf(code, row.type)) {
       deed = {row.verb, codeType(code), row.colour};
       return true;
     }
@@ -89,11 +89,11 @@ void addPartyEvents(const Campaign& c, const TextTable& text, int week,
         items.push_back({joined({party, text.at(deed.verb),
                                  bracketed(text.at(key::agendaTypeName(deed.agendaType)))}),
                          kWhite, labelColour(c, p), deed.colour});
-      } else if (flag == kFlagSuccess && code >= 54 && code <= 56) {  // national convention
+      } else if (flag == kFlagSuccess && isCodeOf(code, agenda::kNationalConvention)) {
         items.push_back({joined({party, text.at(key::kNewsHeldConvention),
                                  bracketed(text.at(key::agendaTypeName(codeType(code))))}),
                          kWhite, labelColour(c, p), kTeal});
-      } else if (flag == kFlagSuccess && (code == 39 || code == 40)) {  // hijack party elite
+      } else if (flag == kFlagSuccess && isCodeOf(code, agenda::kHijackPartyElite)) {
         // The targets are not kept in the saved game: after a load the
         // target of an earlier week is no longer known.
         const int target = c.targetparty[p][v];

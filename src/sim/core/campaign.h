@@ -6,20 +6,19 @@
 // 1..55).
 #include <cstdint>
 
+#include "sim/core/agenda_types.h"
+
 namespace tw {
 
 inline constexpr int kParties = 3;
 inline constexpr int kWeeks = 10;
 inline constexpr int kColumns = 12;  // week columns 1..11
 inline constexpr int kSlots = 55;
-inline constexpr int kAgendaTypes = 22;
-inline constexpr int kCodes = 66;  // agenda codes 0..65
 inline constexpr int kFocuses = 20;
 inline constexpr int kManagers = 16;
 
 inline constexpr int kNotPlanned = -1;
 inline constexpr int kManagersChoice = 99;
-inline constexpr int kNoCode = 41;  // hijack has no level 3
 
 // Outcome flags of a slot.
 inline constexpr int kFlagUnresolved = -1;
@@ -148,29 +147,6 @@ ActionTable& agTable(Campaign& c, int type);
 // Manager multiplier in force for party 1..3 and perk k (0..15).
 inline double managerMultiplier(const Campaign& c, int party, int k) {
   return c.mng[(party - 1) * kManagers + k][0];
-}
-
-// Agenda code helpers: code = 3 x type + (level - 1).
-constexpr int codeType(int code) {
-  return code / 3;
-}
-constexpr int codeLevel(int code) {
-  return 1 + code % 3;
-}
-constexpr int makeCode(int type, int level) {
-  return 3 * type + level - 1;
-}
-constexpr bool isActionCode(int code) {
-  return code >= 0 && code < kCodes && code != kNoCode;
-}
-
-// Whether a code's action goes at the slot's target: a black campaign, an
-// elite hijack and the one-on-one debates (the debate of level 2 takes on
-// both rivals at once).
-constexpr bool isAimedCode(int code) {
-  if (!isActionCode(code)) return false;
-  const int type = codeType(code);
-  return type == 11 || type == 13 || (type == 9 && codeLevel(code) != 2);
 }
 
 // The two rivals of a party, in ascending party order.

@@ -25,12 +25,6 @@ double corruptionFactor(const Campaign& c, int p) {
   return f > 0 ? f : 1;
 }
 
-// Debates, the dirty strategies and the two risky fund raisers carry a risk
-// worth estimating; every other code is sure to work and stay unnoticed.
-constexpr bool isEstimated(int code) {
-  return (code >= 27 && code <= 40) || (code >= 42 && code <= 44) || (code >= 60 && code <= 65);
-}
-
 // The estimate for any source of chance; the game's own generator gets an
 // instance of its own whose draws need no virtual call.
 template <class Source>
@@ -40,7 +34,9 @@ void estimate(Campaign& c, Source& rng, int code, int n, int p) {
   rivalsOf(p, r1, r2);
   // Only a rival is a target; anything else (0 included) has none chosen yet.
   if (c.targetparty[p][n] != r1 && c.targetparty[p][n] != r2) aimAtRival(c, rng, p, n);
-  if (!isEstimated(code)) {
+  // Debates, the dirty strategies and the two risky fund raisers carry a risk worth
+  // estimating; every other code is sure to work and stay unnoticed.
+  if (!isEstimatedCode(code)) {
     c.chance[1][n] = c.chance[2][n] = 100;
     return;
   }
@@ -53,73 +49,58 @@ void estimate(Campaign& c, Source& rng, int code, int n, int p) {
   const double w2 = c.kpk[c.cw];
   const auto m = [&](int perk) { return managerMultiplier(c, p, perk); };
 
-  switch (code) {
-    case 27:
-      chance1 = debateOdds(e - c.elite[t] + 500, 2500);
+  // By type, then by level (index 0..2).
+  const int level = codeLevel(code) - 1;
+  switch (codeType(code)) {
+    case agenda::kDebate:
+      if (level == 0) {
+        chance1 = debateOdds(e - c.elite[t] + 500, 2500);
+      } else if (level == 1) {
+        chance1 =
+            debateOdds(e - c.elite[r1] + 400, 1600) * debateOdds(e - c.elite[r2] + 400, 1600) / 100;
+      } else {
+        chance1 = debateOdds(l - c.leader[t] + 400, 1600);
+      }
       break;
-    case 28:
-      chance1 =
-          debateOdds(e - c.elite[r1] + 400, 1600) * debateOdds(e - c.elite[r2] + 400, 1600) / 100;
-      break;
-    case 29:
-      chance1 = debateOdds(l - c.leader[t] + 400, 1600);
-      break;
-    case 30:
-    case 31:
-    case 32: {  // fake survey
+    case agenda::kFakeSurvey: {
       const double swing[] = {15, 10, 5}, weight[] = {0.75, 1, 1.5};
-      const int i = code - 30;
-      chance1 = (e / 10 + rng.uniform(-swing[i], swing[i])) * weight[i] * m(2);
+      chance1 = (e / 10 + rng.uniform(-swing[level], swing[level])) * weight[level] * m(2);
       chance2 = w1 * chance1;
       break;
     }
-    case 33:  // black campaign
-      chance1 = (k / 10 + rng.uniform(-15, 15)) * 0.75 * m(8);
+    case agenda::kBlackCampaign:
+      if (level == 0)
+        chance1 = (k / 10 + rng.uniform(-15, 15)) * 0.75 * m(8);
+      else if (level == 1)
+        chance1 = (k * e / 10000 + rng.uniform(-10, 10)) * 1 * m(8);
+      else
+        chance1 = (k * e * l / 10000000 + rng.uniform(-5, 5)) * 1.5 * m(8);
       chance2 = w1 * chance1;
       break;
-    case 34:
-      chance1 = (k * e / 10000 + rng.uniform(-10, 10)) * 1 * m(8);
-      chance2 = w1 * chance1;
-      break;
-    case 35:
-      chance1 = (k * e * l / 10000000 + rng.uniform(-5, 5)) * 1.5 * m(8);
-      chance2 = w1 * chance1;
-      break;
-    case 36:
-    case 37:
-    case 38: {  // uproar news
+    case agenda::kUproarNews: {
       const double weight[] = {0.75, 1, 1.25};
-      chance1 = k * e / 10000 * weight[code - 36];
+      chance1 = k * e / 10000 * weight[level];
       chance2 = w1 * chance1;
       break;
     }
-    case 39:  // hijack party elite
-      chance1 = l * e / 10000 * 1 * m(6);
+    case agenda::kHijackPartyElite:
+      chance1 = l * e / 10000 * (level == 0 ? 1 : 1.25) * m(6);
       break;
-    case 40:
-      chance1 = l * e / 10000 * 1.25 * m(6);
-      break;
-    case 42:
-    case 43:
-    case 44: {  // money politics
+    case agenda::kMoneyPolitics: {
       const double weight[] = {0.75, 1.15, 1.25};
-      chance1 = k * e / 10000 * weight[code - 42];
+      chance1 = k * e / 10000 * weight[level];
       chance2 = w1 * chance1;
       break;
     }
-    case 60:
-    case 61:
-    case 62: {  // take from companies: higher levels risk more
-      const double low = -5.0 * (code - 59);
+    case agenda::kTakeFromCompanies: {  // higher levels risk more
+      const double low = -5.0 * (level + 1);
       chance1 = (l / 1000 * e / 1000 * m(11) + rng.uniform(low, 5) / 100) * 100;
       break;
     }
-    case 63:
-    case 64:
-    case 65: {  // corruption; the devil helps only levels 1, 2
+    case agenda::kCorruption: {  // the devil helps only levels 1, 2
       const double weight[] = {1, 0.85, 0.7};
-      const double perk = code == 65 ? 1 : m(15);
-      chance1 = l / 1000 * e / 1000 * weight[code - 63] / corruptionFactor(c, p) * 100 * perk;
+      const double perk = level == 2 ? 1 : m(15);
+      chance1 = l / 1000 * e / 1000 * weight[level] / corruptionFactor(c, p) * 100 * perk;
       chance2 = chance1 * w2 + rng.uniform(-5, 5);
       break;
     }

@@ -59,7 +59,7 @@ void scAI(Campaign& c, Random& rng, int p, int n) {
 int scManagerChoice(Campaign& c, Random& rng, int p) {
   const int manager = p >= 1 && p <= kParties ? c.selmanager[p] : 0;
   // Without a manager there is no speciality: the free door-to-door visit.
-  if (manager < 1 || manager > kManagers) return makeCode(4, 1);
+  if (manager < 1 || manager > kManagers) return makeCode(agenda::kDoorToDoor, 1);
   const std::vector<int>& codes = kManagerCodes[manager];
   return pickFrom(rng, codes.data(), static_cast<int>(codes.size()));
 }

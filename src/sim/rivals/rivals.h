@@ -23,8 +23,4 @@ int scManagerChoice(Campaign& c, Random& rng, int p);
 // planner's selections.
 void pressManagersChoice(Campaign& c, Random& rng);
 
-// Planner category (1..5) and position within it (1..) of an agenda code.
-int categoryOfCode(int code);
-int positionOfCode(int code);
-
 }  // namespace tw
