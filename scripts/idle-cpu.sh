@@ -2,7 +2,8 @@
 # Measures what the game costs while the player thinks: it plays the game in
 # a real X11 window (a virtual display of its own under Xvfb, with openbox),
 # walks to a screen by script, lets it settle, and prints the game's CPU time
-# over 20 seconds as a percentage of one core (and the X server's beside it).
+# over 20 seconds as a percentage of one core (and the X server's beside it),
+# then the game's resident memory at the end of the measurement (rss N MB).
 # A measurement, not a test: the test command does not run it.
 #
 # Usage: scripts/idle-cpu.sh [--screen NAME] [--renderer R] [--seconds N]
@@ -15,6 +16,8 @@
 #   --shot      a picture of the display at the end of the measurement
 #   --game      the game to measure (default build/release/tenweeks, built
 #               if missing)
+#   --display   the X display number to start Xvfb on (default: the first
+#               free one from :90)
 # As root it installs the Debian packages it needs (xvfb, openbox, xdotool,
 # imagemagick); otherwise it prints the apt-get line and stops with status 1.
 set -euo pipefail
@@ -26,6 +29,7 @@ seconds=20
 script=""
 shot=""
 game=build/release/tenweeks
+display=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screen=$2; shift 2 ;;
@@ -34,6 +38,7 @@ while [ $# -gt 0 ]; do
     --script) script=$2; shift 2 ;;
     --shot) shot=$2; shift 2 ;;
     --game) game=$2; shift 2 ;;
+    --display) display=$2; shift 2 ;;
     *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2; exit 2 ;;
   esac
 done
@@ -131,14 +136,21 @@ last=$(awk '{ if ($1 + 0 > n) n = $1 + 0 } END { print n + 0 }' "$walk")
 echo "$last shot reached" >> "$walk"
 
 # ---- A display of our own ----
-display=""
-for n in $(seq 90 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=":$n"
-    break
+if [ -n "$display" ]; then
+  case "$display" in :*) ;; *) display=":$display" ;; esac
+  if [ -e "/tmp/.X${display#:}-lock" ]; then
+    echo "idle-cpu: display $display is in use" >&2
+    exit 1
   fi
-done
-[ -n "$display" ] || { echo "idle-cpu: no free X display number" >&2; exit 1; }
+else
+  for n in $(seq 90 190); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      display=":$n"
+      break
+    fi
+  done
+  [ -n "$display" ] || { echo "idle-cpu: no free X display number" >&2; exit 1; }
+fi
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp > /dev/null 2>&1 &
 xvfb=$!
 pids+=("$xvfb")
@@ -180,6 +192,8 @@ sleep "$seconds"
 game1=$(cpu_ticks "$game_pid")
 x1=$(cpu_ticks "$xvfb")
 t1=$(date +%s.%N)
+rss_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status" 2> /dev/null || echo 0)
+peak_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game_pid/status" 2> /dev/null || echo 0)
 [ -n "$shot" ] && DISPLAY=$display import -window root "$shot"
 kill -0 "$game_pid" 2> /dev/null || { echo "idle-cpu: the game stopped while measured" >&2; exit 1; }
 
@@ -191,3 +205,4 @@ awk -v g=$((game1 - game0)) -v x=$((x1 - x0)) -v hz="$hz" -v t0="$t0" -v t1="$t1
     printf "%s, %s renderer: %.1f%% of one core over %.0f s (the X server: %.1f%%)\n",
       what, r, 100 * g / hz / s, s, 100 * x / hz / s
   }'
+echo "rss $(((rss_kb + 512) / 1024)) MB (the most since the start: $(((peak_kb + 512) / 1024)) MB)"
