@@ -455,11 +455,44 @@ bool App::showIfChanged() {
   }
   const std::uint64_t look = canvas_->fingerprint([this] { drawScene(); });
   if (!redrawNeeded_ && look == shownLook_) return false;
+  // Until what the frame draws is ready, the display keeps the frame it has.
+  if (!prepareFrame()) {
+    redrawNeeded_ = true;
+    return false;
+  }
   render();
   present();
   shownLook_ = look;
   redrawNeeded_ = false;
   return true;
+}
+
+bool App::prepareFrame() {
+  constexpr double kSliceMs = 4;          // of a 16.7 ms frame
+  constexpr double kLongestHoldMs = 500;  // then drawn with the rest made on the spot
+  const auto draw = [this] { drawScene(); };
+  bool ready = canvas_->prepare(draw);
+  if (!ready) {
+    canvas_->continuePreparation(kSliceMs);
+    ready = canvas_->prepare(draw);
+  }
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  if (ready) {
+    holdingSince_ = 0;
+    return true;
+  }
+  if (holdingSince_ == 0) holdingSince_ = now;
+  const double held = static_cast<double>(now - holdingSince_) * 1000.0 /
+                      static_cast<double>(SDL_GetPerformanceFrequency());
+  if (held < kLongestHoldMs) return false;
+  holdingSince_ = 0;
+  return true;
+}
+
+void App::prepareFully() {
+  const auto draw = [this] { drawScene(); };
+  while (!canvas_->prepare(draw)) canvas_->finishPreparation();
+  canvas_->finishPreparation();
 }
 
 void App::present() {
@@ -619,6 +652,9 @@ bool App::interactivePass() {
   // it would look different from the one on display: a screen at rest
   // costs a step a frame, not a drawing.
   if ((steps > 0 || redrawNeeded_) && !quit_) showIfChanged();
+  // What is asked for ahead (a panel's contents while it grows) is made in
+  // what the frame leaves.
+  if (canvas_->preparationOutstanding()) canvas_->continuePreparation(2);
   return !quit_;
 }
 
@@ -639,7 +675,9 @@ int App::runInteractive(const std::vector<ScriptEvent>& script, const std::strin
     // Then sleep until the next step is due; input wakes the loop at once
     // and is handled before that step. Waking up to a millisecond late
     // costs nothing: the time is counted and the step still runs.
-    const double due = secondsToNextStep();
+    double due = secondsToNextStep();
+    // Preparation under way: back soon for what the worker has made.
+    if (canvas_->preparationOutstanding() || holdingSince_) due = std::min(due, 0.002);
     SDL_Event e;
     if (due > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(due * 1000))))
       handleEvent(e);

@@ -94,6 +94,9 @@ class App {
   // another word): the screen saves as it would for a closed window and the
   // settings are written, but the game goes on.
   void pageHidden();
+  // Makes ready, as the window's loop does off the frame, everything the
+  // next frame draws and what open panels will draw, waiting for it all.
+  void prepareFully();
   // Writes the drawn frame as a PNG; false on failure.
   bool saveShot(const std::string& path);
 
@@ -131,6 +134,10 @@ class App {
   // Draws and shows the frame unless it would look like the one on
   // display; true when it did.
   bool showIfChanged();
+  // Prepares what the frame will draw, for a slice of time; true when it
+  // is all ready (or has been waited for long enough: what is missing is
+  // then made on the spot).
+  bool prepareFrame();
   void showMessage(const std::string& m);
   void dismissMessage();
   // Writes the settings; the first failure of a run of failures is shown.
@@ -206,8 +213,9 @@ class App {
   long fingerDown_ = -1;  // the finger being followed; other fingers are ignored
   double firstFrameMs_ = 0;
   long framesShown_ = 0;
-  std::uint64_t shownLook_ = 0;  // the fingerprint of the frame on display
-  bool redrawNeeded_ = true;     // the window needs drawing whatever the frame looks like
+  std::uint64_t shownLook_ = 0;     // the fingerprint of the frame on display
+  bool redrawNeeded_ = true;        // the window needs drawing whatever the frame looks like
+  std::uint64_t holdingSince_ = 0;  // the counter when a frame began waiting for its preparation
 };
 
 }  // namespace tw

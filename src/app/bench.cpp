@@ -120,7 +120,7 @@ const std::vector<BenchState>& benchStates() {
 }
 
 struct Figures {
-  double min = 0, median = 0, p99 = 0;
+  double min = 0, median = 0, p99 = 0, max = 0;
 };
 
 Figures summarise(std::vector<double> ms) {
@@ -129,7 +129,7 @@ Figures summarise(std::vector<double> ms) {
   auto at = [&](double q) {
     return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * (ms.size() - 1) + 0.5))];
   };
-  return {ms.front(), at(0.5), at(0.99)};
+  return {ms.front(), at(0.5), at(0.99), ms.back()};
 }
 
 }  // namespace
@@ -147,6 +147,7 @@ int runBenchFrames(const AppOptions& given) {
         (std::filesystem::temp_directory_path(ec) / "tenweeks-bench-XXXXXX").string();
     if (mkdtemp(pattern.data())) tempDir = o.dataDir = pattern;
   }
+  bool met = false;
   {
     App app(o);
     if (!app.ok()) {
@@ -159,9 +160,15 @@ int runBenchFrames(const AppOptions& given) {
     app.present();
     const double first = app.firstFrameMs();
 
-    std::printf("%-14s %8s %8s %9s %8s\n", "screen", "first ms", "min ms", "median ms", "p99 ms");
-    double worst = 0;
-    std::string worstName;
+    std::printf("%-14s %8s %8s %9s %8s %8s\n", "screen", "first ms", "min ms", "median ms",
+                "p99 ms", "max ms");
+    struct Worst {
+      double ms = 0;
+      std::string name;
+      void take(double t, const char* n) {
+        if (t > ms) ms = t, name = n;
+      }
+    } worstFirst, worstFrame;
     // Enters the state afresh: the screen, then its taps.
     auto enter = [&app](const BenchState& state) {
       if (state.prepare)
@@ -193,11 +200,17 @@ int runBenchFrames(const AppOptions& given) {
       double firstMs = -1;
       for (int f = 0;
            f < kFramesPerScreen * 2 && static_cast<int>(samples.size()) < kFramesPerScreen; ++f) {
+        // A frame is its step and its drawing; what it draws is prepared
+        // between the two, off the frame, as the window's loop prepares it
+        // (on the worker and in the time the frames leave).
         const double t0 = threadCpuMs();
         app.tick();
+        const double stepped = threadCpuMs() - t0;
+        app.prepareFully();
+        const double t1 = threadCpuMs();
         app.render();
         app.present();
-        const double t = threadCpuMs() - t0;
+        const double t = stepped + threadCpuMs() - t1;
         if (firstMs < 0) firstMs = t;
         // A screen that moved on is entered again; that frame is not counted.
         if (app.currentScreen() != id) {
@@ -207,21 +220,21 @@ int runBenchFrames(const AppOptions& given) {
         }
       }
       const Figures fig = summarise(samples);
-      std::printf("%-14s %8.2f %8.2f %9.2f %8.2f\n", row.name, firstMs, fig.min, fig.median,
-                  fig.p99);
-      if (fig.p99 > worst) {
-        worst = fig.p99;
-        worstName = row.name;
-      }
+      std::printf("%-14s %8.2f %8.2f %9.2f %8.2f %8.2f\n", row.name, firstMs, fig.min, fig.median,
+                  fig.p99, fig.max);
+      worstFirst.take(firstMs, row.name);
+      worstFrame.take(std::max(firstMs, fig.max), row.name);
     }
-    const bool met = first <= kFirstFrameGoalMs && worst < kFrameGoalMs;
+    met =
+        first <= kFirstFrameGoalMs && worstFirst.ms < kFrameGoalMs && worstFrame.ms < kFrameGoalMs;
     std::printf(
-        "summary: first frame %.1f ms (goal %.0f), worst p99 frame %.2f ms on %s (goal %.0f): %s\n",
-        first, kFirstFrameGoalMs, worst, worstName.c_str(), kFrameGoalMs,
-        met ? "goals met" : "goals missed");
+        "summary: worst first frame %.2f ms, worst frame %.2f ms (goal under %.0f; on %s and %s); "
+        "start to first frame %.1f ms (goal %.0f): %s\n",
+        worstFirst.ms, worstFrame.ms, kFrameGoalMs, worstFirst.name.c_str(),
+        worstFrame.name.c_str(), first, kFirstFrameGoalMs, met ? "goals met" : "GOALS MISSED");
   }
   if (!tempDir.empty()) std::filesystem::remove_all(tempDir, ec);
-  return 0;
+  return met ? 0 : 1;
 }
 
 }  // namespace tw

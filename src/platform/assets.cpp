@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/raster_worker.h"
+
 namespace tw {
 namespace {
 
@@ -46,40 +48,6 @@ std::string rootAttribute(std::string_view svg, std::string_view attr) {
   return {};
 }
 
-// Desaturates and dims an RGBA surface in place.
-void makeInactive(SDL_Surface* s) {
-  SDL_Surface* rgba = s;
-  if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch);
-    for (int x = 0; x < rgba->w; ++x) {
-      Uint8 r, g, b, a;
-      SDL_GetRGBA(row[x], rgba->format, &r, &g, &b, &a);
-      const double grey = 0.299 * r + 0.587 * g + 0.114 * b;
-      auto dim = [&](Uint8 c) { return static_cast<Uint8>((0.25 * c + 0.75 * grey) * 0.6); };
-      row[x] = SDL_MapRGBA(rgba->format, dim(r), dim(g), dim(b), a);
-    }
-  }
-  if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-}
-
-// Multiplies the colours of an ARGB8888 surface by a tint, as colour
-// modulation would.
-void tintPixels(SDL_Surface* s, Colour tint) {
-  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      const Uint32 p = row[x];
-      const Uint32 r = ((p >> 16) & 255) * tint.r / 255;
-      const Uint32 g = ((p >> 8) & 255) * tint.g / 255;
-      const Uint32 b = (p & 255) * tint.b / 255;
-      row[x] = (p & 0xFF000000u) | r << 16 | g << 8 | b;
-    }
-  }
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-}
-
 }  // namespace
 
 Point svgDesignSize(std::string_view svg) {
@@ -103,6 +71,7 @@ Assets::Assets(SDL_Renderer* renderer, std::string artDir)
     : renderer_(renderer), dir_(std::move(artDir)) {}
 
 Assets::~Assets() {
+  worker_.reset();  // before the pictures it may still be reading
   for (auto& [key, raster] : rasters_) {
     if (raster.texture) SDL_DestroyTexture(raster.texture);
     if (raster.surface) SDL_FreeSurface(raster.surface);
@@ -117,9 +86,9 @@ Assets::Source& Assets::source(std::string_view name) {
     std::ifstream in(dir_ + "/" + n + ".svg", std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();
-    s.svg = text.str();
-    s.size = svgDesignSize(s.svg);
-    s.missing = s.svg.empty() || s.size.x <= 0;
+    s.svg = std::make_shared<const std::string>(text.str());
+    s.size = svgDesignSize(*s.svg);
+    s.missing = s.svg->empty() || s.size.x <= 0;
 #ifndef NDEBUG
     if (s.missing) std::fprintf(stderr, "tenweeks: missing picture %s\n", n.c_str());
 #endif
@@ -133,16 +102,16 @@ Point Assets::designSize(std::string_view name) {
 }
 
 SDL_Surface* Assets::rasterise(const Source& s, int w, int h, bool inactive) {
-  SDL_RWops* rw = SDL_RWFromConstMem(s.svg.data(), static_cast<int>(s.svg.size()));
-  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  if (!surface) return nullptr;
-  // ARGB8888 is what the software renderer blends fastest (its own layout);
-  // the loader gives RGBA.
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(surface);
-  if (argb && inactive) makeInactive(argb);
-  return argb;
+  return rasteriseOrder({0, s.svg, w, h, inactive, kWhite});
+}
+
+SDL_Texture* Assets::makeTexture(SDL_Surface* surface) {
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  return texture;
 }
 
 SDL_Texture* Assets::texture(std::string_view name, int w, int h, bool inactive, Colour tint) {
@@ -165,6 +134,7 @@ SDL_Texture* Assets::texture(std::string_view name, int w, int h, bool inactive,
     }
     return r.texture;
   }
+  ++onTheSpot_;
   SDL_Surface* surface = nullptr;
   if (tintKey == 0xFFFFFF) {
     surface = rasterise(s, w, h, inactive);
@@ -179,19 +149,68 @@ SDL_Texture* Assets::texture(std::string_view name, int w, int h, bool inactive,
     if (plain.surface) surface = SDL_DuplicateSurface(plain.surface);
     if (surface) tintPixels(surface, tint);
   }
-  SDL_Texture* texture = nullptr;
-  if (surface) {
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-  }
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  }
+  SDL_Texture* texture = makeTexture(surface);
+  if (surface) SDL_FreeSurface(surface);
   Raster& r = rasters_[key];
   r.texture = texture;
   r.lastUsed = frame_;
   return texture;
+}
+
+bool Assets::request(std::string_view name, int w, int h, bool inactive, Colour tint) {
+  if (w <= 0 || h <= 0) return true;
+  Source& s = source(name);
+  if (s.missing) return true;
+  const int tintKey = tint.r << 16 | tint.g << 8 | tint.b;
+  Key key = std::make_tuple(baseName(name), w, h, inactive, tintKey);
+  // Made already (a picture that would not load included: it draws nothing).
+  auto found = rasters_.find(key);
+  if (found != rasters_.end()) {
+    found->second.lastUsed = frame_;
+    return true;
+  }
+  for (const auto& [id, asked] : waiting_)
+    if (asked == key) return false;
+  if (!worker_) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    worker_ = std::make_unique<RasterWorker>(false);  // a page's one thread, in slices
+#else
+    worker_ = std::make_unique<RasterWorker>(true);
+#endif
+  }
+  const std::uint64_t id = nextOrder_++;
+  worker_->submit({id, s.svg, w, h, inactive, tint});
+  waiting_.emplace(id, std::move(key));
+  return false;
+}
+
+void Assets::takeDone() {
+  for (RasterDone& done : worker_->takeDone()) {
+    auto asked = waiting_.find(done.id);
+    if (asked == waiting_.end()) {
+      SDL_FreeSurface(done.surface);
+      continue;
+    }
+    Raster& r = rasters_[asked->second];
+    // Drawn on the spot meanwhile: the one already made stays.
+    if (!r.texture) r.texture = makeTexture(done.surface);
+    r.lastUsed = frame_;
+    if (done.surface) SDL_FreeSurface(done.surface);
+    waiting_.erase(asked);
+  }
+}
+
+bool Assets::finishPrepared(double milliseconds) {
+  if (!worker_) return true;
+  worker_->runFor(milliseconds);
+  takeDone();
+  return waiting_.empty();
+}
+
+void Assets::finishAllPrepared() {
+  if (!worker_) return;
+  worker_->waitAll();
+  takeDone();
 }
 
 void Assets::endFrame() {

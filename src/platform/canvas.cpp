@@ -4,9 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -99,6 +101,14 @@ struct Canvas::Impl {
   std::vector<SDL_Vertex> vertices;
   std::unique_ptr<StarburstLayer> starburst;  // software renderer only
   Fingerprint* trace = nullptr;               // while a fingerprint is taken
+  // While preparing: nothing is drawn, what would be rasterised is asked
+  // for. `ahead` counts the drawings asked for now and drawn later.
+  bool preparing = false;
+  int ahead = 0;
+  bool waitNow = false;  // something the frame draws now is not ready
+  int unready = 0;       // requests not ready, ahead or not
+  std::set<std::tuple<int, int, int, std::string>> pendingLines;
+  long madeOnTheSpot = 0;  // lines, layers and tiles made while drawing
   // While measuring: the pixel bounds of what is drawn.
   int measuring = 0;
   bool measuredAny = false;
@@ -159,6 +169,7 @@ void fold(Fingerprint& f, const Starburst& b) {
 
 template <class... Args>
 bool Canvas::traced(Call call, const Args&... args) {
+  if (impl_->preparing) return true;  // nothing is drawn
   Fingerprint* f = impl_->trace;
   if (!f) return false;
   f->add(static_cast<int>(call));
@@ -462,8 +473,14 @@ SDL_FRect copyAbout(SDL_Renderer* r, SDL_Texture* tex, const Mapper& map, Point 
 
 }  // namespace
 
+void Canvas::asked(bool ready) {
+  if (ready) return;
+  ++impl_->unready;
+  if (!impl_->ahead) impl_->waitNow = true;
+}
+
 void Canvas::picture(std::string_view name, Point at, const PictureStyle& style) {
-  if (traced(Call::picture, name, at, style)) return;
+  if (!impl_->preparing && traced(Call::picture, name, at, style)) return;
   const Point own = assets_.designSize(name);
   if (own.x <= 0 || own.y <= 0 || style.opacity <= 0 || style.scale <= 0) return;
   double w = style.width, h = style.height;
@@ -479,6 +496,7 @@ void Canvas::picture(std::string_view name, Point at, const PictureStyle& style)
   constexpr double kLargest = 4096;  // pixels a side; larger art is stretched
   const int pw = static_cast<int>(std::clamp(std::round(w * window_.scale), 1.0, kLargest));
   const int ph = static_cast<int>(std::clamp(std::round(h * window_.scale), 1.0, kLargest));
+  if (impl_->preparing) return asked(assets_.request(name, pw, ph, style.inactive, style.tint));
   SDL_Texture* tex = assets_.texture(name, pw, ph, style.inactive, style.tint);
   if (!tex) return;
   const Mapper map{window_, impl_->stack.back()};
@@ -496,13 +514,14 @@ Point Canvas::pictureSize(std::string_view name) {
 }
 
 void Canvas::tiled(std::string_view name, Rect area, Colour tint, double tileScale) {
-  if (traced(Call::tiled, name, area, tint, tileScale)) return;
+  if (!impl_->preparing && traced(Call::tiled, name, area, tint, tileScale)) return;
   const Point own = assets_.designSize(name);
   if (own.x <= 0 || area.empty() || tileScale <= 0) return;
   const double tw = own.x * tileScale, th = own.y * tileScale;
   const Mapper map{window_, impl_->stack.back()};
   const int pw = static_cast<int>(std::clamp(std::round(tw * map.scale()), 1.0, 4096.0));
   const int ph = static_cast<int>(std::clamp(std::round(th * map.scale()), 1.0, 4096.0));
+  if (impl_->preparing) return asked(assets_.request(name, pw, ph, false));
   SDL_Texture* tex = assets_.texture(name, pw, ph, false);
   if (!tex) return;
   const Colour t = withOpacity(tint, impl_->stack.back().opacity);
@@ -532,7 +551,7 @@ void Canvas::tiled(std::string_view name, Rect area, Colour tint, double tileSca
 }
 
 void Canvas::backdrop(Colour base, std::string_view pattern, Colour tint, double tileScale) {
-  if (traced(Call::backdrop, base, pattern, tint, tileScale)) return;
+  if (!impl_->preparing && traced(Call::backdrop, base, pattern, tint, tileScale)) return;
   // A backdrop covers the display: no part of a measured drawing.
   const int measuring = std::exchange(impl_->measuring, 0);
   backdropUnmeasured(base, pattern, tint, tileScale);
@@ -554,12 +573,23 @@ void Canvas::backdropUnmeasured(Colour base, std::string_view pattern, Colour ti
     return b.w == pw && b.h == ph && sameColour(b.base, base) && sameColour(b.tint, tint) &&
            b.pattern == pattern;
   });
+  if (impl_->preparing) {
+    if (found != tiles.end()) {
+      found->lastUsed = impl_->frame;
+      return;
+    }
+    // The tile is composed here, off the frame, once its pattern is ready.
+    if (!assets_.request(pattern, pw, ph, false)) return asked(false);
+  }
   if (found == tiles.end()) {
+    if (!impl_->preparing) ++impl_->madeOnTheSpot;
+    const bool preparing = std::exchange(impl_->preparing, false);
     SDL_Texture* patternTexture = assets_.texture(pattern, pw, ph, false);
     SDL_Texture* tile =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
     if (!tile || !patternTexture) {
       if (tile) SDL_DestroyTexture(tile);
+      impl_->preparing = preparing;
       fillWindow(base);
       tiled(pattern, displayRect(window_), tint, tileScale);
       return;
@@ -581,8 +611,10 @@ void Canvas::backdropUnmeasured(Colour base, std::string_view pattern, Colour ti
     }
     tiles.push_back(Backdrop{tile, base, tint, std::string(pattern), pw, ph, 0});
     found = tiles.end() - 1;
+    impl_->preparing = preparing;
   }
   found->lastUsed = impl_->frame;
+  if (impl_->preparing) return;
   // Tiles start at the design's origin, so the pattern stays put when the
   // window's shape changes.
   const SDL_FPoint origin = map({0, 0});
@@ -603,6 +635,21 @@ namespace {
 
 int rasterSize(double size, double windowScale) {
   return std::max(1, static_cast<int>(std::lround(size * windowScale)));
+}
+
+// One line of text in white, as a texture the colour modulation tints.
+TextLine renderLine(SDL_Renderer* renderer, TTF_Font* face, const std::string& words) {
+  TextLine line;
+  SDL_Surface* surface =
+      face ? TTF_RenderUTF8_Blended(face, words.c_str(), {255, 255, 255, 255}) : nullptr;
+  if (surface) {
+    line.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    line.w = surface->w;
+    line.h = surface->h;
+    SDL_FreeSurface(surface);
+    if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+  }
+  return line;
 }
 
 }  // namespace
@@ -632,7 +679,7 @@ Point Canvas::textSize(std::string_view text, const TextStyle& style) {
 }
 
 void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
-  if (traced(Call::text, text, at, style)) return;
+  if (!impl_->preparing && traced(Call::text, text, at, style)) return;
   if (text.empty() || style.scale <= 0) return;
   const int px = rasterSize(style.size, window_.scale);
   TTF_Font* f = fonts_.at(style.font, px);
@@ -664,20 +711,30 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
   const int rimPx = style.outline > 0 ? std::max(1, rasterSize(style.outline * enlarge, s)) : 0;
   TTF_Font* rimFont = rimPx > 0 ? fonts_.at(style.font, renderPx, rimPx) : nullptr;
   const Colour rim = withOpacity(style.outlineColour, c.a / 255.0);
+  if (impl_->preparing) {
+    auto want = [&](int rimWidth, const std::string& words) {
+      auto key = std::make_tuple(fontIndex, renderPx, rimWidth, words);
+      auto found = impl_->lines.find(key);
+      if (found != impl_->lines.end()) {
+        found->second.lastUsed = impl_->frame;
+        return;
+      }
+      impl_->pendingLines.insert(std::move(key));
+      asked(false);
+    };
+    for (const std::string& words : lines) {
+      if (words.empty()) continue;
+      want(0, words);
+      if (rimFont) want(rimPx, words);
+    }
+    return;
+  }
   auto lineTexture = [&](TTF_Font* face, int rimWidth, const std::string& words) -> TextLine& {
     auto key = std::make_tuple(fontIndex, renderPx, rimWidth, words);
     auto found = impl_->lines.find(key);
     if (found == impl_->lines.end()) {
-      TextLine line;
-      SDL_Surface* surface = TTF_RenderUTF8_Blended(face, words.c_str(), {255, 255, 255, 255});
-      if (surface) {
-        line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        line.w = surface->w;
-        line.h = surface->h;
-        SDL_FreeSurface(surface);
-        if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
-      }
-      found = impl_->lines.emplace(key, line).first;
+      ++impl_->madeOnTheSpot;
+      found = impl_->lines.emplace(key, renderLine(renderer_, face, words)).first;
     }
     found->second.lastUsed = impl_->frame;
     return found->second;
@@ -714,7 +771,7 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
 
 void Canvas::colouredText(std::string_view text, Point at, const TextStyle& style, Colour first,
                           Colour later) {
-  if (traced(Call::colouredText, text, at, style, first, later)) return;
+  if (!impl_->preparing && traced(Call::colouredText, text, at, style, first, later)) return;
   TextStyle run = style;
   run.align = Align::Left;
   run.wrapWidth = 0;
@@ -756,7 +813,10 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
     popTransform();
   };
   const bool transformed = t.scale != 1 || t.dx != 0 || t.dy != 0 || t.opacity != 1;
-  if (traced(Call::cached, key, area, opaque, opacity)) {
+  // Prepared: a layer drawn directly asks for its parts; a kept one is
+  // painted here, off the frame, once its parts are ready.
+  if (impl_->preparing && transformed) return paint(*this);
+  if (!impl_->preparing && traced(Call::cached, key, area, opaque, opacity)) {
     // A kept layer shows what its key names; a painting done directly
     // shows its own calls.
     if (transformed) paintDirectly();
@@ -777,7 +837,18 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
   std::string fullKey = std::string(key) + "@" + std::to_string(w) + "x" + std::to_string(h) + "+" +
                         std::to_string(x0) + "+" + std::to_string(y0) + (opaque ? "o" : "");
   auto found = impl_->layers.find(fullKey);
+  if (impl_->preparing) {
+    if (found != impl_->layers.end()) {
+      found->second.lastUsed = impl_->frame;
+      return;
+    }
+    const int before = impl_->unready;
+    paint(*this);
+    if (impl_->unready != before) return;  // its parts are asked for
+  }
   if (found == impl_->layers.end()) {
+    const bool preparing = std::exchange(impl_->preparing, false);
+    if (!preparing) ++impl_->madeOnTheSpot;
     // An opaque layer has no alpha channel: the software renderer then
     // copies it plainly, or fades it with one constant alpha, both cheap.
     SDL_Texture* layer =
@@ -786,7 +857,8 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     if (!layer || SDL_SetRenderTarget(renderer_, layer) != 0) {
       if (layer) SDL_DestroyTexture(layer);
-      return paintDirectly();
+      impl_->preparing = preparing;
+      return preparing ? void() : paintDirectly();
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
@@ -800,8 +872,10 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
     window_ = shown;
     SDL_SetRenderTarget(renderer_, previous);
     found = impl_->layers.emplace(std::move(fullKey), CachedLayer{layer, 0}).first;
+    impl_->preparing = preparing;
   }
   found->second.lastUsed = impl_->frame;
+  if (impl_->preparing) return;
   SDL_Texture* layer = found->second.texture;
   const auto alpha = static_cast<Uint8>(std::lround(std::min(opacity, 1.0) * 255));
   SDL_SetTextureBlendMode(layer, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -829,16 +903,49 @@ void Canvas::prepareStarburstBackdrop(Colour base, std::string_view pattern, Col
   if (impl_->trace) return;  // draws nothing on display
   if (!softwareRenderer()) return;
   if (!impl_->starburst) impl_->starburst = std::make_unique<StarburstLayer>(renderer_);
+  if (impl_->preparing) {
+    // Read back here, off the frame, once its backdrop's tile is ready.
+    const int before = impl_->unready;
+    backdropUnmeasured(base, pattern, tint, 1);
+    if (impl_->unready != before) return;
+    impl_->preparing = false;
+    impl_->starburst->prepare(pixelWidth_, pixelHeight_, backdropKey(base, pattern, tint),
+                              [&] { backdrop(base, pattern, tint); });
+    impl_->preparing = true;
+    return;
+  }
   impl_->starburst->prepare(pixelWidth_, pixelHeight_, backdropKey(base, pattern, tint),
                             [&] { backdrop(base, pattern, tint); });
 }
 
 void Canvas::starburstBackdrop(Colour base, std::string_view pattern, Colour tint,
                                const Starburst& burst) {
+  if (impl_->preparing) return prepareStarburst(base, pattern, tint, burst);
   if (traced(Call::starburstBackdrop, base, pattern, tint, burst)) return;
   const int measuring = std::exchange(impl_->measuring, 0);
   starburstUnmeasured(base, pattern, tint, burst);
   impl_->measuring = measuring;
+}
+
+void Canvas::prepareStarburst(Colour base, std::string_view pattern, Colour tint,
+                              const Starburst& burst) {
+  const int before = impl_->unready;
+  backdropUnmeasured(base, pattern, tint, 1);
+  if (impl_->unready != before || !softwareRenderer()) return;
+  if (!impl_->starburst) impl_->starburst = std::make_unique<StarburstLayer>(renderer_);
+  const Mapper map{window_, Transform{}};
+  const SDL_FPoint centre = map(burst.centre);
+  const PixelStarburst inPixels{centre.x,          centre.y,   burst.reach * map.scale(),
+                                burst.rays,        burst.turn, burst.innerOpacity,
+                                burst.outerOpacity};
+  const std::uint64_t key = backdropKey(base, pattern, tint);
+  if (!impl_->starburst->needsPreparing(pixelWidth_, pixelHeight_, key, inPixels)) return;
+  // Its once-only work, here: what it puts on the output now is drawn over
+  // (or cleared) before any frame is shown.
+  impl_->preparing = false;
+  impl_->starburst->draw(
+      pixelWidth_, pixelHeight_, key, [&] { backdrop(base, pattern, tint); }, inPixels);
+  impl_->preparing = true;
 }
 
 void Canvas::starburstUnmeasured(Colour base, std::string_view pattern, Colour tint,
@@ -898,6 +1005,59 @@ Rect Canvas::measure(const std::function<void(Canvas&)>& paint) {
   if (!m.measuredAny) return {};
   const Point a = toDesign(window_, m.minX, m.minY), b = toDesign(window_, m.maxX, m.maxY);
   return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+bool Canvas::prepare(const std::function<void()>& draw) {
+  impl_->stack.resize(1);
+  impl_->preparing = true;
+  impl_->waitNow = false;
+  draw();
+  impl_->preparing = false;
+  impl_->stack.resize(1);
+  return !impl_->waitNow;
+}
+
+void Canvas::prepareAhead(const std::function<void()>& draw) {
+  if (!impl_->preparing) return;
+  ++impl_->ahead;
+  draw();
+  --impl_->ahead;
+}
+
+bool Canvas::preparingNow() const {
+  return impl_->preparing;
+}
+
+bool Canvas::continuePreparation(double milliseconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const bool pictures = assets_.finishPrepared(milliseconds / 2);
+  const auto until = start + std::chrono::duration<double, std::milli>(milliseconds);
+  auto& pending = impl_->pendingLines;
+  while (!pending.empty() && Clock::now() < until) {
+    auto key = std::move(pending.extract(pending.begin()).value());
+    const auto& [fontIndex, px, rimWidth, words] = key;
+    if (impl_->lines.count(key)) continue;
+    TTF_Font* face = fonts_.at(fontIndex == 0 ? Font::Large : Font::Small, px, rimWidth);
+    TextLine line = renderLine(renderer_, face, words);
+    line.lastUsed = impl_->frame;
+    impl_->lines.emplace(std::move(key), line);
+  }
+  return pictures && pending.empty();
+}
+
+void Canvas::finishPreparation() {
+  assets_.finishAllPrepared();
+  while (!continuePreparation(1000)) {
+  }
+}
+
+bool Canvas::preparationOutstanding() const {
+  return assets_.preparing() > 0 || !impl_->pendingLines.empty();
+}
+
+long Canvas::madeWhileDrawing() const {
+  return assets_.rasterisedOnTheSpot() + impl_->madeOnTheSpot;
 }
 
 void Canvas::beginFrame() {

@@ -182,6 +182,28 @@ class Canvas {
   // drawing happens as usual.
   Rect measure(const std::function<void(Canvas&)>& paint);
 
+  // Preparation, off the frame: runs `draw` with nothing drawn, and asks
+  // for all it would rasterise at this fit (pictures, lines of text, kept
+  // layers and backdrop tiles) to be made ahead: the pictures on a worker
+  // thread where there are threads, the rest in continuePreparation().
+  // True when everything `draw` draws now is ready, so drawing it makes
+  // nothing on the spot.
+  bool prepare(const std::function<void()>& draw);
+  // Inside a preparation, what `draw` will draw later (a panel's contents
+  // once it has opened): asked for too, but prepare() does not wait for it.
+  // Outside one, does nothing.
+  void prepareAhead(const std::function<void()>& draw);
+  bool preparingNow() const;
+  // Makes what was asked for, for about `milliseconds` of this thread's
+  // time; true once nothing is outstanding.
+  bool continuePreparation(double milliseconds);
+  // Makes all that was asked for, waiting for the worker.
+  void finishPreparation();
+  bool preparationOutstanding() const;
+  // Pictures, lines, layers and tiles made while drawing (not prepared),
+  // since the start.
+  long madeWhileDrawing() const;
+
   // Used by the game loop.
   void beginFrame();
   void endFrame();
@@ -205,7 +227,10 @@ class Canvas {
   template <class... Args>
   bool traced(Call call, const Args&... args);
   bool softwareRenderer() const;
+  // Notes a request of a preparation that is not ready yet.
+  void asked(bool ready);
   void backdropUnmeasured(Colour base, std::string_view pattern, Colour tint, double tileScale);
+  void prepareStarburst(Colour base, std::string_view pattern, Colour tint, const Starburst& burst);
   void starburstUnmeasured(Colour base, std::string_view pattern, Colour tint,
                            const Starburst& burst);
   // Grows the measured area by a drawn rectangle in pixels.

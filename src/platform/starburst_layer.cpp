@@ -53,6 +53,17 @@ void StarburstLayer::shape(const PixelStarburst& b) {
   shapedOuter_ = b.outerOpacity;
 }
 
+bool StarburstLayer::needsPreparing(int w, int h, std::uint64_t baseKey,
+                                    const PixelStarburst& b) const {
+  if (w != w_ || h != h_ || !output_) return true;
+  if (std::none_of(bases_.begin(), bases_.end(),
+                   [baseKey](const Base& base) { return base.key == baseKey; }))
+    return true;
+  return b.cx != shapedCx_ || b.cy != shapedCy_ || b.reach != shapedReach_ ||
+         b.innerOpacity != shapedInner_ || b.outerOpacity != shapedOuter_ ||
+         b.rays != sortedRays_ || !composedValid_;
+}
+
 const std::vector<std::uint32_t>* StarburstLayer::prepare(int w, int h, std::uint64_t baseKey,
                                                           const std::function<void()>& paintBase) {
   if (w <= 0 || h <= 0) return nullptr;

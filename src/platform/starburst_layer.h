@@ -36,6 +36,9 @@ class StarburstLayer {
   // size. False when the renderer could not do it (nothing drawn).
   bool draw(int w, int h, std::uint64_t baseKey, const std::function<void()>& paintBase,
             const PixelStarburst& burst);
+  // Whether draw() would first do its once-only work (a background to read
+  // back, the burst's shape to work out), which a preparation does ahead.
+  bool needsPreparing(int w, int h, std::uint64_t baseKey, const PixelStarburst& burst) const;
   // Reads a background back ahead of its first frame; its pixels or null.
   const std::vector<std::uint32_t>* prepare(int w, int h, std::uint64_t baseKey,
                                             const std::function<void()>& paintBase);

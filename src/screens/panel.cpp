@@ -69,7 +69,12 @@ void Panel::draw(Canvas& canvas) const {
     GrowthScope scope(canvas, area_.centre(), growth());
     drawGrowing(canvas);
   }
-  if (opened_) drawOpened(canvas);
+  if (opened_) {
+    drawOpened(canvas);
+  } else {
+    // The contents are made ready while the panel grows.
+    canvas.prepareAhead([&] { drawOpened(canvas); });
+  }
 }
 
 double veilOpacity(const Panel& panel, double perFrame, double settled) {

@@ -64,7 +64,7 @@ try {
     await done;
     console.log("frame bench in the page (ms of wall-clock time a frame):");
     for (const line of lines) if (/^(screen|summary|[a-z0-9-]+ +[0-9.]+ )/.test(line)) console.log(`  ${line}`);
-    const worst = /worst p99 frame ([0-9.]+) ms/.exec(lines.join("\n"));
+    const worst = /worst frame ([0-9.]+) ms/.exec(lines.join("\n"));
     if (!worst || Number(worst[1]) >= targets.frameP99Ms) missed = true;
     await bench.browserContext().close();
   }
