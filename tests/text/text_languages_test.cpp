@@ -20,7 +20,7 @@ struct GroupRange {
 // Labels, names, descriptions, messages, tutorial pages, chance fragments
 // and explanations, verdicts, credits.
 constexpr GroupRange kGroups[] = {{0, 0, 78}, {1, 0, 55}, {2, 1, 86}, {3, 1, 8},  {4, 0, 25},
-                                  {5, 1, 25}, {6, 1, 14}, {7, 0, 7},  {8, 0, 10}, {9, 0, 57}};
+                                  {5, 1, 25}, {6, 1, 14}, {7, 0, 7},  {8, 0, 10}, {9, 0, 59}};
 constexpr int kLanguages[] = {kIndonesian, kEnglish};
 
 // The entries that read the same in both languages: words the Indonesian

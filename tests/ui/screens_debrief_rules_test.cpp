@@ -8,6 +8,7 @@
 #include "sim/core/autoplay.h"
 #include "sim/ledger/story.h"
 #include "sim/polls/polls.h"
+#include "text/text_table.h"
 
 namespace tw {
 namespace {
@@ -80,6 +81,48 @@ TEST(RaceChartCount, StaysOutBeforeTheCount) {
   const RaceChart before = raceChart(*c);
   EXPECT_FALSE(before.counted);
   EXPECT_EQ(lastLeader(before), weeklyLeader(*c));
+}
+
+// Each cause names what happened: its level, its target, and an outcome
+// other than success, where a rule of the week reads as a rule.
+TEST(CauseWords, NameTheLevelAndWhatHappened) {
+  auto c = std::make_unique<Campaign>();
+  playCampaign(*c, 71, 1);
+  TextTable text;
+  scText(text, kEnglish);
+  const auto entry = [](int party, int code, int flag, int target = 0) {
+    LedgerEntry e;
+    e.party = party;
+    e.code = code;
+    e.level = codeLevel(code);
+    e.flag = flag;
+    e.target = target;
+    return e;
+  };
+  struct Case {
+    LedgerEntry e;
+    int week;
+    const char* words;
+  };
+  const Case cases[] = {
+      {entry(1, makeCode(6, 2), kFlagFailed), 3,
+       "Week 3 · You: open-air rally, level 2 (not allowed this week)"},
+      {entry(1, makeCode(6, 3), kFlagSuccess), 7, "Week 7 · You: open-air rally, level 3"},
+      {entry(2, makeCode(9, 1), kFlagFailed, 1), 5,
+       "Week 5 · Flower Party: debate, level 1 against you (failed)"},
+      {entry(3, makeCode(11, 2), kFlagCaught, 1), 6,
+       "Week 6 · Love Party: black campaign, level 2 against you (found out)"},
+      {entry(1, makeCode(0, 3), kFlagNoFunds), 2,
+       "Week 2 · You: print media ads, level 3 (not enough funds)"},
+      {entry(1, makeCode(9, 2), kFlagSuccess), 9,
+       "Week 9 · You: debate, level 2 against both rivals"},
+      {entry(1, makeCode(13, 1), kFlagSuccess, 3), 4,
+       "Week 4 · You: party elite hijack, level 1 against Love Party"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(causeWords(*c, k.e, k.week, text), k.words);
+  EXPECT_TRUE(notAllowedInWeek(*c, makeCode(6, 1), 6));
+  EXPECT_FALSE(notAllowedInWeek(*c, makeCode(6, 1), 7));
+  EXPECT_FALSE(notAllowedInWeek(*c, makeCode(5, 1), 3));
 }
 
 }  // namespace

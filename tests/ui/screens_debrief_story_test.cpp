@@ -18,13 +18,14 @@ namespace {
 constexpr const char* kMinus = "\xE2\x88\x92";  // U+2212, the minus sign
 
 // One slot of `party` in week 1 moving `amount` swing voters into the
-// player's table from the abstainers' (out of it, when negative).
-LedgerEntry swingMove(int party, int slot, int player, double amount) {
+// player's table from the abstainers' (out of it, when negative), with an
+// action of agenda type `type` (one action's slots would be summed).
+LedgerEntry swingMove(int party, int slot, int player, double amount, int type) {
   LedgerEntry e;
   e.cause = Cause::action;
   e.party = party;
   e.slot = slot;
-  e.code = makeCode(0, 1);
+  e.code = makeCode(type, 1);
   e.level = 1;
   e.flag = kFlagSuccess;
   e.change.voters[player][2] = amount;
@@ -44,8 +45,10 @@ TEST(DebriefMoves, MoreMovesThanTheListsHoldKeepTheBiggest) {
   // Seven gains and seven losses of the player, neither in order of size.
   const double sizes[] = {20000, 70000, 10000, 50000, 30000, 60000, 40000};
   int slot = 1;
-  for (double size : sizes) addEntry(week, swingMove(2, slot++, 2, size));
-  for (double size : sizes) addEntry(week, swingMove(1, slot++, 2, -size));
+  for (int type = 0; type < static_cast<int>(std::size(sizes)); ++type, ++slot)
+    addEntry(week, swingMove(2, slot, 2, sizes[type], type));
+  for (int type = 0; type < static_cast<int>(std::size(sizes)); ++type, ++slot)
+    addEntry(week, swingMove(1, slot, 2, -sizes[type], type));
   const LedgerFigures sum = weekChange(week);
   for (int q = 0; q <= kParties; ++q)
     for (int s = 0; s < 4; ++s) voters(*c, q)[s][2] = voters(*c, q)[s][1] + sum.voters[q][s];
@@ -96,12 +99,14 @@ TEST(DebriefCauses, EveryOutcomeButSuccessIsSaidAfterTheDeed) {
     e.level = 1;
     e.target = 2;
     e.flag = k.flag;
-    const std::string deed = english.at(key::typeInSentence(11)) + english.at(key::kAgainstYou);
+    const std::string deed = english.at(key::typeInSentence(11)) + english.at(key::kCauseLevel) +
+                             "1" + english.at(key::kAgainstYou);
     EXPECT_EQ(causeWords(*c, e, 6, english),
               "Week 6 \xC2\xB7 " + english.at(key::partyInSentence(1)) + ": " + deed + k.english);
     const std::string said = causeWords(*c, e, 6, indonesian);
     EXPECT_EQ(said.substr(said.size() - std::string(k.indonesian).size()), k.indonesian);
-    EXPECT_NE(said.find(indonesian.at(key::typeInSentence(11)) + " terhadapmu"), std::string::npos)
+    EXPECT_NE(said.find(indonesian.at(key::typeInSentence(11)) + ", tingkat 1 terhadapmu"),
+              std::string::npos)
         << said;
   }
 }

@@ -3,7 +3,9 @@
 // count that is already over.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "screens/advisor/advisor_hint.h"
@@ -85,15 +87,34 @@ TEST(Debrief, ItTellsTheStoryOfTheLedger) {
   HeadlessGame game(finishedCampaign(3));
   ASSERT_EQ(game.run("320 tap @debrief\n325 expect screen debrief\n"), 0) << game.error();
   const Debrief& d = debrief(game).debrief();
-  const PlayerStory story = playerStory(game.campaign(), game.context().ledger);
-  ASSERT_EQ(d.gains.size(), story.gains.size());
-  ASSERT_EQ(d.losses.size(), story.losses.size());
-  for (std::size_t i = 0; i < d.gains.size(); ++i) {
-    EXPECT_EQ(d.gains[i].votes, story.gains[i].total);
-    EXPECT_EQ(d.gains[i].words.rfind(i == 0 && story.gains[i].week == 0 ? "Opening" : "", 0), 0u);
-  }
-  for (std::size_t i = 0; i < d.losses.size(); ++i)
-    EXPECT_EQ(d.losses[i].votes, story.losses[i].total);
+  const Campaign& c = game.campaign();
+  const CampaignLedger& ledger = game.context().ledger;
+  const TextTable& text = game.context().text;
+  // Each line is one action of one week, its slots summed.
+  const PlayerStory every = playerStory(c, ledger, 1000);
+  const auto summed = [&](const std::string& words) {
+    double votes = 0;
+    for (const auto* list : {&every.gains, &every.losses})
+      for (const VoterMove& m : *list)
+        if (causeWords(c, entryOf(ledger, m), m.week, text) == words) votes += m.total;
+    return votes;
+  };
+  ASSERT_FALSE(d.gains.empty());
+  ASSERT_FALSE(d.losses.empty());
+  std::set<std::string> listed;
+  for (const auto* list : {&d.gains, &d.losses})
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const DebriefMove& m = (*list)[i];
+      EXPECT_TRUE(listed.insert(m.words).second) << "listed twice: " << m.words;
+      EXPECT_DOUBLE_EQ(m.votes, summed(m.words)) << m.words;
+      EXPECT_EQ(m.votes > 0, list == &d.gains) << m.words;
+      if (i > 0) {
+        EXPECT_GE(std::abs((*list)[i - 1].votes), std::abs(m.votes));
+      }
+    }
+  EXPECT_LE(d.gains.size(), kDebriefMoves);
+  EXPECT_LE(d.losses.size(), kDebriefMoves);
+  EXPECT_GE(d.gains[0].votes, every.gains[0].total);
   EXPECT_FALSE(d.closing.empty());
   EXPECT_TRUE(d.continued.empty());  // the whole campaign was played here
   for (const DebriefSegment& s : d.segments) EXPECT_FALSE(s.cause.empty()) << s.name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "sim/ledger/story.h"
 #include "sim/polls/polls.h"
@@ -110,6 +111,12 @@ std::string countLine(const RaceChart& chart, int party, const TextTable& text) 
          text.at(key::kFromReputation);
 }
 
+bool notAllowedInWeek(const Campaign& c, int code, int week) {
+  // Open-air rallies are forbidden until the news allows them (week 7).
+  return isActionCode(code) && codeType(code) == 6 && week >= 1 && week <= kWeeks &&
+         c.tutup[week] < 0;
+}
+
 std::string causeWords(const Campaign& c, const LedgerEntry& e, int week, const TextTable& text) {
   const std::string when =
       week == 0 ? text.at(key::kCauseOpening) : text.at(key::kCauseWeek) + std::to_string(week);
@@ -122,8 +129,12 @@ std::string causeWords(const Campaign& c, const LedgerEntry& e, int week, const 
       return when;
     case Cause::action:
       if (!isActionCode(e.code)) return when;
-      deed = text.at(key::typeInSentence(codeType(e.code))) + targetWords(c, e, text);
-      if (e.flag == kFlagNoFunds || e.flag == kFlagFailed || e.flag == kFlagCaught)
+      deed = text.at(key::typeInSentence(codeType(e.code))) + text.at(key::kCauseLevel) +
+             std::to_string(codeLevel(e.code)) + targetWords(c, e, text);
+      // A rule of the week reads as one, not as bad luck.
+      if (e.flag == kFlagFailed && notAllowedInWeek(c, e.code, week))
+        deed += text.at(key::kNotAllowedThisWeek);
+      else if (e.flag == kFlagNoFunds || e.flag == kFlagFailed || e.flag == kFlagCaught)
         deed += text.at(key::causeOutcome(e.flag));
       break;
   }
@@ -133,10 +144,26 @@ std::string causeWords(const Campaign& c, const LedgerEntry& e, int week, const 
 Debrief debriefOf(const Campaign& c, const CampaignLedger& ledger, const TextTable& text) {
   Debrief d;
   const PlayerStory story = playerStory(c, ledger);
-  for (const VoterMove& m : story.gains)
-    d.gains.push_back({causeWords(c, entryOf(ledger, m), m.week, text), m.total});
-  for (const VoterMove& m : story.losses)
-    d.losses.push_back({causeWords(c, entryOf(ledger, m), m.week, text), m.total});
+  // Every move of the player's voters, the slots of one action in one week
+  // (the same words) summed into one, then the largest each way.
+  const PlayerStory every = playerStory(c, ledger, std::numeric_limits<int>::max());
+  std::vector<DebriefMove> moves;
+  for (const auto* list : {&every.gains, &every.losses})
+    for (const VoterMove& m : *list) {
+      std::string words = causeWords(c, entryOf(ledger, m), m.week, text);
+      const auto same = std::find_if(moves.begin(), moves.end(),
+                                     [&](const DebriefMove& k) { return k.words == words; });
+      if (same != moves.end())
+        same->votes += m.total;
+      else
+        moves.push_back({std::move(words), m.total});
+    }
+  std::stable_sort(moves.begin(), moves.end(),
+                   [](const DebriefMove& a, const DebriefMove& b) { return a.votes > b.votes; });
+  for (const DebriefMove& m : moves)
+    if (m.votes > 0 && d.gains.size() < kDebriefMoves) d.gains.push_back(m);
+  for (auto m = moves.rbegin(); m != moves.rend(); ++m)
+    if (m->votes < 0 && d.losses.size() < kDebriefMoves) d.losses.push_back(*m);
 
   const TextKey names[4] = {key::kCadreLabel, key::segmentLabel(1), key::segmentLabel(2),
                             key::segmentLabel(3)};

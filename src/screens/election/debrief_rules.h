@@ -47,6 +47,9 @@ struct DebriefSegment {
   std::string cause;  // "Moved most by: Week 6 · ... (−4.1 points)"
 };
 
+// The gains and the losses listed, at most.
+inline constexpr std::size_t kDebriefMoves = 5;
+
 struct Debrief {
   std::vector<DebriefMove> gains, losses;
   DebriefSegment segments[4];
@@ -60,7 +63,11 @@ int lastLeader(const RaceChart& chart);
 // "Arrow Party 41.3%: 26.45 M own voters + 11.40 M from reputation".
 std::string countLine(const RaceChart& chart, int party, const TextTable& text);
 
-// "Week 6 · Arrow Party: black campaign against you (found out)".
+// Whether the rules of week `week` forbid the action of `code` (an
+// open-air rally before the news allows them).
+bool notAllowedInWeek(const Campaign& c, int code, int week);
+// "Week 6 · Arrow Party: black campaign, level 2, against you (found out)";
+// an action the week forbids reads "(not allowed this week)".
 std::string causeWords(const Campaign& c, const LedgerEntry& e, int week, const TextTable& text);
 // Voters in thousands with a sign: "+1,234 K", "−87 K".
 std::string signedThousands(double votes);

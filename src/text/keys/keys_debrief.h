@@ -54,5 +54,8 @@ inline constexpr TextKey kOwnVotersPlus{9, 55};
 inline constexpr TextKey kFromReputation{9, 56};
 // The count's banner after the winner's name: "ARROW PARTY WINS!".
 inline constexpr TextKey kWinnerBannerWins{9, 57};
+// After an action the week's rules forbid, and before an action's level.
+inline constexpr TextKey kNotAllowedThisWeek{9, 58};
+inline constexpr TextKey kCauseLevel{9, 59};
 
 }  // namespace tw::key
