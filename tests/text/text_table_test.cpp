@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+
+#include "text/keys/keys_common.h"
 
 namespace tw {
 namespace {
@@ -124,6 +127,36 @@ TEST(TextTable, QuotedEntriesKeepTheirExactWording) {
         << "text[" << c.group << ", " << c.index << "]";
     EXPECT_EQ(textIn(kEnglish, c.group, c.index), c.english)
         << "text[" << c.group << ", " << c.index << "]";
+  }
+}
+
+// The sixteen campaign managers by name, in the order of their cards: a
+// name that slips to another manager or into the other language shows here.
+TEST(TextTable, TheSixteenManagersKeepTheirNamesInEachLanguage) {
+  const std::pair<const char*, const char*> names[] = {
+      {"Mahasiswa", "Student"},
+      {"Sekretaris", "Secretary"},
+      {"Aktivis", "Activist"},
+      {"Dokter", "Doctor"},
+      {"Pengacara", "Lawyer"},
+      {"Designer", "Designer"},
+      {"Pemuka Agama", "Religious Leaders"},
+      {"Insinyur", "Engineer"},
+      {"Intelijen", "Intelligence"},
+      {"Pemilik TV", "Tv Owners"},
+      {"Mantan Tentara", "Former Army"},
+      {"Pengusaha", "Businessman"},
+      {"Artis", "Celebrity"},
+      {"Sultan", "Sultan"},
+      {"Malaikat", "Angel"},
+      {"Iblis", "Devil"},
+  };
+  TextTable indonesian, english;
+  scText(indonesian, kIndonesian);
+  scText(english, kEnglish);
+  for (int m = 1; m <= 16; ++m) {
+    EXPECT_EQ(indonesian.at(key::managerName(m)), names[m - 1].first) << "manager " << m;
+    EXPECT_EQ(english.at(key::managerName(m)), names[m - 1].second) << "manager " << m;
   }
 }
 
