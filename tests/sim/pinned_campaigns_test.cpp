@@ -14,6 +14,7 @@
 
 #include "counting_random.h"
 #include "sim/core/autoplay.h"
+#include "sim/players/players.h"
 #include "sim/polls/polls.h"
 
 namespace tw {
@@ -46,20 +47,49 @@ const PinnedCampaign kPinned[] = {
     {1350, {2, 6, 7}, {0, 0, 23476134, 24803515}, 321, 9, 1003},
 };
 
-TEST(PinnedCampaigns, SeededCampaignsEndAsBefore) {
+// Plays a pinned campaign, the player's party planned by `planner` (none:
+// the manager's-choice button), and holds it to its figures.
+void expectEndsAsPinned(const PinnedCampaign& k, PlayerPlanner* planner) {
+  SCOPED_TRACE("seed " + std::to_string(k.seed));
   auto c = std::make_unique<Campaign>();
-  for (const PinnedCampaign& k : kPinned) {
-    SCOPED_TRACE("seed " + std::to_string(k.seed));
-    GameRandom generator(k.seed);
-    CountingRandom rng(generator);
-    const AutoplayResult result = autoplayCampaign(*c, rng, k.choices);
-    EXPECT_EQ(std::llround(c->voterAall), k.tally[1]);
-    EXPECT_EQ(std::llround(c->voterBall), k.tally[2]);
-    EXPECT_EQ(std::llround(c->voterCall), k.tally[3]);
-    EXPECT_EQ(c->kondisi, k.kondisi);
-    EXPECT_EQ(result.verdict, k.verdict);
-    EXPECT_EQ(rng.draws, k.draws);
-    EXPECT_EQ(result.weeksRunWithRepeatedCode, 0);
+  GameRandom generator(k.seed);
+  CountingRandom rng(generator);
+  AutoplayChoices choices = k.choices;
+  choices.planner = planner;
+  const AutoplayResult result = autoplayCampaign(*c, rng, choices);
+  EXPECT_EQ(std::llround(c->voterAall), k.tally[1]);
+  EXPECT_EQ(std::llround(c->voterBall), k.tally[2]);
+  EXPECT_EQ(std::llround(c->voterCall), k.tally[3]);
+  EXPECT_EQ(c->kondisi, k.kondisi);
+  EXPECT_EQ(result.verdict, k.verdict);
+  EXPECT_EQ(rng.draws, k.draws);
+  EXPECT_EQ(result.weeksRunWithRepeatedCode, 0);
+}
+
+TEST(PinnedCampaigns, SeededCampaignsEndAsBefore) {
+  for (const PinnedCampaign& k : kPinned) expectEndsAsPinned(k, nullptr);
+}
+
+// Campaigns of the look-ahead player with its default plans and forks, as
+// `tenweeks-sim --player lookahead` plays them: its candidates, its changes
+// of target and its pick among equal shares all move these.
+const PinnedCampaign kLookaheadPinned[] = {
+    {3, {1, 4, 12}, {0, 34270868, 23386936, 22709974}, 123, 6, 659},
+    {21, {2, 9, 16}, {0, 22783870, 38129200, 24217176}, 231, 6, 646},
+    {55, {2, 19, 10}, {0, 3278239, 35760518, 12773150}, 231, 6, 697},
+    {89, {3, 13, 7}, {0, 11914048, 15301290, 31720366}, 321, 6, 720},
+    {144, {3, 20, 14}, {0, 10295, 23119485, 32279306}, 321, 6, 657},
+    {233, {3, 6, 9}, {0, 26109798, 12357429, 27087383}, 312, 6, 665},
+    // Two campaigns in which candidates of different plans tie on their
+    // share: the first of them stays the best.
+    {144, {2, 5, 1}, {0, 0, 36347146, 23466840}, 231, 6, 647},
+    {1350, {3, 11, 7}, {0, 145679, 28641695, 32808229}, 321, 6, 680},
+};
+
+TEST(PinnedCampaigns, LookAheadCampaignsEndAsBefore) {
+  for (const PinnedCampaign& k : kLookaheadPinned) {
+    LookaheadPlanner lookahead(lookaheadSeed(k.seed), {});
+    expectEndsAsPinned(k, &lookahead);
   }
 }
 
