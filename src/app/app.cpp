@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "app/paths.h"
 #include "app/ranked_play.h"
+#include "app/screen_description.h"
 #include "app/web_page.h"
 #include "platform/assets.h"
 #include "platform/fonts.h"
@@ -639,8 +641,7 @@ bool App::interactivePass() {
     r.accumulated -= stepSeconds;
     ++steps;
     if (!shots.empty()) {
-      render();
-      if (writeShots(shots, r.shotsDir) != 0) r.status = 1;
+      if (drawAndWrite(shots, r.shotsDir) != 0) r.status = 1;
       present();
       shownLook_ = canvas_->fingerprint([this] { drawScene(); });
     }
@@ -756,7 +757,7 @@ bool App::scriptExpectation(const ScriptEvent& ev, const std::string& label) {
 
 void App::prepareShotsDir(const std::vector<ScriptEvent>& events, const std::string& shotsDir) {
   for (const ScriptEvent& ev : events) {
-    if (ev.kind == ScriptEvent::Kind::Shot) {
+    if (ev.kind == ScriptEvent::Kind::Shot || ev.kind == ScriptEvent::Kind::Describe) {
       std::error_code ec;
       std::filesystem::create_directories(shotsDir, ec);
       return;
@@ -802,6 +803,7 @@ int App::playScriptFrame(const std::vector<ScriptEvent>& events, std::size_t& ne
         closeWindow();
         break;
       case ScriptEvent::Kind::Shot:
+      case ScriptEvent::Kind::Describe:
         shots.push_back(&ev);
         break;
       case ScriptEvent::Kind::End:
@@ -812,16 +814,51 @@ int App::playScriptFrame(const std::vector<ScriptEvent>& events, std::size_t& ne
   return 0;
 }
 
-int App::writeShots(const std::vector<const ScriptEvent*>& shots, const std::string& shotsDir) {
+int App::drawAndWrite(const std::vector<const ScriptEvent*>& shots, const std::string& shotsDir) {
+  const std::string& describeDir = options_.describeDir;
+  bool describing = false;
+  for (const ScriptEvent* e : shots) {
+    if (e->kind == ScriptEvent::Kind::Describe ||
+        (e->kind == ScriptEvent::Kind::Shot && !describeDir.empty()))
+      describing = true;
+  }
+  std::vector<DrawnText> texts;
+  if (describing) canvas_->recordTexts(&texts);
+  render();
+  if (describing) canvas_->endRecord();
   int status = 0;
   for (const ScriptEvent* shot : shots) {
-    const std::string path = withSlash(shotsDir) + shot->name + ".png";
-    if (!saveShot(path)) {
+    std::string path;
+    bool ok = true;
+    if (shot->kind == ScriptEvent::Kind::Describe) {
+      path = shot->name.front() == '/' ? shot->name : withSlash(shotsDir) + shot->name;
+      ok = writeDescription(path, texts);
+    } else {
+      path = withSlash(shotsDir) + shot->name + ".png";
+      ok = saveShot(path);
+      if (ok && !describeDir.empty()) {
+        path = withSlash(describeDir) + shot->name + ".json";
+        ok = writeDescription(path, texts);
+      }
+    }
+    if (!ok) {
       std::fprintf(stderr, "tenweeks: cannot write %s\n", path.c_str());
       status = 1;
     }
   }
   return status;
+}
+
+bool App::writeDescription(const std::string& path, const std::vector<DrawnText>& texts) {
+  if (!screen_) return false;
+  std::error_code ec;
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << describeScreen(screenName(current_), *screen_, canvas_->window(), canvas_->pixelWidth(),
+                        canvas_->pixelHeight(), texts);
+  out.close();
+  return static_cast<bool>(out);
 }
 
 int App::runScript(const std::vector<ScriptEvent>& events, const std::string& shotsDir,
@@ -844,8 +881,7 @@ int App::runScript(const std::vector<ScriptEvent>& events, const std::string& sh
     std::vector<const ScriptEvent*> shots;
     if (const int stop = playScriptFrame(events, next, f, label, shots, ending)) return stop;
     tick();
-    render();
-    if (writeShots(shots, shotsDir) != 0) status = 1;
+    if (drawAndWrite(shots, shotsDir) != 0) status = 1;
     present();
     if (ending) break;
   }

@@ -154,8 +154,11 @@ class App {
   int playScriptFrame(const std::vector<ScriptEvent>& events, std::size_t& next, long f,
                       const std::string& label, std::vector<const ScriptEvent*>& shots,
                       bool& ending);
-  // Writes the shots of the frame just drawn; 1 when one could not be written.
-  int writeShots(const std::vector<const ScriptEvent*>& shots, const std::string& shotsDir);
+  // Draws the frame, noting its texts where a description is asked for,
+  // and writes its shots and descriptions; 1 when one could not be written.
+  int drawAndWrite(const std::vector<const ScriptEvent*>& shots, const std::string& shotsDir);
+  // Writes the JSON of what the frame just drawn shows.
+  bool writeDescription(const std::string& path, const std::vector<DrawnText>& texts);
 
   // What the window's loop keeps from one pass to the next.
   struct Interactive {

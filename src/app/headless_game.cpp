@@ -23,6 +23,7 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options) : options_(std::move(opt
   o.dataDir = dataDir_;
   o.width = options_.width;
   o.height = options_.height;
+  o.describeDir = options_.describeDir;
   o.scoresUrl = options_.scoresUrl;
   o.playerName = options_.playerName;
   std::unique_ptr<trace::CampaignTrace> campaignTrace;

@@ -15,6 +15,7 @@ struct AppOptions {
   bool headless = false;              // --headless
   std::string scriptPath;             // --script FILE
   std::string shotsDir = ".";         // --shots DIR
+  std::string describeDir;            // --describe DIR: a description beside each shot
   int width = 960, height = 640;      // --size WxH
   bool benchFrames = false;           // --bench-frames
   std::string drawsFile;              // --draws FILE: every draw of the campaign's source

@@ -133,6 +133,11 @@ ParsedScript parseScript(std::string_view text) {
       e.kind = ScriptEvent::Kind::Shot;
       e.name = w[2];
       result.events.push_back(e);
+    } else if (kind == "describe") {
+      if (w.size() != 3) return fail("describe takes one file name");
+      e.kind = ScriptEvent::Kind::Describe;
+      e.name = w[2];
+      result.events.push_back(e);
     } else if (kind == "end") {
       if (w.size() != 2) return fail("end takes nothing more");
       e.kind = ScriptEvent::Kind::End;

@@ -19,6 +19,9 @@
 //   <frame> expect hidden @NAME     no control of that name is shown
 //   <frame> expect focused @NAME    the keyboard's focus is on that control
 //   <frame> shot <name>      writes <name>.png of the whole window
+//   <frame> describe FILE    writes the JSON of what is on screen (see
+//                            app/screen_description.h); FILE is absolute or
+//                            relative to the shots folder
 //   <frame> end
 // Blank lines and lines starting with '#' are ignored. Frames count from the
 // start of the run (the first screen's first frame is 0); without an "end"
@@ -46,6 +49,7 @@ struct ScriptEvent {
     KeyUp,
     Wheel,
     Shot,
+    Describe,
     End,
     ExpectScreen,
     ExpectVisible,
@@ -55,7 +59,8 @@ struct ScriptEvent {
   long frame = 0;
   Kind kind = Kind::End;
   Point at;
-  std::string name;         // of a shot, of the expected screen, or of the control (target)
+  std::string name;         // of a shot, of a description's file, of the expected screen,
+                            // or of the control (target)
   bool byName = false;      // press/release at the control called `name`
   bool tapRelease = false;  // the release of a tap: at the point of its press
   Key key = Key::Tab;       // of a key event

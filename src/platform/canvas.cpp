@@ -113,6 +113,10 @@ struct Canvas::Impl {
   int measuring = 0;
   bool measuredAny = false;
   float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  // While a frame is described: the texts drawn, and whose drawing it is.
+  std::vector<DrawnText>* texts = nullptr;
+  std::string owner;
+  Rect ownerBox;
 };
 
 // The drawing calls, as a fingerprint tells them apart.
@@ -439,6 +443,11 @@ void Canvas::fillWindow(Colour c) {
   if (traced(Call::fillWindow, c)) return;
   // Outside any push, so the whole display is covered whatever the zoom.
   const SDL_Color f = Mapper{window_, impl_->stack.back()}.colour(c);
+  // A layer over everything that shows at all: what lies under it is behind
+  // it, no longer a text on screen.
+  if (impl_->texts && f.a > 24) {
+    for (DrawnText& t : *impl_->texts) t.veiled = true;
+  }
   SDL_SetRenderDrawColor(renderer_, f.r, f.g, f.b, f.a);
   if (f.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(renderer_, nullptr);
@@ -449,6 +458,21 @@ namespace {
 
 // Draws a texture whose unscaled design rectangle, relative to the anchor,
 // is (ox, oy, w, h), scaled by k and turned by `degrees` about the anchor.
+// The pixel bounds of what copyAbout draws.
+SDL_FRect boundsAbout(const Mapper& map, Point anchor, double ox, double oy, double w, double h,
+                      double k, double degrees) {
+  const double rad = degrees * std::numbers::pi / 180;
+  const double cx = (ox + w / 2) * k, cy = (oy + h / 2) * k;
+  const Point centre{anchor.x + cx * std::cos(rad) - cy * std::sin(rad),
+                     anchor.y + cx * std::sin(rad) + cy * std::cos(rad)};
+  const SDL_FPoint pc = map(centre);
+  const double pw = w * k * map.scale(), ph = h * k * map.scale();
+  const double c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+  const double bw = pw * c + ph * s, bh = pw * s + ph * c;
+  return {static_cast<float>(pc.x - bw / 2), static_cast<float>(pc.y - bh / 2),
+          static_cast<float>(bw), static_cast<float>(bh)};
+}
+
 SDL_FRect copyAbout(SDL_Renderer* r, SDL_Texture* tex, const Mapper& map, Point anchor, double ox,
                     double oy, double w, double h, double k, double degrees) {
   const double rad = degrees * std::numbers::pi / 180;
@@ -739,6 +763,31 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
     found->second.lastUsed = impl_->frame;
     return found->second;
   };
+  DrawnText* noted = nullptr;
+  if (impl_->texts && !impl_->trace && !SDL_GetRenderTarget(renderer_)) {
+    // Where the letters will land, rim included, before they are drawn.
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    const double rimBy = rimPx * shrink / s;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].empty()) continue;
+      int lw = 0, lh = 0;
+      TTF_SizeUTF8(renderFont, lines[i].c_str(), &lw, &lh);
+      const double w = lw * shrink / s, h = lh * shrink / s;
+      const double ox = style.align == Align::Centre  ? -w / 2
+                        : style.align == Align::Right ? -w
+                                                      : 0;
+      const SDL_FRect b = boundsAbout(map, at, ox - rimBy, top + i * pitch - rimBy, w + 2 * rimBy,
+                                      h + 2 * rimBy, style.scale, style.rotation);
+      x0 = any ? std::min<double>(x0, b.x) : b.x;
+      y0 = any ? std::min<double>(y0, b.y) : b.y;
+      x1 = any ? std::max<double>(x1, b.x + b.w) : b.x + b.w;
+      y1 = any ? std::max<double>(y1, b.y + b.h) : b.y + b.h;
+      any = true;
+    }
+    if (any)
+      noted = noteText(text, at, style, {x0, y0, x1 - x0, y1 - y0}, style.size * enlarge * s);
+  }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     const TextLine& line = lineTexture(renderFont, 0, lines[i]);
@@ -766,6 +815,21 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
     const SDL_FRect drawn =
         copyAbout(renderer_, line.texture, map, at, ox, oy, w, h, style.scale, style.rotation);
     note(drawn.x, drawn.y, drawn.x + drawn.w, drawn.y + drawn.h);
+  }
+  if (noted) {
+    // What lies under the letters: the pixels they changed, as they were.
+    Rect box = noted->ink;
+    noted->after = readPixels(box);
+    noted->letters = changedPixels(noted->before, noted->after);
+    std::vector<std::uint32_t> under;
+    under.reserve(noted->letters.size());
+    for (std::size_t i : noted->letters) under.push_back(noted->before[i]);
+    const Colour own = noted->colour;
+    if (style.outline <= 0)
+      noted->behind =
+          under.empty() ? withOpacity(own, 1) : leastContrastingPixel(under, withOpacity(own, 1));
+    noted->colour = blendOver(own, noted->behind);
+    noted->before.clear();
   }
 }
 
@@ -823,7 +887,8 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
     traced(Call::cachedEnd);
     return;
   }
-  if (transformed) return paintDirectly();
+  // A described frame paints its layers afresh, so their texts are noted.
+  if (transformed || impl_->texts) return paintDirectly();
   const Mapper map{window_, t};
   const SDL_FPoint a = map({area.x, area.y});
   const SDL_FPoint b = map({area.x + area.w, area.y + area.h});
@@ -1058,6 +1123,92 @@ bool Canvas::preparationOutstanding() const {
 
 long Canvas::madeWhileDrawing() const {
   return assets_.rasterisedOnTheSpot() + impl_->madeOnTheSpot;
+}
+
+void Canvas::recordTexts(std::vector<DrawnText>* into) {
+  impl_->texts = into;
+  impl_->owner.clear();
+  impl_->ownerBox = {};
+}
+
+bool Canvas::recording() const {
+  return impl_->texts != nullptr;
+}
+
+void Canvas::drawingFor(std::string_view owner, Rect box) {
+  if (!impl_->texts) return;
+  impl_->owner = owner;
+  impl_->ownerBox = box;
+}
+
+std::vector<std::uint32_t> Canvas::readPixels(Rect& box) {
+  const double x0 = std::clamp(std::floor(box.x), 0.0, static_cast<double>(pixelWidth_));
+  const double y0 = std::clamp(std::floor(box.y), 0.0, static_cast<double>(pixelHeight_));
+  const double x1 = std::clamp(std::ceil(box.x + box.w), 0.0, static_cast<double>(pixelWidth_));
+  const double y1 = std::clamp(std::ceil(box.y + box.h), 0.0, static_cast<double>(pixelHeight_));
+  box = {x0, y0, x1 - x0, y1 - y0};
+  std::vector<std::uint32_t> pixels;
+  if (box.empty()) return pixels;
+  const SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(box.w),
+                   static_cast<int>(box.h)};
+  pixels.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
+  if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, pixels.data(), r.w * 4) != 0)
+    pixels.clear();
+  return pixels;
+}
+
+DrawnText* Canvas::noteText(std::string_view text, Point at, const TextStyle& style, Rect ink,
+                            double sizePx) {
+  std::vector<DrawnText>& texts = *impl_->texts;
+  const Mapper map{window_, impl_->stack.back()};
+  auto toPx = [&](Rect r) {
+    const SDL_FPoint a = map({r.x, r.y}), b = map({r.x + r.w, r.y + r.h});
+    return Rect{a.x, a.y, b.x - a.x, b.y - a.y};
+  };
+  const Rect windowPx = toPx(windowRect(window_));
+  DrawnText t;
+  t.text = text;
+  t.owner = impl_->owner;
+  t.size = sizePx;
+  Rect under = ink;
+  t.before = readPixels(under);
+  t.ink = under;
+  t.colour = withOpacity(style.colour, impl_->stack.back().opacity);
+  // Read against its rim where it has one (settled once drawn).
+  if (style.outline > 0) t.behind = withOpacity(style.outlineColour, 1);
+  // The box it must fit: the control or panel that draws it where the text
+  // stands on it; else the wrapping width; else the window.
+  const Rect& owner = impl_->ownerBox;
+  if (!owner.empty() && owner.contains(at)) {
+    t.fit = toPx(owner);
+  } else if (style.wrapWidth > 0) {
+    const double w = style.wrapWidth * style.scale;
+    const double left = style.align == Align::Centre  ? at.x - w / 2
+                        : style.align == Align::Right ? at.x - w
+                                                      : at.x;
+    t.fit = toPx({left, window_.top, w, window_.height});
+  } else {
+    t.fit = windowPx;
+  }
+  // A shadow is drawn just before the same words: it goes with them.
+  if (!texts.empty() && texts.back().text == t.text && !texts.back().decoration) {
+    const Rect& p = texts.back().ink;
+    const double dx = std::abs(p.x - t.ink.x), dy = std::abs(p.y - t.ink.y);
+    if (dx <= t.size / 3 && dy <= t.size / 3) texts.back().decoration = true;
+  }
+  texts.push_back(std::move(t));
+  return &texts.back();
+}
+
+void Canvas::endRecord() {
+  if (!impl_->texts) return;
+  for (DrawnText& t : *impl_->texts) {
+    Rect box = t.ink;
+    t.drawnOver = changedShare(t.after, readPixels(box), t.letters);
+    t.after.clear();
+    t.letters.clear();
+  }
+  impl_->texts = nullptr;
 }
 
 void Canvas::beginFrame() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/drawn_texts.h"
 #include "platform/geometry.h"
 #include "text/presentation.h"
 
@@ -204,6 +205,17 @@ class Canvas {
   // since the start.
   long madeWhileDrawing() const;
 
+  // A description of the screen: while `into` is set, every text drawn is
+  // noted there (kept layers are painted directly, so their texts are too).
+  // endRecord() finds, for each, whether what came after drew over it.
+  void recordTexts(std::vector<DrawnText>* into);
+  void endRecord();
+  bool recording() const;
+  // The control or panel whose drawing follows (its script name and its
+  // box, in design units), as the screen draws its objects; empty: the
+  // screen's own drawing.
+  void drawingFor(std::string_view owner, Rect box);
+
   // Used by the game loop.
   void beginFrame();
   void endFrame();
@@ -235,6 +247,11 @@ class Canvas {
                            const Starburst& burst);
   // Grows the measured area by a drawn rectangle in pixels.
   void note(float x0, float y0, float x1, float y1);
+  // The pixels of a box of the output (RGBA), clipped to it; `box` is clipped too.
+  std::vector<std::uint32_t> readPixels(Rect& box);
+  // Notes a text about to be drawn over `ink` (pixels): what lies under it.
+  DrawnText* noteText(std::string_view text, Point at, const TextStyle& style, Rect ink,
+                      double sizePx);
   SDL_Renderer* renderer_;
   Assets& assets_;
   Fonts& fonts_;

@@ -111,8 +111,11 @@ void Screen::frame() {
 void Screen::draw(Canvas& canvas) const {
   drawBackground(canvas);
   for (auto& o : objects_) {
-    if (!o->removed_ && o->visible) o->draw(canvas);
+    if (o->removed_ || !o->visible) continue;
+    canvas.drawingFor(o->name, o->hitArea);
+    o->draw(canvas);
   }
+  canvas.drawingFor({}, {});
   drawForeground(canvas);
   if (!focusShown_) return;
   if (const Object* f = focused()) drawFocusRing(canvas, *f);

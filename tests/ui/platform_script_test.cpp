@@ -17,9 +17,10 @@ TEST(Script, ReadsEveryEventAndSkipsCommentsAndBlankLines) {
       "20 press 1 2\n"
       "21 release -3 4\n"
       "30 key back\r\n"
+      "35 describe /tmp/x/now.json\n"
       "40 end\n");
   ASSERT_TRUE(s.ok()) << s.error;
-  ASSERT_EQ(s.events.size(), 7u);
+  ASSERT_EQ(s.events.size(), 8u);
   EXPECT_EQ(s.events[0].kind, Kind::Shot);
   EXPECT_EQ(s.events[0].name, "start");
   // A tap presses at its frame and releases on the next, at the same point.
@@ -32,7 +33,9 @@ TEST(Script, ReadsEveryEventAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(s.events[4].kind, Kind::Release);
   EXPECT_DOUBLE_EQ(s.events[4].at.x, -3);
   EXPECT_EQ(s.events[5].kind, Kind::Back);
-  EXPECT_EQ(s.events[6].kind, Kind::End);
+  EXPECT_EQ(s.events[6].kind, Kind::Describe);
+  EXPECT_EQ(s.events[6].name, "/tmp/x/now.json");
+  EXPECT_EQ(s.events[7].kind, Kind::End);
 }
 
 TEST(Script, ControlsByNameAndExpectations) {
@@ -98,6 +101,8 @@ TEST(Script, AMalformedLineIsReportedWithItsNumber) {
       {"3 shot a/b"},
       {"3 shot .hidden"},
       {"3 shot a b"},
+      {"3 describe"},
+      {"3 describe a.json b.json"},
       {"3 end now"},
       {"3 jump 1 2"},
       {"3tap 1 2"},
