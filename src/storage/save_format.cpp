@@ -7,8 +7,10 @@
 #include "sim/core/flow.h"
 #include "sim/core/tables.h"
 #include "storage/ini.h"
+#include "storage/ledger_format.h"
 #include "storage/number_text.h"
 #include "storage/save_layout.h"
+#include "storage/set_checksum.h"
 #include "storage/set_stamp.h"
 
 namespace tw {
@@ -89,7 +91,10 @@ class FileReader {
 
   std::optional<std::uint64_t> stamp() const {
     const std::string* stored = section_ ? section_->find(kStampKeys[file_]) : nullptr;
-    return stored ? decodeStamp(*stored, stampKeyOffset(file_)) : std::nullopt;
+    if (stored == nullptr) return std::nullopt;
+    // The main file's stamp may carry the set's checksum after it.
+    const std::string_view digits = file_ == 0 ? stampDigitsOf(*stored) : *stored;
+    return decodeStamp(digits, stampKeyOffset(file_));
   }
 
  private:
@@ -140,7 +145,8 @@ bool isStorable(double v, StoredKind kind) {
   return false;
 }
 
-std::array<std::string, kSavedFileCount> encodeSavedSet(const Campaign& c, std::uint64_t stamp) {
+std::array<std::string, kSavedFileCount> encodeSavedSet(const Campaign& c, std::uint64_t stamp,
+                                                        const CampaignLedger* ledger) {
   std::array<std::string, kSavedFileCount> texts;
   FileWriter main(0);
   forEachMainValue(c, main);
@@ -154,17 +160,41 @@ std::array<std::string, kSavedFileCount> encodeSavedSet(const Campaign& c, std::
     forEachPartyValue(c, p, party);
     texts[p + 1] = party.text(stamp);
   }
+  if (ledger) {
+    texts[kLedgerFile] = encodeLedger(*ledger, stamp);
+  } else {
+    texts[kLedgerFile] = encodeLedger(*std::make_unique<CampaignLedger>(), stamp);
+  }
+  sealSavedSet(texts);
   return texts;
 }
 
-bool readSavedSet(Campaign& c, const SavedTexts& texts) {
-  // One save wrote all five: their stamps agree, or the set is pieced together.
+bool readSavedSet(Campaign& c, const SavedTexts& texts, CampaignLedger* ledger) {
+  if (ledger) clearLedger(*ledger);
+  if (!texts[0]) return false;
+  // The seal first: a set it does not match is refused before any value is read.
+  SetFileTexts bytes;
+  for (int f = 0; f < kSavedFileCount; ++f)
+    bytes[f] = texts[f] ? std::string_view(*texts[f]) : std::string_view();
+  const SealState seal = sealStateOf(bytes);
+  if (seal == SealState::Broken) return false;
+  const bool sealed = seal == SealState::Intact;
+
+  // One save wrote them all: their stamps agree, or the set is pieced
+  // together. A set from before the seal has no ledger of its own.
+  const int files = sealed ? kSavedFileCount : kCampaignFileCount;
   std::optional<std::uint64_t> stamp;
-  for (int f = 0; f < kSavedFileCount; ++f) {
+  for (int f = 0; f < files; ++f) {
     const std::optional<std::uint64_t> own = texts[f] ? savedStampOf(f, *texts[f]) : std::nullopt;
     if (!own || (stamp && *own != *stamp)) return false;
     stamp = own;
   }
+  // Only a sealed save writes a ledger: one of this save beside a main file
+  // without a seal means the seal was cut away.
+  if (!sealed && texts[kLedgerFile] && savedStampOf(kLedgerFile, *texts[kLedgerFile]) == stamp)
+    return false;
+  auto kept = std::make_unique<CampaignLedger>();
+  if (sealed && !decodeLedger(*texts[kLedgerFile], *kept)) return false;
 
   FileReader main(0, texts[0]);
   forEachMainValue(c, main);
@@ -185,11 +215,13 @@ bool readSavedSet(Campaign& c, const SavedTexts& texts) {
     forEachPartyValue(c, p, party);
     if (!party.ok()) return false;
   }
+  if (ledger && sealed) *ledger = *kept;
   return true;
 }
 
 bool isCompleteSavedFile(int file, const std::string& text) {
   if (file < 0 || file >= kSavedFileCount || !savedStampOf(file, text)) return false;
+  if (file == kLedgerFile) return decodeLedger(text, *std::make_unique<CampaignLedger>());
   const auto scratch = std::make_unique<Campaign>();
   FileReader reader(file, text);
   switch (file) {
@@ -209,6 +241,7 @@ bool isCompleteSavedFile(int file, const std::string& text) {
 
 std::optional<std::uint64_t> savedStampOf(int file, const std::string& text) {
   if (file < 0 || file >= kSavedFileCount) return std::nullopt;
+  if (file == kLedgerFile) return ledgerStampOf(text);
   return FileReader(file, text).stamp();
 }
 

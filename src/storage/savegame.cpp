@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "sim/core/tables.h"
@@ -26,7 +27,16 @@ constexpr double kSwingLimit = 48000000;
 constexpr double kCriticalLimit = 17000000;
 
 void deleteSavedSet(const std::string& dir) {
-  for (std::string_view name : kSavedFileNames) removeStoredFile(dir, name);
+  for (std::string_view name : kSavedFileNames)
+    if (storedNameState(dir, name) == StoredName::RegularFile) removeStoredFile(dir, name);
+}
+
+// The first of the set's names at which something other than a file stands.
+std::optional<StorageFault> notAFileAmongTheSet(const std::string& dir) {
+  for (std::string_view name : kSavedFileNames)
+    if (storedNameState(dir, name) == StoredName::Other)
+      return StorageFault{std::string(name), StorageReason::NotRegularFile, 0};
+  return std::nullopt;
 }
 
 // A save cut short while renaming leaves the main file renamed and some of
@@ -74,11 +84,15 @@ void clearStrayTemporary(const std::string& dir, std::string_view name) {
 }  // namespace
 
 bool savedCampaignExists(const std::string& dir) {
-  return storedFileExists(dir, kSavedFileNames[0]);
+  return storedNameState(dir, kSavedFileNames[0]) != StoredName::Empty;
 }
 
-SaveOutcome scSavegame(const Campaign& c, const std::string& dir) {
-  const std::array<std::string, kSavedFileCount> texts = encodeSavedSet(c, freshSetStamp());
+void deleteSavedCampaign(const std::string& dir) {
+  deleteSavedSet(dir);
+}
+
+SaveOutcome scSavegame(const Campaign& c, const std::string& dir, const CampaignLedger* ledger) {
+  const std::array<std::string, kSavedFileCount> texts = encodeSavedSet(c, freshSetStamp(), ledger);
   // A set that could not be continued (a value outside its table, a number
   // that is not finite) must not replace one that can.
   SavedTexts check;
@@ -88,6 +102,11 @@ SaveOutcome scSavegame(const Campaign& c, const std::string& dir) {
     outcome.kind = SaveOutcome::Kind::Refused;
     return outcome;
   }
+  if (const std::optional<StorageFault> blocked = notAFileAmongTheSet(dir)) {
+    outcome.kind = SaveOutcome::Kind::Failed;
+    outcome.fault = *blocked;
+    return outcome;
+  }
   std::vector<StoredFile> files;
   for (int f = 0; f < kSavedFileCount; ++f) files.push_back({kSavedFileNames[f], texts[f]});
   outcome.kind = writeStoredFiles(dir, files, &outcome.fault) ? SaveOutcome::Kind::Saved
@@ -95,18 +114,25 @@ SaveOutcome scSavegame(const Campaign& c, const std::string& dir) {
   return outcome;
 }
 
-LoadResult loadSavedSet(Campaign& c, Random& rng, const SavedTexts& texts) {
+LoadResult loadSavedSet(Campaign& c, Random& rng, const SavedTexts& texts, CampaignLedger* ledger) {
   // The caller reloads these before loading; doing it here as well means a
   // load never runs with a multiplier left from another campaign.
   agendaVar(c);
   managerVar(c);
-  if (!readSavedSet(c, texts)) return LoadResult::Rejected;
+  if (!readSavedSet(c, texts, ledger)) return LoadResult::Rejected;
   for (int w = 1; w < c.cw; ++w) scSurvey(c, rng, w);
   for (int w = 1; w < c.cw; ++w) scStats(c, w);
   return scCekvoter(c) ? LoadResult::Accepted : LoadResult::Rejected;
 }
 
-LoadResult scOpengame(Campaign& c, Random& rng, const std::string& dir, StorageFault* fault) {
+LoadResult scOpengame(Campaign& c, Random& rng, const std::string& dir, StorageFault* fault,
+                      const LoadOptions& options) {
+  // Something that is not a file at one of the names says nothing about the
+  // set: every file stays, and the player is told which name it is.
+  if (const std::optional<StorageFault> blocked = notAFileAmongTheSet(dir)) {
+    if (fault) *fault = *blocked;
+    return LoadResult::Unreadable;
+  }
   SavedTexts texts;
   for (int f = 0; f < kSavedFileCount; ++f) {
     StoredRead file = readStoredFile(dir, kSavedFileNames[f]);
@@ -117,8 +143,8 @@ LoadResult scOpengame(Campaign& c, Random& rng, const std::string& dir, StorageF
     // Missing or far too large: damage, as a file with no section is.
     if (file.read()) texts[f] = std::move(file.text);
   }
-  const LoadResult result = loadSavedSet(c, rng, texts);
-  if (result == LoadResult::Rejected) deleteSavedSet(dir);
+  const LoadResult result = loadSavedSet(c, rng, texts, options.ledger);
+  if (result == LoadResult::Rejected && options.deleteRejected) deleteSavedSet(dir);
   return result;
 }
 
@@ -175,8 +201,10 @@ void removeLeftoverTemporaries(const std::string& dir) {
   settleInterruptedSave(dir);
   // The settings are one file: a temporary left of them was never renamed.
   clearTemporary(dir, kSettingsFile);
-  if (!savedCampaignExists(dir))
-    for (int f = 1; f < kSavedFileCount; ++f) removeStoredFile(dir, kSavedFileNames[f]);
+  if (storedNameState(dir, kSavedFileNames[0]) == StoredName::Empty)
+    for (int f = 1; f < kSavedFileCount; ++f)
+      if (storedNameState(dir, kSavedFileNames[f]) == StoredName::RegularFile)
+        removeStoredFile(dir, kSavedFileNames[f]);
 }
 
 }  // namespace tw

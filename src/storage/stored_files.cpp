@@ -123,6 +123,15 @@ bool storedFileExists(const std::string& dir, std::string_view name) {
   return !dir.empty() && isRegularFile(storagePath(dir, name));
 }
 
+StoredName storedNameState(const std::string& dir, std::string_view name) {
+  if (dir.empty()) return StoredName::Empty;
+  const std::string path = storagePath(dir, name);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0)
+    return S_ISREG(info.st_mode) ? StoredName::RegularFile : StoredName::Other;
+  return ::lstat(path.c_str(), &info) == 0 ? StoredName::Other : StoredName::Empty;
+}
+
 StoredRead readStoredFile(const std::string& dir, std::string_view name) {
   StoredRead result;
   if (dir.empty()) return result;

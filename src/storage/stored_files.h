@@ -40,6 +40,12 @@ StorageReason reasonOf(int error);
 // Whether `name` exists as a regular file.
 bool storedFileExists(const std::string& dir, std::string_view name);
 
+// What stands at `name`: nothing, a regular file (a link to one counts as
+// one), or anything else (a directory, a pipe, a device, a socket, a link
+// that leads nowhere or round in a loop).
+enum class StoredName { Empty, RegularFile, Other };
+StoredName storedNameState(const std::string& dir, std::string_view name);
+
 // What reading one file gave. Reading never blocks (a pipe is refused, not
 // waited on) and retries a call a signal interrupted.
 struct StoredRead {

@@ -1,5 +1,5 @@
 // How continuing answers a saved set that was damaged, pieced together or
-// cannot be read: accepted whole, rejected as damage (and its five files
+// cannot be read: accepted whole, rejected as damage (and its files
 // deleted), or unreadable with every file kept as it was.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -17,7 +17,8 @@
 namespace tw {
 namespace {
 
-const char* const kFiveFiles[] = {"savegame.ini", "nopar.ini", "para.ini", "parb.ini", "parc.ini"};
+const char* const kSetFiles[] = {"savegame.ini", "nopar.ini", "para.ini",
+                                 "parb.ini",     "parc.ini",  "ledger.ini"};
 
 enum class Answer { Whole, Damage, Unreadable };
 
@@ -29,15 +30,15 @@ class SavedDamage : public test::StorageDirTest {
  protected:
   void SetUp() override {
     StorageDirTest::SetUp();
-    saved = std::make_unique<Campaign>(test::campaignInWeek(4));
-    ASSERT_TRUE(scSavegame(*saved, dir));
+    saved = std::make_unique<Campaign>(test::campaignInWeek(4, 2024, ledger.get()));
+    ASSERT_TRUE(scSavegame(*saved, dir, ledger.get()));
   }
 
   // Continues, checks what the answer promises and returns it. With
   // `fewFiles` the load finds no file handle to spare.
   Answer answer(StorageFault& fault, bool fewFiles) {
     std::vector<std::string> before;
-    for (const char* name : kFiveFiles) {
+    for (const char* name : kSetFiles) {
       std::error_code ec;
       before.push_back(std::filesystem::is_regular_file(pathOf(name), ec) ? slurp(name) : "");
     }
@@ -63,12 +64,12 @@ class SavedDamage : public test::StorageDirTest {
         EXPECT_EQ(encodeSavedSet(*loaded, 0), encodeSavedSet(*saved, 0)) << "not the saved values";
         return Answer::Whole;
       case LoadResult::Rejected:
-        for (const char* name : kFiveFiles) EXPECT_FALSE(exists(name)) << name << " survived";
+        for (const char* name : kSetFiles) EXPECT_FALSE(exists(name)) << name << " survived";
         return Answer::Damage;
       case LoadResult::Unreadable:
         for (int f = 0; f < kSavedFileCount; ++f) {
           if (before[f].empty()) continue;  // not a file, or one the test cannot read
-          EXPECT_EQ(slurp(kFiveFiles[f]), before[f]) << kFiveFiles[f] << " changed";
+          EXPECT_EQ(slurp(kSetFiles[f]), before[f]) << kSetFiles[f] << " changed";
         }
         return Answer::Unreadable;
     }
@@ -80,16 +81,27 @@ class SavedDamage : public test::StorageDirTest {
     std::filesystem::remove(pathOf(name));
     make(pathOf(name).c_str());
   }
-  // Rewrites file `file` of the set on disk through `edit`.
-  void edit(int file, const std::function<SavedTexts(const SavedTexts&)>& change) const {
+  // Rewrites the set on disk through `change`; a file it drops is removed.
+  void edit(const std::function<SavedTexts(const SavedTexts&)>& change) const {
     SavedTexts texts;
-    for (int f = 0; f < kSavedFileCount; ++f) texts[f] = slurp(kFiveFiles[f]);
-    put(kFiveFiles[file], *change(texts)[file]);
+    for (int f = 0; f < kSavedFileCount; ++f)
+      if (exists(kSetFiles[f])) texts[f] = slurp(kSetFiles[f]);
+    const SavedTexts changed = change(texts);
+    for (int f = 0; f < kSavedFileCount; ++f) {
+      if (changed[f] == texts[f]) continue;
+      if (changed[f]) {
+        put(kSetFiles[f], *changed[f]);
+      } else {
+        std::filesystem::remove(pathOf(kSetFiles[f]));
+      }
+    }
   }
+  void edit(int, const std::function<SavedTexts(const SavedTexts&)>& change) const { edit(change); }
   void dropKey(int file, std::string_view key) const {
     edit(file, [&](const SavedTexts& s) { return test::withoutKey(s, file, key); });
   }
 
+  std::unique_ptr<CampaignLedger> ledger = std::make_unique<CampaignLedger>();
   std::unique_ptr<Campaign> saved;
 };
 
@@ -114,8 +126,46 @@ constexpr bool kSystemFiles = true;
 TEST_F(SavedDamage, EachFaultHasItsAnswer) {
   const DamageCase cases[] = {
       {"untouched", [] {}, Answer::Whole},
-      {"a key the loader does not know",
-       [&] { put("para.ini", slurp("para.ini") + "paextra=123456\n"); }, Answer::Whole},
+      {"a set whose seal was cut off",
+       [&] {
+         const std::string main = slurp("savegame.ini");
+         put("savegame.ini", main.substr(0, main.size() - 18) + "\n");
+       },
+       Answer::Damage},
+      {"a key the loader does not know: the checksum no longer matches",
+       [&] { put("para.ini", slurp("para.ini") + "paextra=123456\n"); }, Answer::Damage},
+      {"a key the loader does not know, sealed again",
+       [&] { edit([](const SavedTexts& s) { return test::withRawText(s, 2, "paextra", "1"); }); },
+       Answer::Whole},
+      {"the ledger missing", [&] { std::filesystem::remove(pathOf("ledger.ini")); },
+       Answer::Damage},
+      {"a ledger entry that names no party",
+       [&] {
+         edit([](const SavedTexts& s) {
+           IniDocument doc = parseIni(*s[kLedgerFile]);
+           // The second number of week 1's first entry is its party.
+           std::string entry = *doc.find("ledger")->find("lgw1e0");
+           const std::size_t from = entry.find(' ') + 1;
+           const long long offset = ledgerKeyOffset(kWeeks + 1 + kMaxWeekEntries);
+           entry.replace(from, entry.find(' ', from) - from, encodeStored(9, offset));
+           return test::withRawText(s, kLedgerFile, "lgw1e0", entry);
+         });
+       },
+       Answer::Damage},
+      {"a set written before the ledger was kept",
+       [&] { edit([](const SavedTexts& s) { return test::unsealed(s); }); }, Answer::Whole},
+      {"a set from before the ledger, a ledger of another save beside it",
+       [&] {
+         edit([](const SavedTexts& s) { return test::unsealed(s); });
+         put("ledger.ini", encodeSavedSet(*saved, 7)[kLedgerFile]);
+       },
+       Answer::Whole},
+      {"a set from before the ledger with a key the loader does not know",
+       [&] {
+         edit([](const SavedTexts& s) { return test::unsealed(s); });
+         put("para.ini", slurp("para.ini") + "paextra=123456\n");
+       },
+       Answer::Whole},
       {"the main file without its first key", [&] { dropKey(0, "savmneme"); }, Answer::Damage},
       {"the abstainers without a voter key", [&] { dropKey(1, "nopelves"); }, Answer::Damage},
       {"party 1 without a reputation key", [&] { dropKey(2, "paschmo"); }, Answer::Damage},
@@ -173,7 +223,7 @@ TEST_F(SavedDamage, EachFaultHasItsAnswer) {
     if (!kSystemFiles && (k.fewFiles || k.special)) continue;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directory(dir);
-    ASSERT_TRUE(scSavegame(*saved, dir));
+    ASSERT_TRUE(scSavegame(*saved, dir, ledger.get()));
     k.damage();
     if (HasFatalFailure()) return;
 
@@ -192,24 +242,28 @@ TEST_F(SavedDamage, EachFaultHasItsAnswer) {
 
 // A file cut short anywhere is damage: at every line of every file, and at
 // every byte of each file's last two lines, where a cut value is still a
-// number. Only the final newline may go.
+// number. In a set from before the checksum only the final newline may go.
 TEST(SavedCuts, AFileCutAnywhereIsDamage) {
   const Campaign saved = test::campaignInWeek(4);
-  const SavedTexts whole = test::textsOf(saved);
-  auto loaded = std::make_unique<Campaign>();
-  for (int f = 0; f < kSavedFileCount; ++f) {
-    const std::string& text = *whole[f];
-    const std::size_t lastTwo = text.rfind('\n', text.rfind('\n', text.size() - 2) - 1) + 1;
-    for (std::size_t cut = 0; cut < text.size(); ++cut) {
-      if (cut < lastTwo && cut > 0 && text[cut - 1] != '\n') continue;
-      SavedTexts texts = whole;
-      texts[f] = text.substr(0, cut);
-      *loaded = test::readyToLoad();
-      GameRandom rng(1);
-      const bool onlyTheNewline = cut + 1 == text.size();
-      EXPECT_EQ(loadSavedSet(*loaded, rng, texts),
-                onlyTheNewline ? LoadResult::Accepted : LoadResult::Rejected)
-          << kFiveFiles[f] << " cut at byte " << cut << " of " << text.size();
+  for (const bool sealed : {true, false}) {
+    SCOPED_TRACE(sealed ? "sealed" : "from before the checksum");
+    const SavedTexts whole = sealed ? test::textsOf(saved) : test::unsealed(test::textsOf(saved));
+    auto loaded = std::make_unique<Campaign>();
+    for (int f = 0; f < kSavedFileCount; ++f) {
+      if (!whole[f]) continue;
+      const std::string& text = *whole[f];
+      const std::size_t lastTwo = text.rfind('\n', text.rfind('\n', text.size() - 2) - 1) + 1;
+      for (std::size_t cut = 0; cut < text.size(); ++cut) {
+        if (cut < lastTwo && cut > 0 && text[cut - 1] != '\n') continue;
+        SavedTexts texts = whole;
+        texts[f] = text.substr(0, cut);
+        *loaded = test::readyToLoad();
+        GameRandom rng(1);
+        const bool onlyTheNewline = cut + 1 == text.size();
+        EXPECT_EQ(loadSavedSet(*loaded, rng, texts),
+                  onlyTheNewline && !sealed ? LoadResult::Accepted : LoadResult::Rejected)
+            << kSetFiles[f] << " cut at byte " << cut << " of " << text.size();
+      }
     }
   }
 }

@@ -2,10 +2,12 @@
 // when it fails, and a start tidies up whatever a crash left behind.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "saved_set.h"
 #include "storage/savegame.h"
@@ -15,14 +17,13 @@
 namespace tw {
 namespace {
 
-const std::vector<std::string> kFiveFiles = {"savegame.ini", "nopar.ini", "para.ini", "parb.ini",
-                                             "parc.ini"};
+const std::vector<std::string> kSetFiles(std::begin(kSavedFileNames), std::end(kSavedFileNames));
 
 class SavedSetFiles : public test::StorageDirTest {
  protected:
   std::vector<std::string> contents() const {
     std::vector<std::string> all;
-    for (const std::string& name : kFiveFiles) all.push_back(exists(name) ? slurp(name) : "-");
+    for (const std::string& name : kSetFiles) all.push_back(exists(name) ? slurp(name) : "-");
     return all;
   }
   bool anyTemporary() const {
@@ -51,7 +52,7 @@ TEST_F(SavedSetFiles, AFailedSaveLeavesThePreviousSetWholeAndSaysWhy) {
   std::filesystem::remove(pathOf("para.ini.tmp"));
   EXPECT_FALSE(anyTemporary());
 
-  // The next save goes through and replaces all five.
+  // The next save goes through and replaces all six.
   const Campaign later = test::campaignInWeek(4);
   ASSERT_TRUE(scSavegame(later, dir));
   EXPECT_EQ(contents(), asSavedNow(later));
@@ -132,7 +133,7 @@ TEST_F(SavedSetFiles, ACrashWhileRenamingIsCompletedAtTheNextStart) {
   // All five temporaries were written; the first two were renamed.
   put("savegame.ini", next[0]);
   put("nopar.ini", next[1]);
-  for (int f = 2; f < kSavedFileCount; ++f) put(kFiveFiles[f] + ".tmp", next[f]);
+  for (int f = 2; f < kSavedFileCount; ++f) put(kSetFiles[f] + ".tmp", next[f]);
   put("options.ini.tmp", "[options");
 
   Settings s;
@@ -158,7 +159,7 @@ TEST_F(SavedSetFiles, RenamesAreCompletedOnlyWithWholeTemporariesOfTheSameSave) 
     const std::vector<std::string> old = contents();
     // Renaming had begun: the main file is the new one.
     put("savegame.ini", next[0]);
-    for (int f = 1; f < kSavedFileCount; ++f) put(kFiveFiles[f] + ".tmp", next[f]);
+    for (int f = 1; f < kSavedFileCount; ++f) put(kSetFiles[f] + ".tmp", next[f]);
     put("parb.ini.tmp", k.parbTemporary);
 
     removeLeftoverTemporaries(dir);
@@ -201,9 +202,62 @@ TEST_F(SavedSetFiles, WithoutTheMainFileTheOthersAreLeftovers) {
   put("leaderboard.txt", "tenweeks.final_tally 1 1 46000\n");
 
   removeLeftoverTemporaries(dir);
-  for (const std::string& name : kFiveFiles) EXPECT_FALSE(exists(name)) << name;
+  for (const std::string& name : kSetFiles) EXPECT_FALSE(exists(name)) << name;
   EXPECT_TRUE(exists("options.ini"));
   EXPECT_TRUE(exists("leaderboard.txt"));
+}
+
+// A pipe, a folder or a link to nowhere at any of the set's names: a start,
+// a continue and a save each keep every file, and the player is told which
+// name it is.
+TEST_F(SavedSetFiles, SomethingNotAFileAtASetNameKeepsEveryFile) {
+  const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> kinds = {
+      {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"link to nowhere",
+       [](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); }},
+  };
+  for (const std::string& name : kSetFiles) {
+    for (const auto& [kind, make] : kinds) {
+      SCOPED_TRACE(name + " " + kind);
+      std::filesystem::remove_all(dir);
+      std::filesystem::create_directory(dir);
+      ASSERT_TRUE(scSavegame(test::campaignInWeek(2), dir));
+      std::filesystem::remove(pathOf(name));
+      make(pathOf(name).string());
+      std::vector<std::string> kept;
+      for (const std::string& other : kSetFiles)
+        if (other != name) kept.push_back(slurp(other));
+      auto keptNow = [&] {
+        std::vector<std::string> now;
+        for (const std::string& other : kSetFiles)
+          if (other != name) now.push_back(slurp(other));
+        return now;
+      };
+
+      Settings s;
+      initgame(s, dir, 46000);
+      EXPECT_EQ(keptNow(), kept);
+      EXPECT_TRUE(savedCampaignExists(dir));
+
+      Campaign loaded = test::readyToLoad();
+      GameRandom rng(1);
+      StorageFault fault;
+      EXPECT_EQ(scOpengame(loaded, rng, dir, &fault), LoadResult::Unreadable);
+      EXPECT_EQ(fault.file, name);
+      EXPECT_EQ(fault.reason, StorageReason::NotRegularFile);
+      EXPECT_EQ(keptNow(), kept);
+
+      const SaveOutcome saved = scSavegame(test::campaignInWeek(3), dir);
+      EXPECT_EQ(saved.kind, SaveOutcome::Kind::Failed);
+      EXPECT_EQ(saved.fault.file, name);
+      EXPECT_EQ(keptNow(), kept);
+      EXPECT_FALSE(anyTemporary());
+      std::error_code ec;
+      EXPECT_TRUE(std::filesystem::symlink_status(pathOf(name), ec).type() !=
+                  std::filesystem::file_type::not_found);
+    }
+  }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(SavedCampaign, FilesHoldTheKeysInOrderWithTheirOffsets) {
   const std::size_t counts[] = {122, 60, 191, 191, 191};
   std::optional<std::string> stamp;
   std::size_t total = 0;
-  for (int f = 0; f < kSavedFileCount; ++f) {
+  for (int f = 0; f < kCampaignFileCount; ++f) {
     const IniDocument doc = parseIni(slurp(names[f]));
     ASSERT_EQ(doc.sections().size(), 1u) << names[f];
     const IniSection& s = doc.sections()[0];
@@ -110,11 +110,12 @@ TEST_F(SavedCampaign, FilesHoldTheKeysInOrderWithTheirOffsets) {
 
 TEST(SavedKeys, EveryKeyHasItsOwnSixDigitOffset) {
   std::vector<long long> seen;
-  for (int f = 0; f < kSavedFileCount; ++f) {
+  for (int f = 0; f < kCampaignFileCount; ++f)
     for (int k = 0; k < test::keyCountOf(f); ++k) seen.push_back(savedKeyOffset(f, k));
-    seen.push_back(stampKeyOffset(f));
-  }
-  ASSERT_EQ(seen.size(), 760u);
+  for (int f = 0; f < kSavedFileCount; ++f) seen.push_back(stampKeyOffset(f));
+  // The ledger's keys: every week's count and every entry it can hold.
+  for (int k = 0; k < (kWeeks + 1) * (1 + kMaxWeekEntries); ++k) seen.push_back(ledgerKeyOffset(k));
+  ASSERT_EQ(seen.size(), 755u + 6u + 11u * 26u);
   std::sort(seen.begin(), seen.end());
   EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
   EXPECT_GE(seen.front(), 100000);

@@ -9,18 +9,20 @@
 #include "storage/ini.h"
 #include "storage/number_text.h"
 #include "storage/save_format.h"
+#include "storage/set_checksum.h"
 
 namespace tw::test {
 
 // A campaign being planned in week `week`, played there by the manager's
-// choice: party 2, focus 7, manager 12.
-inline Campaign campaignInWeek(int week, std::uint64_t seed = 2024) {
+// choice: party 2, focus 7, manager 12; its causes go into `ledger`.
+inline Campaign campaignInWeek(int week, std::uint64_t seed = 2024,
+                               CampaignLedger* ledger = nullptr) {
   Campaign c;
   GameRandom rng(seed);
-  setUpCampaign(c, rng, {2, 7, 12});
+  setUpCampaign(c, rng, {2, 7, 12}, ledger);
   for (int w = 1; w < week; ++w) {
     c.cw = w;
-    playWeek(c, rng);
+    playWeek(c, rng, ledger);
   }
   c.cw = week;
   enterWorkroom(c, rng);
@@ -47,6 +49,35 @@ inline SavedTexts textsOf(const Campaign& c, std::uint64_t stamp = kTestStamp) {
   return texts;
 }
 
+// The set sealed afresh after an edit, as if the game had written the
+// edited values: what it tests then reaches the checks after the seal. A
+// set without a seal stays without one.
+inline SavedTexts sealedAgain(SavedTexts texts) {
+  if (!texts[0]) return texts;
+  IniDocument doc = parseIni(*texts[0]);
+  IniSection& main = doc.section(kSavedSections[0]);
+  const std::string* stamp = main.find(kStampKeys[0]);
+  if (stamp == nullptr || !stampValueIsSealed(*stamp)) return texts;
+  main.set(std::string(kStampKeys[0]), std::string(stampDigitsOf(*stamp)));
+  std::array<std::string, kSavedFileCount> all;
+  all[0] = writeIni(doc);
+  for (int f = 1; f < kSavedFileCount; ++f) all[f] = texts[f].value_or("");
+  sealSavedSet(all);
+  texts[0] = all[0];
+  return texts;
+}
+
+// The set as the game wrote it before it kept the ledger: five files, no
+// checksum.
+inline SavedTexts unsealed(SavedTexts texts) {
+  IniDocument doc = parseIni(*texts[0]);
+  IniSection& main = doc.section(kSavedSections[0]);
+  main.set(std::string(kStampKeys[0]), std::string(stampDigitsOf(*main.find(kStampKeys[0]))));
+  texts[0] = writeIni(doc);
+  texts[kLedgerFile].reset();
+  return texts;
+}
+
 inline const std::string_view* keysOf(int file) {
   return file == 0 ? kMainKeys : file == 1 ? kAbstainerKeys : kPartyKeys[file - 1];
 }
@@ -65,7 +96,7 @@ inline SavedTexts withRawText(SavedTexts texts, int file, std::string_view key,
   IniDocument doc = parseIni(*texts[file]);
   doc.section(kSavedSections[file]).set(std::string(key), stored);
   texts[file] = writeIni(doc);
-  return texts;
+  return sealedAgain(texts);
 }
 // The set with `key` of `file` holding `value`, encoded as the writer does.
 inline SavedTexts withValue(const SavedTexts& texts, int file, std::string_view key, double value) {
@@ -80,7 +111,7 @@ inline SavedTexts withoutKey(SavedTexts texts, int file, std::string_view key) {
   for (const auto& [k, v] : doc.find(kSavedSections[file])->entries())
     if (k != key) section.set(k, v);
   texts[file] = writeIni(kept);
-  return texts;
+  return sealedAgain(texts);
 }
 
 }  // namespace tw::test
