@@ -57,8 +57,9 @@ inline bool isScreenName(std::string_view name) {
 
 struct GameContext {
   Campaign& campaign;
-  // Why the votes fell as they did: the causes of the weeks played since
-  // the campaign was begun or loaded.
+  // Why the votes fell as they did: the causes of the campaign's weeks,
+  // kept with the saved campaign (a set saved before the ledger was kept
+  // brings none, and its weeks before the continue stay unknown).
   CampaignLedger& ledger;
   Settings& settings;
   TextTable& text;
@@ -93,6 +94,9 @@ struct GameContext {
   // The screen shown before the current one (the count knows when the
   // player comes back to it from the debrief).
   ScreenId previousScreen = ScreenId::splash;
+  // Another game holds the data folder: this one reads it (continue
+  // included) but writes neither the saved campaign nor the settings.
+  bool folderHeldElsewhere = false;
 };
 
 // Builds a screen; defined by the screens library.

@@ -131,7 +131,10 @@ void SelectGameScreen::tapContinue() {
   agendaVar(ctx.campaign);
   managerVar(ctx.campaign);
   StorageFault fault;
-  switch (scOpengame(ctx.campaign, ctx.random, ctx.storageDir, &fault)) {
+  LoadOptions load;
+  load.ledger = &ctx.ledger;
+  load.deleteRejected = !ctx.folderHeldElsewhere;
+  switch (scOpengame(ctx.campaign, ctx.random, ctx.storageDir, &fault, load)) {
     case LoadResult::Accepted:
       scColor(ctx.theme, ctx.campaign);
       leaveTo(ScreenId::peralihan);

@@ -1,10 +1,9 @@
 #include "screens/week_opening_screen.h"
 
+#include "screens/campaign_saving.h"
 #include "screens/screen_rules.h"
 #include "screens/select_focus_screen.h"
 #include "screens/widgets.h"
-#include "storage/savegame.h"
-#include "storage/settings.h"
 #include "text/text_keys.h"
 
 namespace tw {
@@ -39,8 +38,7 @@ void WeekOpeningScreen::onTouchAnywhere(TouchPhase phase, Point) {
 }
 
 void WeekOpeningScreen::beforeQuit() {
-  scSavegame(ctx.campaign, ctx.storageDir);
-  scSavesetting(ctx.settings, ctx.storageDir);
+  saveCampaignNow(ctx);
 }
 
 void WeekOpeningScreen::drawBackground(Canvas& canvas) const {

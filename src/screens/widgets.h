@@ -10,6 +10,17 @@
 
 namespace tw {
 
+// A part of a screen's drawing that scripts and tests check by name (a
+// message, a line of text): the screen draws it; it takes no touch.
+class NamedArea : public Object {
+ public:
+  explicit NamedArea(const ControlSpec& spec) {
+    name = std::string(spec.name);
+    hitArea = spec.touchArea();
+    touchable = false;
+  }
+};
+
 class Button : public Object {
  public:
   // A control drawn from a picture of `size` design units centred on `centre`.

@@ -97,6 +97,7 @@ void DebriefScreen::enter() {
   // After the count every column is in; before it, the weeks played.
   race_ = raceChart(c, c.kondisi != 0 ? kColumns - 1 : std::clamp(c.cw, 1, kWeeks));
   addBackControl(ScreenId::count);
+  add<NamedArea>(layout::kDebriefPartial).visible = !debrief_.continued.empty();
 }
 
 void DebriefScreen::onBack() {

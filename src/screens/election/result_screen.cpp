@@ -1,5 +1,6 @@
 #include "screens/election/result_screen.h"
 
+#include "screens/campaign_saving.h"
 #include "screens/campaign_screens.h"
 #include "screens/layout/result_layout.h"
 #include "screens/select_focus_screen.h"
@@ -15,7 +16,10 @@ std::unique_ptr<Screen> makeResultScreen(GameContext& context) {
 }
 
 void ResultScreen::enter() {
-  if (ctx.campaign.cw != 0) runAgenda(ctx.campaign, ctx.random, &ctx.ledger);
+  if (ctx.campaign.cw != 0) {
+    runAgenda(ctx.campaign, ctx.random, &ctx.ledger);
+    keepResolvedWeek(ctx);
+  }
   reveal_.start(kReportRevealFrames);
 }
 

@@ -55,5 +55,13 @@ inline constexpr double kMoveBarLongest = 290;
 inline constexpr Point kDebriefClosing{480, 564};
 inline constexpr double kDebriefClosingPitch = 15;
 inline constexpr double kDebriefClosingWidth = 820;
+// The line under the closing one of a campaign whose causes are known only
+// from a later week on (continued from a save that kept no ledger).
+inline constexpr ControlSpec kDebriefPartial{
+    {kDebriefClosing.x, kDebriefClosing.y + kDebriefClosingPitch / 2},
+    {kDebriefClosingWidth, kDebriefClosingPitch},
+    "",
+    {},
+    "debrief-partial"};
 
 }  // namespace tw::layout

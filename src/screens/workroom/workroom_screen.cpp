@@ -1,5 +1,6 @@
 #include "screens/workroom/workroom_screen.h"
 
+#include "screens/campaign_saving.h"
 #include "screens/campaign_screens.h"
 #include "screens/layout/workroom_layout.h"
 #include "screens/storage_messages.h"
@@ -119,17 +120,7 @@ void WorkroomScreen::beforeQuit() {
 }
 
 SaveOutcome WorkroomScreen::saveCampaign() {
-  // A ranked campaign is kept by the scores service, never in the device's
-  // saved campaign, which stays the unranked one.
-  if (ctx.ranked && ctx.ranked->playing()) {
-    ctx.saveSettings();
-    return {SaveOutcome::Kind::Saved, {}};
-  }
-  const SaveOutcome saved = scSavegame(ctx.campaign, ctx.storageDir);
-  // The campaign's failure is told first: it is what the player must act on.
-  if (!saved) ctx.showMessage(saveFailedMessage(ctx.text, saved, ctx.storageDir));
-  ctx.saveSettings();
-  return saved;
+  return saveCampaignNow(ctx);
 }
 
 bool WorkroomScreen::tutorialRunning() const {
