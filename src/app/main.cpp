@@ -1,5 +1,6 @@
 // tenweeks: the game.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,25 @@
 #include "app/script.h"
 #include "trace/campaign_trace.h"
 #include "trace/input_file.h"
+
+namespace {
+
+// The first output that names the script's file ("--json", "--shots FILE"),
+// or nothing.
+std::string outputOverScript(const tw::AppOptions& o, const std::vector<tw::ScriptEvent>& events) {
+  using tw::trace::sameFile;
+  if (o.scriptPath.empty()) return {};
+  if (sameFile(o.drawsFile, o.scriptPath)) return "--draws";
+  if (sameFile(o.jsonFile, o.scriptPath)) return "--json";
+  for (const tw::ScriptEvent& ev : events) {
+    if (ev.kind != tw::ScriptEvent::Kind::Shot) continue;
+    const std::string shot = (std::filesystem::path(o.shotsDir) / (ev.name + ".png")).string();
+    if (sameFile(shot, o.scriptPath)) return "--shots " + shot;
+  }
+  return {};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace tw;
@@ -40,6 +60,13 @@ int main(int argc, char** argv) {
                    script.error.c_str());
       return 2;
     }
+  }
+  // An output over the script would empty it: refused before anything is
+  // opened for writing.
+  if (const std::string clash = outputOverScript(o, script.events); !clash.empty()) {
+    std::fprintf(stderr, "tenweeks: %s names the script %s\n%s\n", clash.c_str(),
+                 o.scriptPath.c_str(), usageLine());
+    return 2;
   }
   // The record files are opened before the window, so a bad name costs no window.
   std::unique_ptr<trace::CampaignTrace> campaignTrace;

@@ -13,10 +13,15 @@
 namespace tw {
 namespace {
 
-bool parseLong(const std::string& s, long& out) {
+// A script's frames: some 190 days at 60 a second is more than any run
+// plays, and a frame far beyond would have the runner step towards it for
+// ever.
+constexpr long kMaxScriptFrame = 1'000'000'000;
+
+bool parseFrame(const std::string& s, long& out) {
   const char* end = s.data() + s.size();
   auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && p == end && out >= 0;
+  return ec == std::errc() && p == end && out >= 0 && out <= kMaxScriptFrame;
 }
 
 bool parseNumber(const std::string& s, double& out) {
@@ -70,7 +75,8 @@ ParsedScript parseScript(std::string_view text) {
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty() || w[0][0] == '#') continue;
     ScriptEvent e;
-    if (!parseLong(w[0], e.frame)) return fail("expected a frame number, got \"" + w[0] + "\"");
+    if (!parseFrame(w[0], e.frame))
+      return fail("expected a frame number from 0 to 1000000000, got \"" + w[0] + "\"");
     if (w.size() < 2) return fail("missing event after the frame number");
     const std::string& kind = w[1];
     e.line = number;

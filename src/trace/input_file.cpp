@@ -64,6 +64,28 @@ bool readInputFile(const std::string& path, std::uintmax_t limit, std::string& t
   return ok;
 }
 
+namespace {
+
+// Where a name leads: its symbolic links followed, also the last one when
+// it leads nowhere, to a path without links. A loop stays where it stands.
+std::filesystem::path whereItLeads(const std::string& name) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path at = fs::absolute(name, ec);
+  if (ec) return name;
+  // As many links as the system itself follows before it gives up.
+  for (int hops = 0; hops < 40; ++hops) {
+    if (!fs::is_symlink(fs::symlink_status(at, ec))) break;
+    const fs::path target = fs::read_symlink(at, ec);
+    if (ec) break;
+    at = target.is_absolute() ? target : at.parent_path() / target;
+  }
+  const fs::path canonical = fs::weakly_canonical(at, ec);
+  return ec ? at.lexically_normal() : canonical;
+}
+
+}  // namespace
+
 bool sameFile(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
   struct stat sa {
@@ -72,11 +94,7 @@ bool sameFile(const std::string& a, const std::string& b) {
   const bool hasB = ::stat(b.c_str(), &sb) == 0;
   if (hasA && hasB) return S_ISREG(sa.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
   if (hasA || hasB) return false;
-  std::error_code ec;
-  const auto ca = std::filesystem::weakly_canonical(a, ec);
-  if (ec) return a == b;
-  const auto cb = std::filesystem::weakly_canonical(b, ec);
-  return ec ? a == b : ca == cb;
+  return whereItLeads(a) == whereItLeads(b);
 }
 
 }  // namespace tw::trace

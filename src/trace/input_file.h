@@ -24,8 +24,10 @@ bool readInputFile(const std::string& path, std::uintmax_t limit, std::string& t
                    std::string& error);
 
 // Whether two names given for files of one run lead to the same file: the
-// same regular file, or the same name for one that does not exist yet.
-// Devices and pipes (/dev/null, /dev/stdout) may well be named twice.
+// same regular file (through any link, hard or symbolic), or the same place
+// for one that does not exist yet, a link that leads nowhere followed to
+// where it leads (writing through it would create the file there). Devices
+// and pipes (/dev/null, /dev/stdout) may well be named twice.
 bool sameFile(const std::string& a, const std::string& b);
 
 }  // namespace tw::trace

@@ -96,9 +96,18 @@ done
 
 # One file for two of --draws, --replay and --json is refused before any of
 # them is touched.
+# Links count as the files they lead to, a link to nowhere yet too.
 cp "$dir/draws.txt" "$dir/kept.txt"
+ln -s kept.txt "$dir/soft.txt"
+ln "$dir/kept.txt" "$dir/hard.txt"
+ln -s new.txt "$dir/dangling.txt"
+ln -s dangling.txt "$dir/twice.txt"
 for args in "--draws $dir/kept.txt --replay $dir/kept.txt" \
             "--json $dir/./kept.txt --replay $dir/kept.txt" \
+            "--json $dir/soft.txt --replay $dir/kept.txt" \
+            "--draws $dir/hard.txt --replay $dir/kept.txt" \
+            "--draws $dir/dangling.txt --json $dir/new.txt" \
+            "--draws $dir/twice.txt --json $dir/dangling.txt" \
             "--draws $dir/new.txt --json $dir/new.txt"; do
   # shellcheck disable=SC2086
   "$sim" --campaigns 1 --party 2 --focus 4 --manager 12 $args > /dev/null 2> "$dir/same.err"

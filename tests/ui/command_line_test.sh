@@ -30,6 +30,28 @@ printf '1 end\n' > "$dir/short.txt"
 refused 2 "name the same file" --draws "$dir/record.txt" --json "$dir/./record.txt" \
   --headless --script "$dir/short.txt"
 [ ! -e "$dir/record.txt" ] || fail "a refused run created its record"
+# An output naming the script, itself or through a link, would empty it.
+printf '1 shot short\n2 end\n' > "$dir/short.txt"
+cp "$dir/short.txt" "$dir/short.png"
+ln -s short.txt "$dir/soft.txt"
+ln -s record.txt "$dir/dangling.txt"
+for args in "--json $dir/short.txt" "--draws $dir/soft.txt" "--shots $dir --json $dir/x.json"; do
+  script=$dir/short.txt
+  case $args in --shots*) script=$dir/short.png ;; esac
+  cp "$script" "$dir/before.txt"
+  # shellcheck disable=SC2086
+  refused 2 "names the script" $args --headless --script "$script" --data "$dir/data"
+  cmp -s "$script" "$dir/before.txt" || fail "'$args' changed the script"
+done
+refused 2 "name the same file" --draws "$dir/dangling.txt" --json "$dir/record.txt" \
+  --headless --script "$dir/short.txt"
+[ ! -e "$dir/record.txt" ] || fail "a refused run created its record through a link"
+[ ! -e "$dir/x.json" ] || fail "a refused run created its record"
+# A frame beyond 10^9 is no frame of a run: a malformed line, not a wait for ever.
+printf '1000000001 end\n' > "$dir/far.txt"
+refused 2 "far.txt:1: expected a frame number" --headless --script "$dir/far.txt"
+printf '4611686018427387904 end\n' > "$dir/far.txt"
+refused 2 "far.txt:1: expected a frame number" --headless --script "$dir/far.txt"
 
 # The set-up through the screens draws, and its JSON line follows it.
 cat > "$dir/setup.txt" <<SCRIPT
