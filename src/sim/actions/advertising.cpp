@@ -3,6 +3,7 @@
 // out with repetition.
 #include "sim/actions/action_support.h"
 #include "sim/actions/actions.h"
+#include "sim/actions/prices.h"
 
 namespace tw {
 
@@ -46,8 +47,8 @@ void advertise(Campaign& c, Random& rng, int p, int l, int n, int m) {
   const int w = c.cw;
   const auto& row = agTable(c, m)[l];
 
-  double price = row[0] * (1 - c.diskon[m][w]);
-  if (m == kElectronic) price *= M(c, p, 9);  // the TV owner pays a fifth
+  // After the week's discount; the TV owner pays a fifth for electronic media.
+  const double price = actionPrice(c, p, makeCode(m, l));
   if (c.fund[p][w] < price) {
     c.flagenda[p][n] = kFlagNoFunds;
     return;

@@ -2,14 +2,13 @@
 // creative. Most of them grow with the party's own membership.
 #include "sim/actions/action_support.h"
 #include "sim/actions/actions.h"
+#include "sim/actions/prices.h"
 
 namespace tw {
 
 namespace {
 
 using actions::M;
-
-constexpr double kOpenSpaceFine = 200000000;
 
 // The party's cadre members in the week's column.
 double members(const Campaign& c, int p) {
@@ -47,7 +46,7 @@ void A04(Campaign& c, Random& rng, int p, int l, int n) {
   const double e = c.cadre[p] / 1000 + actions::spread(rng, l) / 100;
   const double q = byLevel(l, 0.001, 0.03, 0.2) * M(c, p, 0);
   const double s0 = members(c, p);
-  if (!pay(c, p, n, row[0] * s0)) return;
+  if (!pay(c, p, n, actionPrice(c, p, makeCode(4, l)))) return;
   c.flagenda[p][n] = kFlagSuccess;
   moveVoters(c, p, e * q * s0, 1, 1, 2);
   actions::repFromAbstainers(c, p, row[2]);
@@ -58,7 +57,7 @@ void A05(Campaign& c, Random& rng, int p, int l, int n) {
   const auto& row = c.ag05[l];
   const double e = c.leader[p] / 1000 * c.elite[p] / 1000 + actions::spread(rng, l) / 100;
   const double q = byLevel(l, 0.01, 0.02, 0.03);
-  if (!pay(c, p, n, row[0] * M(c, p, 1))) return;
+  if (!pay(c, p, n, actionPrice(c, p, makeCode(5, l)))) return;
   c.flagenda[p][n] = kFlagSuccess;
   moveVoters(c, p, row[1] * e + q * members(c, p), 0, 1, 2);
   actions::repFromAbstainers(c, p, row[2]);
@@ -73,9 +72,9 @@ void A06(Campaign& c, Random& rng, int p, int l, int n) {
   const double e =
       c.leader[p] / 1000 * c.elite[p] / 1000 * c.cadre[p] / 1000 + actions::spread(rng, l) / 100;
   const double q = byLevel(l, 0.05, 0.1, 0.15) * c.tutup[w];
-  if (!pay(c, p, n, row[0])) return;
+  if (!pay(c, p, n, actionPrice(c, p, makeCode(6, l)))) return;
   const bool banned = c.tutup[w] < 0;
-  if (banned) c.fund[p][w] -= kOpenSpaceFine * M(c, p, 4);  // no second funds test
+  if (banned) c.fund[p][w] -= actionFine(c, p, makeCode(6, l));  // no second funds test
   c.flagenda[p][n] = banned ? kFlagFailed : kFlagSuccess;
   moveVoters(c, p, row[1] * e + q * members(c, p), 3, 2, 1);
   if (banned) {
@@ -93,7 +92,7 @@ void A07(Campaign& c, Random& rng, int p, int l, int n) {
   const auto& row = c.ag07[l];
   const double e = c.cadre[p] / 1000 + actions::spread(rng, l) / 100;
   const double q = byLevel(l, 0.01, 0.02, 0.05) * c.bencana[w];
-  if (!pay(c, p, n, row[0] * M(c, p, 3))) return;
+  if (!pay(c, p, n, actionPrice(c, p, makeCode(7, l)))) return;
   c.flagenda[p][n] = kFlagSuccess;
   moveVoters(c, p, row[1] * e + q * members(c, p), 1, 2, 1);
   actions::repFromAbstainers(c, p, row[2]);

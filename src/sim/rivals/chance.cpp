@@ -113,7 +113,21 @@ void estimate(Campaign& c, Source& rng, int code, int n, int p) {
   c.chance[2][n] = std::min(chance2, 100.0);
 }
 
+// Stands in for the dice with the middle of every range and the first entry
+// of every pick: the estimate as its formulas expect it, with no draw made.
+struct MiddleOfTheRange {
+  double uniform(double a, double b) { return (a + b) / 2; }
+  int pick(int) { return 0; }
+};
+
 }  // namespace
+
+Chances expectedChances(const Campaign& c, int code, int n, int p) {
+  Campaign copy = c;
+  MiddleOfTheRange middle;
+  estimate(copy, middle, code, n, p);
+  return {copy.chance[1][n], copy.chance[2][n]};
+}
 
 void scChance(Campaign& c, Random& rng, int code, int n, int p) {
   estimate(c, rng, code, n, p);

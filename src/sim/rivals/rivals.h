@@ -9,6 +9,14 @@ namespace tw {
 // Estimates agenda code `code` in slot n for party p: writes chance[1, n],
 // chance[2, n] and `urrut`, and gives the slot a target if it has none.
 void scChance(Campaign& c, Random& rng, int code, int n, int p);
+// The same estimate with every random term at the middle of its range, made
+// on a copy: nothing changes and nothing is drawn. A slot without a target
+// is taken as aimed at the first rival.
+struct Chances {
+  double success = 100;
+  double unnoticed = 100;
+};
+Chances expectedChances(const Campaign& c, int code, int n, int p);
 // Gives party p's slot n one of its two rivals as target, each half the time.
 void scTarget(Campaign& c, Random& rng, int p, int n);
 // The same two with the game's own generator: the same draws, made directly.
