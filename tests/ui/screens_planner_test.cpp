@@ -21,7 +21,7 @@
 namespace tw {
 namespace {
 
-TEST(PlannerRules, PricesInMillionsFromSevenDigits) {
+TEST(PlannerRules, PricesInMillionsFromSevenDigitsElseInThousands) {
   struct Case {
     double entry;
     const char* shown;
@@ -30,13 +30,47 @@ TEST(PlannerRules, PricesInMillionsFromSevenDigits) {
                         {187'500'000, "187.50 M"},
                         {1'500'000'000, "1,500 M"},
                         {1'000'000, "1 M"},
-                        {999'999, "999,999"},
-                        {50'000, "50,000"},
-                        {5'000, "5,000"},
-                        {1, "1"},
-                        {3, "3"},
-                        {0, "0"}};
+                        {999'000, "999 K"},
+                        {50'000, "50 K"},
+                        {5'000, "5 K"},
+                        {0, "0 K"}};
   for (const Case& c : cases) EXPECT_EQ(priceText(c.entry), c.shown) << c.entry;
+}
+
+// Every level's price as the price column shows it, from the design's price
+// list: costs with their unit, money raised with "+", the debates free.
+TEST(PlannerRules, ThePriceColumnWritesEveryFigureWithItsUnit) {
+  Campaign c;
+  agendaVar(c);
+  scTexttype3(c);
+  struct Case {
+    int code;
+    const char* indonesian;
+    const char* english;
+    bool raised;
+  };
+  const Case cases[] = {
+      {0, "75 M", "75 M", false},               // print media
+      {5, "1,500 M", "1,500 M", false},         // electronic media, level 3
+      {12, "gratis", "free", false},            // door to door by volunteers
+      {13, "50 K/kader", "50 K/cadre", false},  // door to door, per cadre member
+      {27, "gratis", "free", false},            // debates: their entries are levels
+      {29, "gratis", "free", false},            //
+      {33, "187.50 M", "187.50 M", false},      // black campaign
+      {57, "+5 K/kader", "+5 K/cadre", true},   // take from cadres, per member
+      {62, "+13,000 M", "+13,000 M", true},     // take from companies
+      {63, "+10,000 M", "+10,000 M", true},     // corruption
+  };
+  TextTable id, en;
+  scText(id, kIndonesian);
+  scText(en, kEnglish);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.code);
+    EXPECT_EQ(priceLabel(id, k.code, c.texttype3[k.code]).text, k.indonesian);
+    const PriceLabel shown = priceLabel(en, k.code, c.texttype3[k.code]);
+    EXPECT_EQ(shown.text, k.english);
+    EXPECT_EQ(shown.raised, k.raised);
+  }
 }
 
 TEST(PlannerRules, RowsNarrowDownToTheCodesOfTheirCategory) {

@@ -4,6 +4,8 @@
 // count screen to type out its opening line and the verdict. It shows after
 // a 5-frame delay; the next touch anywhere closes it, and that touch still
 // reaches whatever lies under it.
+#include <string>
+
 #include "platform/object.h"
 #include "screens/game_context.h"
 
@@ -19,6 +21,11 @@ struct AdvisorRequest {
   int code = -1;
   int slot = 0;
   bool whole = false;  // a count text shown whole at once, not typed out
+  // A line of the planner's own: under a chance sentence or before an
+  // explanation, in the warning colour; with an explanation entry of 0 it is
+  // the whole hint, in the box's ink unless it warns.
+  std::string note = "";
+  bool noteWarns = true;
 };
 
 // Opens a hint (`showManager`). For a success chance it first picks the

@@ -1,5 +1,7 @@
 #include "screens/advisor/advisor_hint.h"
 
+#include <algorithm>
+
 #include "screens/advisor/chance_sentence.h"
 #include "screens/layout/planner_layout.h"
 #include "sim/rivals/rivals.h"
@@ -7,11 +9,18 @@
 
 namespace tw {
 
+namespace {
+// The planner's warnings in the advisor's box: a deep red that reads on its
+// white-to-light shading.
+constexpr Colour kWarningInk{176, 20, 20, 255};
+}  // namespace
+
 AdvisorHint::AdvisorHint(GameContext& context, AdvisorRequest request)
     : ctx_(context), request_(request) {
   name = "advisor";
   delay_.start(kDelayFrames);
-  if (request_.showm == 2) typed_.setText(ctx_.text.at(key::typeExplanation(request_.ntext - 4)));
+  if (request_.showm == 2 && request_.ntext >= 4)
+    typed_.setText(ctx_.text.at(key::typeExplanation(request_.ntext - 4)));
   if (request_.showm == 4) typed_.setText(ctx_.text.at(key::countText(request_.ntext)));
   if (request_.whole) {
     delay_.stop();
@@ -50,7 +59,22 @@ void AdvisorHint::draw(Canvas& canvas) const {
       drawChance(canvas, style);
       break;
     case 2:
-      typed_.draw(canvas, at, style, typed_.length());
+      if (request_.note.empty()) {
+        typed_.draw(canvas, at, style, typed_.length());
+      } else {
+        // The planner's line first, the explanation (if any) under it.
+        TextStyle note = style;
+        if (request_.noteWarns) note.colour = kWarningInk;
+        note.size = fittedLineSize(canvas, request_.note, style);
+        note.wrapWidth = 0;
+        canvas.text(request_.note, at, note);
+        if (typed_.length() > 0) {
+          TextStyle rest = style;
+          rest.size = style.size * layout::kAdvisorNotedScale;
+          rest.linePitch = style.linePitch * layout::kAdvisorNotedScale;
+          typed_.draw(canvas, {at.x, layout::kAdvisorWarning}, rest, typed_.length());
+        }
+      }
       break;
     case 4:
       typed_.draw(canvas, at, style, shown_);
@@ -63,8 +87,10 @@ void AdvisorHint::draw(Canvas& canvas) const {
 std::string AdvisorHint::chanceText() const {
   const Campaign& c = ctx_.campaign;
   const int slot = c.urrut;
+  // An action aimed at a rival names the party the chance is against.
+  const int target = isAimedCode(request_.code) ? c.targetparty[c.selparty][slot] : 0;
   return chanceSentence(ctx_.text, request_.ntext, request_.atext, c.chance[1][slot],
-                        c.chance[2][slot]);
+                        c.chance[2][slot], target);
 }
 
 void AdvisorHint::drawChance(Canvas& canvas, const TextStyle& style) const {
@@ -76,6 +102,12 @@ void AdvisorHint::drawChance(Canvas& canvas, const TextStyle& style) const {
   line.size = fittedLineSize(canvas, sentence, style);
   line.wrapWidth = 0;
   canvas.colouredText(sentence, layout::kAdvisorText, line, label, kBlack);
+  if (!request_.note.empty()) {
+    TextStyle note = line;
+    note.colour = kWarningInk;
+    note.size = std::min(line.size, fittedLineSize(canvas, request_.note, style));
+    canvas.text(request_.note, {layout::kAdvisorText.x, layout::kAdvisorWarning}, note);
+  }
   if (request_.ntext != 3) return;
   TextStyle legend = line;
   legend.size = line.size * layout::kAdvisorLegendScale;

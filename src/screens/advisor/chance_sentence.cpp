@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sim/core/agenda_types.h"
+#include "sim/core/campaign.h"
 #include "text/keys/keys_common.h"
 #include "text/keys/keys_planner.h"
 
@@ -23,8 +24,10 @@ int sentenceForm(int code) {
 }
 
 std::string chanceSentence(const TextTable& text, int form, int category, double success,
-                           double unnoticed) {
+                           double unnoticed, int target) {
   std::string s = text.at(key::kChanceOpening) + " [" + text.at(key::categoryName(category)) + "] ";
+  if (target >= 1 && target <= kParties)
+    s += text.at(key::kChanceAgainst) + " [" + text.at(key::partyName(target)) + "] ";
   if (form == 3) s += text.at(key::kChanceUnnoticed) + " ";
   s += text.at(key::kChanceIs) + " [" + percent(success);
   if (form == 3) s += " & " + percent(unnoticed);

@@ -16,9 +16,10 @@ int sentenceForm(int code);
 
 // "Your success rate to do this [STRATEGY] is [45%]." and, in form 3,
 // "... [STRATEGY] and unnoticed by ACC/EMI is [45% & 32%]."; the brackets mark
-// the parts drawn in colour.
+// the parts drawn in colour. With a target party 1..3 the sentence names it
+// after the category: "... [STRATEGY] against [FLOWER PARTY] is [38%]."
 std::string chanceSentence(const TextTable& text, int form, int category, double success,
-                           double unnoticed);
+                           double unnoticed, int target = 0);
 // The two legend lines under a form-3 sentence: "ACC = ..." and "EMI = ...".
 std::string corruptionLegend(const TextTable& text);
 std::string monitorLegend(const TextTable& text);

@@ -22,12 +22,21 @@ inline constexpr double kAgendaTitleScale = 1.8;
 inline constexpr Rect kAgendaTitleArea{44, 44, 420, 46};  // inside the band
 inline constexpr ControlSpec kRivalLogo1{{98, 122}, {44, 44}, "", {}, "rival-1"};
 inline constexpr ControlSpec kRivalLogo2{{152, 122}, {44, 44}, "", {}, "rival-2"};
-inline constexpr double kRivalHighlight = 48;  // the white square behind the target
+// The rings round the logo of the week's target: its dark shade outside, its
+// light one inside.
+inline constexpr double kRivalRing = 25;
+inline constexpr double kRivalRingWidth = 3;
 inline constexpr ControlSpec kManagersChoice{
     {252, 122}, {120, 48}, "btn_managers_choice", {}, "managers-choice"};
 inline constexpr ControlSpec kResetAgenda{{376, 122}, {100, 48}, "btn_reset", {}, "reset"};
 inline constexpr ControlSpec kCloseAgenda{
     {870, 122}, {44, 44}, "btn_close", {844, 98, 52, 48}, "close"};
+
+// The week's cost and the funds it leaves, one above the other, on the paper
+// between reset and the close mark.
+inline constexpr ControlSpec kWeekCost{{640, 111}, {392, 22}, "", {}, "week-cost"};
+inline constexpr ControlSpec kFundsLeft{{640, 134}, {392, 22}, "", {}, "funds-left"};
+inline constexpr double kHeaderTextSize = 15;
 
 // Row r (0-based) of the week: its top edge.
 inline constexpr double kFirstRowTop = 320 - 172;
@@ -46,7 +55,19 @@ inline constexpr Grid kLevelPickers = rowColumn(476, 106);
 inline constexpr Grid kDescriptionBoxes = rowColumn(602, 264, 42, kFirstRowTop - 6);
 inline constexpr double kDescriptionWrap = 232;
 inline constexpr double kDescriptionPitch = 20;
-inline constexpr double kSlotInset = 2;  // the 26 x 26 square inside the 30 x 30 frame
+inline constexpr double kSlotInset = 2;
+// The row's target: a tag at the left end of the description box while the
+// row holds an aimed action; the description then starts right of it.
+inline constexpr double kTargetTagInset = 4;
+inline constexpr double kTargetTagWidth = 64;
+inline constexpr double kTargetTagHeight = 24;
+inline constexpr double kTargetTagTextSize = 12;
+// The marks of a row stand on the top edge of its description box, at its
+// right end; a mark in a type or level list on the top edge of its option.
+inline constexpr double kMarkHeight = 13;
+inline constexpr double kMarkTextSize = 9.5;
+inline constexpr double kMarkPadding = 4;
+inline constexpr double kMarkGap = 3;  // the 26 x 26 square inside the 30 x 30 frame
 
 // Option lists stand just right of their picker, one option per 35 units.
 inline constexpr double kListGap = 10;
@@ -80,6 +101,10 @@ inline constexpr double kAdvisorTextSize = 17;
 inline constexpr double kAdvisorLegendScale = 0.8;
 inline constexpr double kAdvisorLegend1 = 545;
 inline constexpr double kAdvisorLegend2 = 565;
+// A warning under the chance sentence.
+inline constexpr double kAdvisorWarning = 523;
+// An explanation under a warning line, a little smaller to stay in the box.
+inline constexpr double kAdvisorNotedScale = 0.85;
 // The tutorial's skip control, just above the box at the left.
 inline constexpr ControlSpec kSkipTutorial{{148, 456}, {96, 40}, "btn_skip", {}, "skip"};
 

@@ -4,14 +4,22 @@
 
 #include "screens/game_screen.h"
 #include "screens/layout/planner_layout.h"
+#include "screens/planner/week_check.h"
+#include "text/keys/keys_election.h"
 #include "text/keys/keys_planner.h"
+#include "text/presentation.h"
 
 namespace tw {
 
 namespace {
 constexpr double kTextMargin = 6;
 constexpr double kCorner = 5;
-constexpr Colour kRepeatMark{230, 40, 40, 255};
+// The warning red, white letters on it, and a dirty deed's violet: both
+// read in white at the contrast text needs.
+constexpr Colour kWarningMark{200, 30, 30, 255};
+constexpr Colour kDirtyMark{104, 36, 132, 255};
+// Money raised: dark green on a white inset, on every party's shades.
+constexpr Colour kRaisedInk{0, 112, 48, 255};
 
 // A held option darkens a little.
 Colour held(Colour c) {
@@ -33,6 +41,27 @@ void boxText(Canvas& canvas, const std::string& text, Rect box, Font font, doubl
   canvas.text(text, box.centre(), centredText(font, size, ink));
 }
 
+void drawMarks(Canvas& canvas, const std::vector<RowMark>& marks, Rect box) {
+  double right = box.x + box.w - layout::kMarkGap;
+  const double top = box.y - layout::kMarkHeight / 2;
+  for (const RowMark& mark : marks) {
+    const double w =
+        canvas.textWidth(mark.text, Font::Large, layout::kMarkTextSize) + 2 * layout::kMarkPadding;
+    const Rect at{right - w, top, w, layout::kMarkHeight};
+    canvas.fillRoundedRect(at, layout::kMarkHeight / 2, mark.warning ? kWarningMark : kDirtyMark);
+    canvas.strokeRoundedRect(at, layout::kMarkHeight / 2, 1, kWhite);
+    canvas.text(mark.text, at.centre(), centredText(Font::Large, layout::kMarkTextSize, kWhite));
+    right -= w + layout::kMarkGap;
+  }
+}
+
+// A figure of money raised, dark green on white inside its box.
+void raisedText(Canvas& canvas, const std::string& text, Rect box) {
+  const Rect inset = grown(box, -3);
+  canvas.fillRoundedRect(inset, kCorner - 1, kWhite);
+  boxText(canvas, text, inset, Font::Large, layout::kPickerTextSize, kRaisedInk);
+}
+
 RowPicker::RowPicker(AgendaPanel& panel, PickerKind kind, int row, Rect area)
     : panel_(panel), kind_(kind), row_(row) {
   hitArea = area;
@@ -45,15 +74,26 @@ RowPicker::RowPicker(AgendaPanel& panel, PickerKind kind, int row, Rect area)
 void RowPicker::draw(Canvas& canvas) const {
   canvas.fillRoundedRect(hitArea, kCorner, panel_.pickerColour(kind_));
   canvas.strokeRoundedRect(hitArea, kCorner, 1.5, withOpacity(kInk, pressed() ? 1 : 0.55));
-  if (kind_ == PickerKind::Level && panel_.rowRepeats(row_))
-    canvas.strokeRect(grown(hitArea, 2), 3, kRepeatMark);
+  if (kind_ == PickerKind::Level && panel_.rowWarned(row_))
+    canvas.strokeRect(grown(hitArea, 2), 3, kWarningMark);
+  if (kind_ == PickerKind::Level && panel_.levelLabel(row_).raised) {
+    raisedText(canvas, panel_.levelLabel(row_).text, hitArea);
+    return;
+  }
   boxText(canvas, panel_.pickerText(kind_, row_), hitArea, Font::Large, layout::kPickerTextSize,
           panel_.ink());
 }
 
 OptionBox::OptionBox(AgendaPanel& panel, int option, Rect box, Rect list, Colour fill,
-                     std::string text)
-    : panel_(panel), option_(option), box_(box), list_(list), fill_(fill), text_(std::move(text)) {
+                     std::string text, bool raised, std::vector<RowMark> marks)
+    : panel_(panel),
+      option_(option),
+      box_(box),
+      list_(list),
+      fill_(fill),
+      text_(std::move(text)),
+      raised_(raised),
+      marks_(std::move(marks)) {
   // The option takes touches on its whole pitch, border included.
   const double border = (layout::kOptionPitch - layout::kOptionHeight) / 2;
   hitArea = {box.x - layout::kOptionBorder, box.y - border, box.w + 2 * layout::kOptionBorder,
@@ -72,7 +112,14 @@ void OptionBox::draw(Canvas& canvas) const {
   }
   canvas.fillRect(grown(box_, layout::kOptionBorder), kWhite);
   canvas.fillRect(box_, pressed() ? held(fill_) : fill_);
-  boxText(canvas, text_, box_, Font::Large, layout::kPickerTextSize, panel_.ink());
+  if (raised_)
+    raisedText(canvas, text_, box_);
+  else
+    boxText(canvas, text_, box_, Font::Large, layout::kPickerTextSize, panel_.ink());
+  if (!marks_.empty()) {
+    canvas.strokeRect(box_, 2, kWarningMark);
+    drawMarks(canvas, marks_, {box_.x, box_.y + layout::kMarkHeight / 2 - 1, box_.w, box_.h});
+  }
 }
 
 DescriptionBox::DescriptionBox(AgendaPanel& panel, int row, Rect area)
@@ -84,14 +131,75 @@ void DescriptionBox::draw(Canvas& canvas) const {
   const Campaign& c = panel_.context().campaign;
   const int code = c.sel3[panel_.slotOfRow(row_)];
   if (!isActionCode(code)) return;
+  // Beside the target's tag the text starts further right and wraps sooner.
+  const double indent = isAimedCode(code) ? layout::kTargetTagInset + layout::kTargetTagWidth : 0;
   TextStyle style;
   style.size = kTextSize * layout::kPlannerLabelScale;
   style.colour = kBlack;
-  style.wrapWidth = layout::kDescriptionWrap;
+  style.wrapWidth = layout::kDescriptionWrap - indent;
   style.linePitch = layout::kDescriptionPitch;
   style.valign = VAlign::Middle;
   canvas.text(panel_.context().text.at(key::levelDescription(code)),
-              {area_.x + kTextMargin, area_.centre().y}, style);
+              {area_.x + kTextMargin + indent, area_.centre().y}, style);
+  drawMarks(canvas, panel_.rowMarks(row_), area_);
+}
+
+TargetTag::TargetTag(AgendaPanel& panel, int row, Rect area) : panel_(panel), row_(row) {
+  hitArea = area;
+  name = "target-" + std::to_string(row + 1);
+}
+
+void TargetTag::onRelease(Point) {
+  panel_.switchRowTarget(row_);
+}
+
+void TargetTag::draw(Canvas& canvas) const {
+  const int party = panel_.rowTarget(row_);
+  const GameContext& ctx = panel_.context();
+  if (party < 1) {
+    // No target yet: the week draws one of the two when the row runs.
+    canvas.fillRoundedRect(hitArea, kCorner, kWhite);
+    canvas.strokeRoundedRect(hitArea, kCorner, 1.5, kInk);
+    boxText(canvas, "?", hitArea, Font::Large, layout::kTargetTagTextSize, kInk);
+    return;
+  }
+  // The rival's own shades: its darkest as the rim, its label colour inside.
+  const Colour rim = colour(paletteColour(ctx.campaign, 5 * (party - 1) + 4));
+  const Colour fill = colour(paletteColour(ctx.campaign, 5 * (party - 1) + 2));
+  canvas.fillRoundedRect(hitArea, kCorner, fill);
+  canvas.strokeRoundedRect(hitArea, kCorner, pressed() ? 3 : 2, rim);
+  boxText(canvas, ctx.text.at(key::partyShortName(party)), hitArea, Font::Large,
+          layout::kTargetTagTextSize, party == 3 ? kBlack : kWhite);
+}
+
+HeaderFigure::HeaderFigure(AgendaPanel& panel, Kind kind, const ControlSpec& spec)
+    : panel_(panel), kind_(kind), area_(Rect::centredOn(spec.centre, spec.size.x, spec.size.y)) {
+  name = std::string(spec.name);
+  hitArea = {};  // a figure to read, not a control
+  focusable = false;
+}
+
+std::string HeaderFigure::text() const {
+  const WeekCheck& week = panel_.week();
+  const TextTable& text = panel_.context().text;
+  if (kind_ == Kind::weekCost)
+    return text.at(key::kWeekCost) + " " + scAddcomma(week.cost / 1'000'000) + " M";
+  std::string shown = text.at(key::kFundsLeft) + " " + scAddcomma(week.left() / 1'000'000) + " M";
+  if (week.overBudget()) shown += " - " + text.at(key::outcomeName(kFlagNoFunds));
+  return shown;
+}
+
+bool HeaderFigure::warning() const {
+  return panel_.week().overBudget();
+}
+
+void HeaderFigure::draw(Canvas& canvas) const {
+  TextStyle style;
+  style.font = Font::Large;
+  style.size = layout::kHeaderTextSize;
+  style.colour = warning() && kind_ == Kind::fundsLeft ? kWarningMark : kInk;
+  style.valign = VAlign::Middle;
+  canvas.text(text(), {area_.x, area_.centre().y}, style);
 }
 
 RivalLogo::RivalLogo(AgendaPanel& panel, int party, const ControlSpec& spec)
@@ -102,8 +210,12 @@ RivalLogo::RivalLogo(AgendaPanel& panel, int party, const ControlSpec& spec)
 
 void RivalLogo::draw(Canvas& canvas) const {
   if (panel_.highlightedRival() == party_) {
-    const double s = layout::kRivalHighlight;
-    canvas.fillRect(Rect::centredOn(centre_, s, s), kWhite);
+    // Ringed in the target's own shades, its darkest outside.
+    const Campaign& c = panel_.context().campaign;
+    const double r = layout::kRivalRing, w = layout::kRivalRingWidth;
+    canvas.fillCircle(centre_, r + w, colour(paletteColour(c, 5 * (party_ - 1) + 4)));
+    canvas.fillCircle(centre_, r, colour(paletteColour(c, 5 * (party_ - 1) + 1)));
+    canvas.fillCircle(centre_, r - w, kWhite);
   }
   canvas.picture("logo_party" + std::to_string(party_), centre_,
                  {.width = size_.x, .height = size_.y, .scale = pressed() ? 1.05 : 1.0});

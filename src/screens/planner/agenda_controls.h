@@ -2,6 +2,7 @@
 // The agenda panel's own controls: the row pickers, the options of an open
 // list, the description boxes and the rival logos.
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/object.h"
@@ -11,6 +12,15 @@ namespace tw {
 
 // A text centred in a box, made smaller when it would not fit its width.
 void boxText(Canvas& canvas, const std::string& text, Rect box, Font font, double size, Colour ink);
+
+// What a mark says and how it stands out: the warning red for what will go
+// wrong, its own colour for a dirty deed.
+struct RowMark {
+  std::string text;
+  bool warning = true;
+};
+// Marks standing on the top edge of `box`, from its right end leftwards.
+void drawMarks(Canvas& canvas, const std::vector<RowMark>& marks, Rect box);
 
 class RowPicker : public Object {
  public:
@@ -29,7 +39,8 @@ class OptionBox : public Object {
  public:
   // The first option of a list also draws the list's white frame, `list`
   // being the rectangle of all its boxes.
-  OptionBox(AgendaPanel& panel, int option, Rect box, Rect list, Colour fill, std::string text);
+  OptionBox(AgendaPanel& panel, int option, Rect box, Rect list, Colour fill, std::string text,
+            bool raised = false, std::vector<RowMark> marks = {});
   void onRelease(Point) override { panel_.optionPicked(option_); }
   // Escape closes the list with nothing picked.
   bool onEscape() override {
@@ -37,6 +48,8 @@ class OptionBox : public Object {
     return true;
   }
   void draw(Canvas& canvas) const override;
+  // The option carries a mark ("not this week").
+  bool marked() const { return !marks_.empty(); }
 
  private:
   AgendaPanel& panel_;
@@ -44,6 +57,8 @@ class OptionBox : public Object {
   Rect box_, list_;
   Colour fill_;
   std::string text_;
+  bool raised_;
+  std::vector<RowMark> marks_;
 };
 
 // The level's description, in black on white.
@@ -55,6 +70,34 @@ class DescriptionBox : public Object {
  private:
   AgendaPanel& panel_;
   int row_;
+  Rect area_;
+};
+
+// The row's target: the rival's short name in its colours, shown while the
+// row holds an aimed action. A tap turns the row to the other rival.
+class TargetTag : public Object {
+ public:
+  TargetTag(AgendaPanel& panel, int row, Rect area);
+  void onRelease(Point) override;
+  void draw(Canvas& canvas) const override;
+
+ private:
+  AgendaPanel& panel_;
+  int row_;
+};
+
+// One line of the header: the week's cost or the funds it leaves.
+class HeaderFigure : public Object {
+ public:
+  enum class Kind { weekCost, fundsLeft };
+  HeaderFigure(AgendaPanel& panel, Kind kind, const ControlSpec& spec);
+  std::string text() const;
+  bool warning() const;
+  void draw(Canvas& canvas) const override;
+
+ private:
+  AgendaPanel& panel_;
+  Kind kind_;
   Rect area_;
 };
 

@@ -1,6 +1,7 @@
 #include "screens/planner/agenda_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "screens/advisor/advisor.h"
 #include "screens/advisor/chance_sentence.h"
@@ -13,8 +14,11 @@
 #include "sim/actions/actions.h"
 #include "sim/core/flow.h"
 #include "sim/core/tables.h"
+#include "sim/rivals/rivals.h"
 #include "text/keys/keys_common.h"
 #include "text/keys/keys_planner.h"
+#include "text/keys/keys_workroom.h"
+#include "text/presentation.h"
 
 namespace tw {
 
@@ -67,6 +71,14 @@ void AgendaPanel::onOpened() {
     addChild<RowPicker>(*this, PickerKind::Level, r, levels.cellRect(r));
     addChild<DescriptionBox>(*this, r, descriptions.cellRect(r));
   }
+  for (int r = 0; r < rows_; ++r) {
+    const Rect box = descriptions.cellRect(r);
+    const Rect tag{box.x + layout::kTargetTagInset, box.y + (box.h - layout::kTargetTagHeight) / 2,
+                   layout::kTargetTagWidth, layout::kTargetTagHeight};
+    targetTags_.push_back(&addChild<TargetTag>(*this, r, tag));
+  }
+  addChild<HeaderFigure>(*this, HeaderFigure::Kind::weekCost, layout::kWeekCost);
+  addChild<HeaderFigure>(*this, HeaderFigure::Kind::fundsLeft, layout::kFundsLeft);
 
   auto& choice = addChild<Button>(layout::kManagersChoice);
   choice.caption = [this] { return wordPerLine(ctx_.text.at(key::kManagersChoiceLabel)); };
@@ -95,6 +107,22 @@ void AgendaPanel::onOpened() {
     while (row + 1 < rows_ && isActionCode(ctx_.campaign.sel3[slotOfRow(row)])) ++row;
     screen().setFocus(screen().findVisible("category-" + std::to_string(row + 1)));
   }
+  refreshWeek();
+}
+
+void AgendaPanel::stepPanel() {
+  if (opened()) refreshWeek();
+}
+
+void AgendaPanel::refreshWeek() {
+  week_ = checkWeek(ctx_.campaign);
+  showTargetTags();
+}
+
+void AgendaPanel::showTargetTags() {
+  const Campaign& c = ctx_.campaign;
+  for (int r = 0; r < static_cast<int>(targetTags_.size()); ++r)
+    targetTags_[r]->visible = isAimedCode(c.sel3[slotOfRow(r)]);
 }
 
 bool AgendaPanel::onEscape() {
@@ -163,13 +191,23 @@ void AgendaPanel::openList(PickerKind kind, int row) {
                  layout::kOptionPitch * (count - 1) + layout::kOptionHeight};
   for (int i = 0; i < count; ++i) {
     std::string text;
-    if (kind == PickerKind::Category)
+    bool raised = false;
+    std::vector<RowMark> marks;
+    if (kind == PickerKind::Category) {
       text = ctx_.text.at(key::categoryName(i + 1));
-    else if (kind == PickerKind::Type)
-      text = ctx_.text.at(key::agendaTypeName(agendaTypeOf(list_.category, i + 1)));
-    else
-      text = priceText(c.texttype3[rowCode(list_.category, list_.position, i + 1)]);
-    list_.options.push_back(&addChild<OptionBox>(*this, i, options.cellRect(i), all, fill, text));
+    } else if (kind == PickerKind::Type) {
+      const int type = agendaTypeOf(list_.category, i + 1);
+      text = ctx_.text.at(key::agendaTypeName(type));
+      if (!typeWarning(type, slot).empty()) marks.push_back({ctx_.text.at(key::kMarkNotThisWeek)});
+    } else {
+      const int code = rowCode(list_.category, list_.position, i + 1);
+      const PriceLabel price = priceLabel(ctx_.text, code, c.texttype3[code]);
+      text = price.text;
+      raised = price.raised;
+      marks = levelMarks(code, slot);
+    }
+    list_.options.push_back(
+        &addChild<OptionBox>(*this, i, options.cellRect(i), all, fill, text, raised, marks));
   }
   if (byKeys) {
     const int at = chosen >= 1 && chosen <= count ? chosen - 1 : 0;
@@ -222,7 +260,10 @@ void AgendaPanel::optionPicked(int option) {
       c.sel3[slot] = kNotPlanned;
       c.showm = 2;
       const int type = agendaTypeOf(picked.category, option + 1);
-      if (hints) showManager(screen(), ctx_, {.showm = 2, .ntext = 4 + type});
+      refreshWeek();
+      if (hints)
+        showManager(screen(), ctx_,
+                    {.showm = 2, .ntext = 4 + type, .note = typeWarning(type, slot)});
       break;
     }
     case PickerKind::Level: {
@@ -231,12 +272,22 @@ void AgendaPanel::optionPicked(int option) {
       c.sel2[slot] = picked.position;
       c.sel3[slot] = code;
       c.showm = 1;
+      refreshWeek();
+      const std::string warning = rowWarning(picked.row);
       if (hints && hasChanceHint(code))
         showManager(screen(), ctx_,
-                    {.showm = 1, .ntext = 1, .atext = picked.category, .code = code, .slot = slot});
+                    {.showm = 1,
+                     .ntext = 1,
+                     .atext = picked.category,
+                     .code = code,
+                     .slot = slot,
+                     .note = warning});
+      else if (hints && !warning.empty())
+        showManager(screen(), ctx_, {.showm = 2, .ntext = 0, .note = warning});
       break;
     }
   }
+  refreshWeek();
 }
 
 void AgendaPanel::rivalTapped(int rival) {
@@ -246,18 +297,47 @@ void AgendaPanel::rivalTapped(int rival) {
   Campaign& c = ctx_.campaign;
   for (int r = 0; r < rows_; ++r) c.targetparty[c.selparty][slotOfRow(r)] = target;
   proa_ = target;
+  refreshWeek();
+}
+
+int AgendaPanel::rowTarget(int row) const {
+  const Campaign& c = ctx_.campaign;
+  int r1 = 0, r2 = 0;
+  rivalsOf(c.selparty, r1, r2);
+  const int t = c.targetparty[c.selparty][slotOfRow(row)];
+  return t == r1 || t == r2 ? t : 0;
+}
+
+void AgendaPanel::switchRowTarget(int row) {
+  ctx_.audio.play(synth::Sound::Click21B);
+  Campaign& c = ctx_.campaign;
+  int r1 = 0, r2 = 0;
+  rivalsOf(c.selparty, r1, r2);
+  // The row alone turns to the other rival (the first, from none).
+  c.targetparty[c.selparty][slotOfRow(row)] = rowTarget(row) == r1 ? r2 : r1;
+  // The logo stays ringed only while the whole week still aims at it.
+  for (int r = 0; r < rows_; ++r)
+    if (c.targetparty[c.selparty][slotOfRow(r)] != proa_) proa_ = 0;
+  refreshWeek();
 }
 
 void AgendaPanel::managersChoice() {
   ctx_.audio.play(synth::Sound::Click21B);
   // In a ranked campaign the scores service draws the manager's plan.
-  ctx_.drawStep({.kind = DrawAsk::Kind::press},
-                [this] { pressUntilAccepted(ctx_.campaign, ctx_.random); });
+  ctx_.drawStep({.kind = DrawAsk::Kind::press}, [this] {
+    pressUntilAccepted(ctx_.campaign, ctx_.random);
+    refreshWeek();
+    // The advisor owns up to the dirty deeds of the plan he made.
+    const std::string line = dirtyRowsLine();
+    if (ctx_.settings.tutorial == 0 && !line.empty())
+      showManager(screen(), ctx_, {.showm = 2, .ntext = 0, .note = line, .noteWarns = false});
+  });
 }
 
 void AgendaPanel::resetRows() {
   resetAgenda(ctx_.campaign);
   ctx_.audio.play(synth::Sound::Click9A);
+  refreshWeek();
 }
 
 void AgendaPanel::closeMark() {
@@ -287,8 +367,7 @@ std::string AgendaPanel::pickerText(PickerKind kind, int row) const {
                  ? ctx_.text.at(key::kPickMore)
                  : ctx_.text.at(key::agendaTypeName(agendaTypeOf(c.sel1[slot], c.sel2[slot])));
     case PickerKind::Level:
-      return isActionCode(c.sel3[slot]) ? priceText(c.texttype3[c.sel3[slot]])
-                                        : ctx_.text.at(key::kPickMore);
+      return isActionCode(c.sel3[slot]) ? levelLabel(row).text : ctx_.text.at(key::kPickMore);
   }
   return {};
 }
@@ -304,6 +383,102 @@ Colour AgendaPanel::ink() const {
 
 bool AgendaPanel::rowRepeats(int row) const {
   return repeatsInWeek(ctx_.campaign, slotOfRow(row));
+}
+
+const RowCheck& AgendaPanel::rowCheck(int row) const {
+  static const RowCheck kEmpty;
+  return row >= 0 && row < static_cast<int>(week_.rows.size()) ? week_.rows[row] : kEmpty;
+}
+
+bool AgendaPanel::rowWarned(int row) const {
+  const RowCheck& r = rowCheck(row);
+  return r.unpaid || r.sure != SureFailure::none || r.repeated;
+}
+
+PriceLabel AgendaPanel::levelLabel(int row) const {
+  const int code = ctx_.campaign.sel3[slotOfRow(row)];
+  if (!isActionCode(code)) return {};
+  return priceLabel(ctx_.text, code, ctx_.campaign.texttype3[code]);
+}
+
+std::vector<RowMark> AgendaPanel::rowMarks(int row) const {
+  const RowCheck& r = rowCheck(row);
+  std::vector<RowMark> marks;
+  if (!isActionCode(r.code)) return marks;
+  if (r.sure != SureFailure::none) marks.push_back({ctx_.text.at(key::kMarkNotThisWeek)});
+  if (r.unpaid) marks.push_back({ctx_.text.at(key::kMarkUnpaid)});
+  if (r.repeated) marks.push_back({ctx_.text.at(key::kMarkTwice)});
+  if (r.dirty) marks.push_back({ctx_.text.at(key::kMarkDirty), false});
+  return marks;
+}
+
+std::string AgendaPanel::sureFailureText(SureFailure why) const {
+  switch (why) {
+    case SureFailure::openSpaceForbidden:
+      return ctx_.text.at(key::kOpenSpaceForbidden);
+    case SureFailure::leaderDebatesUsedUp:
+      return ctx_.text.at(key::kLeaderDebatesUsedUp);
+    case SureFailure::none:
+      break;
+  }
+  return {};
+}
+
+std::string AgendaPanel::rowWarning(int row) const {
+  const RowCheck& r = rowCheck(row);
+  if (!isActionCode(r.code)) return {};
+  if (r.sure != SureFailure::none) return sureFailureText(r.sure);
+  if (r.unpaid) {
+    // What the rows above leave: the funds minus what they take.
+    double before = week_.funds;
+    for (int i = 0; i < row; ++i)
+      if (!week_.rows[i].unpaid) before -= week_.rows[i].cost;
+    return ctx_.text.at(key::kRowUnpaid) + " " + scAddcomma(before / 1'000'000) + " M.";
+  }
+  if (r.repeated) return ctx_.text.at(key::kWarningSameAgenda);
+  return {};
+}
+
+std::string AgendaPanel::typeWarning(int type, int slot) const {
+  const Campaign& c = ctx_.campaign;
+  SureFailure why = SureFailure::none;
+  for (int level = 1; level <= levelsOfType(type); ++level) {
+    const SureFailure each = sureFailure(c, c.selparty, makeCode(type, level), slot);
+    if (each == SureFailure::none) return {};
+    why = each;
+  }
+  return sureFailureText(why);
+}
+
+std::vector<RowMark> AgendaPanel::levelMarks(int code, int slot) const {
+  const Campaign& c = ctx_.campaign;
+  if (sureFailure(c, c.selparty, code, slot) == SureFailure::none) return {};
+  return {{ctx_.text.at(key::kMarkNotThisWeek)}};
+}
+
+std::string AgendaPanel::dirtyRowsLine() const {
+  const int dirty = week_.dirtyRows();
+  if (dirty == 0) return {};
+  const TextTable& text = ctx_.text;
+  std::string line = text.at(key::kDirtyRows) + " " + std::to_string(dirty) + ".";
+  double low = 100, high = 0, none = 1;
+  int watched = 0;
+  for (const RowCheck& r : week_.rows) {
+    if (!r.dirty || !r.detectable) continue;
+    ++watched;
+    low = std::min(low, r.foundOut);
+    high = std::max(high, r.foundOut);
+    none *= 1 - r.foundOut / 100;
+  }
+  if (watched == 0) return line;
+  const auto percent = [](double v) { return std::to_string(std::lround(v)) + "%"; };
+  line += " " + text.at(key::kFoundOutChance) + " " + percent(low);
+  if (watched == 1) return line + ".";
+  if (std::lround(low) != std::lround(high))
+    line += " " + text.at(key::kRangeTo) + " " + percent(high);
+  line += " " + text.at(key::kEachRow) + " " + percent(100 * (1 - none)) + " " +
+          text.at(key::kAtLeastOne);
+  return line;
 }
 
 void AgendaPanel::drawBehind(Canvas& canvas) const {

@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "screens/panel.h"
+#include "screens/planner/agenda_rules.h"
+#include "screens/planner/week_check.h"
 #include "screens/workroom/workroom_panels.h"
 
 namespace tw {
 
 enum class PickerKind { Category, Type, Level };
+
+struct RowMark;
+class TargetTag;
 
 class AgendaPanel : public Panel {
  public:
@@ -45,11 +50,27 @@ class AgendaPanel : public Panel {
   bool rowRepeats(int row) const;
   GameContext& context() const { return ctx_; }
 
+  // The week as planned so far, checked (kept up to date every frame and
+  // after every pick).
+  const WeekCheck& week() const { return week_; }
+  const RowCheck& rowCheck(int row) const;
+  // The row will not run as planned, or repeats a code: its price is ringed.
+  bool rowWarned(int row) const;
+  PriceLabel levelLabel(int row) const;
+  // The marks on the row's description and the warning the advisor gives
+  // for it ("" for none).
+  std::vector<RowMark> rowMarks(int row) const;
+  std::string rowWarning(int row) const;
+  // The row's target (0 for none yet) and the tap on its tag.
+  int rowTarget(int row) const;
+  void switchRowTarget(int row);
+
  protected:
   void drawBehind(Canvas& canvas) const override;
   void drawGrowing(Canvas& canvas) const override;
   void drawOpened(Canvas& canvas) const override;
   void onOpened() override;
+  void stepPanel() override;
 
  private:
   struct OpenList {
@@ -69,6 +90,15 @@ class AgendaPanel : public Panel {
   Object* nextPicker(PickerKind kind, int row) const;
   void paintTitle(Canvas& canvas, const std::string& title) const;
   void paintSlotNumbers(Canvas& canvas) const;
+  void refreshWeek();
+  void showTargetTags();
+  // Why every level of the agenda type fails for certain this week ("" if
+  // one may not), and the marks of a level option.
+  std::string typeWarning(int type, int slot) const;
+  std::vector<RowMark> levelMarks(int code, int slot) const;
+  std::string sureFailureText(SureFailure why) const;
+  // After the manager's choice: the dirty rows of the plan and their odds.
+  std::string dirtyRowsLine() const;
 
   GameContext& ctx_;
   AgendaHooks hooks_;
@@ -77,6 +107,8 @@ class AgendaPanel : public Panel {
   int proa_ = 0;
   OpenList list_;
   Object* close_ = nullptr;
+  WeekCheck week_;
+  std::vector<TargetTag*> targetTags_;
 };
 
 }  // namespace tw

@@ -1,14 +1,11 @@
 #include "sim/actions/prices.h"
 
+#include "sim/core/agenda_types.h"
+
 namespace tw {
 
 namespace {
-constexpr int kElectronic = 1;
-constexpr int kDoorToDoor = 4;
-constexpr int kClosedRoom = 5;
-constexpr int kOpenSpace = 6;
-constexpr int kSocial = 7;
-constexpr int kDebate = 9;
+using namespace agenda;
 constexpr double kOpenSpaceFine = 200000000;
 
 bool isPartyOf(int p) {
@@ -23,10 +20,10 @@ double actionPrice(const Campaign& c, int p, int code) {
   if (!isActionCode(code) || !isPartyOf(p) || !isCampaignWeek(c) || raisesFunds(code)) return 0;
   const int type = codeType(code), w = c.cw;
   const double cost = agTable(c, type)[codeLevel(code)][0];
-  if (type <= 3) {
+  if (type <= kOnlineMedia) {
     // The operations in the order the advertising action makes them.
     double price = cost * (1 - c.diskon[type][w]);
-    if (type == kElectronic) price *= managerMultiplier(c, p, 9);
+    if (type == kElectronicMedia) price *= managerMultiplier(c, p, 9);
     return price;
   }
   switch (type) {

@@ -2,6 +2,7 @@
 // What an action takes from a party's funds when the week's resolution runs
 // it, and the rules that make an action fail whatever the dice say. The
 // planner shows both before the week runs; the actions charge the same.
+#include "sim/core/agenda_types.h"
 #include "sim/core/campaign.h"
 
 namespace tw {
@@ -15,7 +16,7 @@ double actionPrice(const Campaign& c, int p, int code);
 double actionFine(const Campaign& c, int p, int code);
 // Take from cadres, take from companies and corruption bring money in.
 constexpr bool raisesFunds(int code) {
-  return isActionCode(code) && codeType(code) >= 19;
+  return isActionCode(code) && categoryOfType(codeType(code)) == category::kFunds;
 }
 
 // Why an action run in slot n this week fails for certain, once paid for.

@@ -41,3 +41,36 @@ constexpr TextKey countText(int entry) {
 }
 
 }  // namespace tw::key
+
+// ---- What the planner tells about the week before it runs (our own texts) ----
+namespace tw::key {
+// The header: the week's cost and the funds left after it.
+inline constexpr TextKey kWeekCost{10, 0};
+inline constexpr TextKey kFundsLeft{10, 1};
+// A price that costs nothing, and the mark of a price per cadre member.
+inline constexpr TextKey kPriceFree{10, 2};
+inline constexpr TextKey kPerCadre{10, 3};
+// The advisor for a row the funds left above it do not cover, before the amount.
+inline constexpr TextKey kRowUnpaid{10, 4};
+// The marks on a row and in the type list.
+inline constexpr TextKey kMarkNotThisWeek{10, 5};
+inline constexpr TextKey kMarkTwice{10, 6};
+inline constexpr TextKey kMarkDirty{10, 7};
+inline constexpr TextKey kMarkUnpaid{10, 8};
+// Why an action fails for certain this week.
+inline constexpr TextKey kOpenSpaceForbidden{10, 9};
+inline constexpr TextKey kLeaderDebatesUsedUp{10, 10};
+// After the manager's choice: "Dirty rows in this plan: 3. Chance of being
+// found out: 12% to 62% each, 80% that at least one is."
+inline constexpr TextKey kDirtyRows{10, 11};
+inline constexpr TextKey kFoundOutChance{10, 12};
+inline constexpr TextKey kRangeTo{10, 13};
+inline constexpr TextKey kEachRow{10, 14};
+inline constexpr TextKey kAtLeastOne{10, 15};
+// The chance sentence's word before the target party.
+inline constexpr TextKey kChanceAgainst{10, 16};
+// Short party names 1..3 for the row's target.
+constexpr TextKey partyShortName(int party) {
+  return {10, 16 + party};
+}
+}  // namespace tw::key
