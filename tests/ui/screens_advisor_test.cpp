@@ -158,7 +158,12 @@ TEST_F(Hint, TheSentenceSaysEachChanceInItsPlace) {
     ASSERT_EQ(c.urrut, slot);
     c.chance[1][slot] = 61;  // success
     c.chance[2][slot] = 17;  // unnoticed
-    EXPECT_EQ(hint->chanceText(), chanceSentence(game.context().text, 3, kStrategy, 61, 17));
+    // The black campaign names the rival it is aimed at.
+    const int target = isAimedCode(code) ? c.targetparty[c.selparty][slot] : 0;
+    EXPECT_EQ(hint->chanceText(),
+              chanceSentence(game.context().text, 3, kStrategy, 61, 17, target));
+    EXPECT_EQ(hint->chanceText().find(" against ["), isAimedCode(code) ? 39u : std::string::npos)
+        << hint->chanceText();
     EXPECT_NE(hint->chanceText().find("[61% & 17%]"), std::string::npos) << hint->chanceText();
     ASSERT_EQ(game.run("0 press 900 100\n1 end\n"), 0);
     ASSERT_EQ(hintShown(), nullptr);
