@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "look/coloured_runs.h"
+#include "look/colours.h"
+#include "look/display.h"
 #include "platform/drawn_texts.h"
 #include "platform/geometry.h"
-#include "text/presentation.h"
 
 struct SDL_Renderer;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "text/presentation.h"
+#include "look/colours.h"
 
 namespace tw {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "text/presentation.h"
+#include "look/colours.h"
+#include "look/display.h"
 
 namespace tw {
 

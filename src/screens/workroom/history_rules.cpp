@@ -5,6 +5,7 @@
 
 #include "screens/layout/history_layout.h"
 #include "screens/workroom/news_items.h"
+#include "text/presentation.h"
 #include "text/text_keys.h"
 
 namespace tw {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "text/presentation.h"
 #include "text/text_keys.h"
 
 namespace tw {

@@ -1,7 +1,7 @@
 // Cutting a two-colour text into its runs: plain parts, and bracketed parts that stand out.
-#include <string>
+#include "look/coloured_runs.h"
 
-#include "text/presentation.h"
+#include <string>
 
 namespace tw {
 

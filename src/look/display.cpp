@@ -3,10 +3,10 @@
 // without bars and without distortion; beyond that range the window stops
 // at the 4:3 or 16:9 cut, so no control slides off the display, and the
 // display's rest shows the design plane around the window.
+#include "look/display.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "text/presentation.h"
 
 namespace tw {
 
