@@ -6,6 +6,7 @@
 #include "screens/layout/planner_layout.h"
 #include "screens/panel.h"
 #include "screens/widgets.h"
+#include "screens/workroom/workroom_panels.h"
 #include "sim/core/flow.h"
 #include "text/keys/keys_planner.h"
 
@@ -13,9 +14,6 @@ namespace tw {
 
 namespace {
 
-constexpr WorkroomPanel kEveryPanel[] = {WorkroomPanel::PartyInfo, WorkroomPanel::Agenda,
-                                         WorkroomPanel::News, WorkroomPanel::Survey,
-                                         WorkroomPanel::Statistics};
 // Closing the agenda with every slot chosen clears the desk above the box.
 constexpr Rect kAboveTheBox{0, 0, 896, 480};
 
@@ -222,7 +220,8 @@ void Tutorial::raise() {
 }
 
 void Tutorial::closeHiddenPanels() {
-  for (WorkroomPanel each : kEveryPanel) {
+  for (const WorkroomPanelRow& row : kWorkroomPanels) {
+    const WorkroomPanel each = row.panel;
     Panel* panel = host_.openedPanel(each);
     if (!panel || panel->visible) continue;
     if (each == WorkroomPanel::Agenda) copySelectionsToAgenda(ctx_.campaign);
@@ -231,7 +230,8 @@ void Tutorial::closeHiddenPanels() {
 }
 
 void Tutorial::closeEveryPanel() {
-  for (WorkroomPanel each : kEveryPanel) {
+  for (const WorkroomPanelRow& row : kWorkroomPanels) {
+    const WorkroomPanel each = row.panel;
     if (!host_.openedPanel(each)) continue;
     if (each == WorkroomPanel::Agenda) copySelectionsToAgenda(ctx_.campaign);
     host_.closePanel(each);

@@ -43,13 +43,11 @@ TextStyle labelStyle(Colour ink) {
 }
 }  // namespace
 
-Panel& openAgendaPanel(Screen& screen, GameContext& context, AgendaHooks hooks) {
-  auto& panel = screen.add<AgendaPanel>(context, std::move(hooks));
-  panel.open();
-  return panel;
+Panel& openAgendaPanel(Screen& screen, GameContext& context, PanelHooks hooks) {
+  return openPanelOn<AgendaPanel>(screen, context, std::move(hooks));
 }
 
-AgendaPanel::AgendaPanel(GameContext& context, AgendaHooks hooks)
+AgendaPanel::AgendaPanel(GameContext& context, PanelHooks hooks)
     : Panel(layout::kAgendaPanel), ctx_(context), hooks_(std::move(hooks)) {
   focusable = false;  // its body does nothing; its controls do
   const Campaign& c = ctx_.campaign;
@@ -345,7 +343,7 @@ void AgendaPanel::closeMark() {
   Campaign& c = ctx_.campaign;
   copySelectionsToAgenda(c);
   const bool complete = scWeekCheck(c) != kPlanSlotEmpty;
-  const AgendaHooks hooks = hooks_;
+  const PanelHooks hooks = hooks_;
   if (ctx_.settings.tutorial == 0) {
     screen().hideAllBut(this);
     if (hooks.showStandardControls) hooks.showStandardControls();

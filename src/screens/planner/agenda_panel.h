@@ -20,7 +20,7 @@ class TargetTag;
 
 class AgendaPanel : public Panel {
  public:
-  AgendaPanel(GameContext& context, AgendaHooks hooks);
+  AgendaPanel(GameContext& context, PanelHooks hooks);
 
   // `ap`: no option list is open.
   bool noListOpen() const { return list_.options.empty(); }
@@ -101,7 +101,7 @@ class AgendaPanel : public Panel {
   std::string dirtyRowsLine() const;
 
   GameContext& ctx_;
-  AgendaHooks hooks_;
+  PanelHooks hooks_;
   int firstSlot_ = 0;
   int rows_ = 0;
   int proa_ = 0;

@@ -93,9 +93,7 @@ class NewsPanel : public ReportPanel {
 
 Panel& openNewsPanel(Screen& screen, GameContext& context, PanelHooks hooks) {
   context.campaign.tcw = context.campaign.cw;
-  auto& panel = screen.add<NewsPanel>(context, std::move(hooks));
-  panel.open();
-  return panel;
+  return openPanelOn<NewsPanel>(screen, context, std::move(hooks));
 }
 
 }  // namespace tw

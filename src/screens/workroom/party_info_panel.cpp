@@ -115,9 +115,7 @@ class PartyInfoPanel : public Panel {
 }  // namespace
 
 Panel& openPartyInfoPanel(Screen& screen, GameContext& context, PanelHooks hooks) {
-  auto& panel = screen.add<PartyInfoPanel>(context, std::move(hooks));
-  panel.open();
-  return panel;
+  return openPanelOn<PartyInfoPanel>(screen, context, std::move(hooks));
 }
 
 }  // namespace tw

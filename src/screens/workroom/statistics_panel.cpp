@@ -88,9 +88,7 @@ class StatisticsPanel : public ReportPanel {
 }  // namespace
 
 Panel& openStatisticsPanel(Screen& screen, GameContext& context, PanelHooks hooks) {
-  auto& panel = screen.add<StatisticsPanel>(context, std::move(hooks));
-  panel.open();
-  return panel;
+  return openPanelOn<StatisticsPanel>(screen, context, std::move(hooks));
 }
 
 }  // namespace tw

@@ -101,9 +101,7 @@ int surveyQuestionShown(const Object& panel) {
 
 Panel& openSurveyPanel(Screen& screen, GameContext& context, PanelHooks hooks) {
   context.campaign.tcw = context.campaign.cw;
-  auto& panel = screen.add<SurveyPanel>(context, std::move(hooks));
-  panel.open();
-  return panel;
+  return openPanelOn<SurveyPanel>(screen, context, std::move(hooks));
 }
 
 }  // namespace tw

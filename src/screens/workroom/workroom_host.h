@@ -12,10 +12,18 @@ namespace tw {
 
 class Panel;
 
-// The five panels of the desk.
+// The panels of the desk, in the order of their rows in kWorkroomPanels (workroom_panels.h).
 enum class WorkroomPanel { PartyInfo, Agenda, News, Survey, Statistics };
-// The standard controls of the workroom.
+inline constexpr int kDeskPanels = 5;
+// The standard controls of the workroom: the desk's, one per panel in the panels' order,
+// then back, next and data.
 enum class WorkroomControl { PartyInfo, Agenda, News, Survey, Statistics, Back, Next, Data };
+constexpr WorkroomControl deskControl(WorkroomPanel panel) {
+  return static_cast<WorkroomControl>(static_cast<int>(panel));
+}
+static_assert(deskControl(WorkroomPanel::Statistics) == WorkroomControl::Statistics &&
+              static_cast<int>(WorkroomControl::Back) == kDeskPanels);
+inline constexpr int kWorkroomControls = static_cast<int>(WorkroomControl::Data) + 1;
 
 class WorkroomHost {
  public:

@@ -16,13 +16,6 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kPanelNames[] = {"party-info-panel", "agenda-panel", "news-panel",
-                                       "survey-panel", "statistics-panel"};
-
-const char* panelName(WorkroomPanel panel) {
-  return kPanelNames[static_cast<int>(panel)];
-}
-
 // A touch area of the desk with its label beside it.
 class DeskButton : public Button {
  public:
@@ -63,14 +56,10 @@ class WeekBackControl : public Button {
 }  // namespace
 
 WorkroomScreen::WorkroomScreen(GameContext& context) : GameScreen(context) {
-  const layout::DeskButtonSpec* desk[] = {&layout::kDeskPartyInfo, &layout::kDeskAgenda,
-                                          &layout::kDeskNews, &layout::kDeskSurvey,
-                                          &layout::kDeskStatistics};
-  for (int i = 0; i < 5; ++i) {
-    auto& button = add<DeskButton>(*desk[i], ctx);
-    const auto panel = static_cast<WorkroomPanel>(i);
-    button.tapped = [this, panel] { tapPanelButton(panel); };
-    controls_[i] = &button;
+  for (const WorkroomPanelRow& row : kWorkroomPanels) {
+    auto& button = add<DeskButton>(row.desk, ctx);
+    button.tapped = [this, panel = row.panel] { tapPanelButton(panel); };
+    controls_[static_cast<int>(deskControl(row.panel))] = &button;
   }
   auto& back = add<WeekBackControl>(ctx);
   back.tapped = [this] { tapBack(); };
@@ -158,36 +147,18 @@ void WorkroomScreen::openPanel(WorkroomPanel panel) {
   }
   PanelHooks hooks;
   hooks.tapped = [this, panel] { tapOpenPanel(panel); };
-  switch (panel) {
-    case WorkroomPanel::PartyInfo:
-      openPartyInfoPanel(*this, ctx, std::move(hooks));
-      break;
-    case WorkroomPanel::News:
-      openNewsPanel(*this, ctx, std::move(hooks));
-      break;
-    case WorkroomPanel::Survey:
-      hooks.questionPressed = [this] {
-        if (tutorialRunning()) tutorial_->questionPressed();
-      };
-      openSurveyPanel(*this, ctx, std::move(hooks));
-      break;
-    case WorkroomPanel::Statistics:
-      openStatisticsPanel(*this, ctx, std::move(hooks));
-      break;
-    case WorkroomPanel::Agenda: {
-      AgendaHooks agenda;
-      agenda.closed = [this](bool complete) {
-        if (tutorialRunning()) tutorial_->agendaClosed(complete);
-      };
-      agenda.showStandardControls = [this] { showStandardControls(); };
-      openAgendaPanel(*this, ctx, std::move(agenda));
-      break;
-    }
-  }
+  hooks.questionPressed = [this] {
+    if (tutorialRunning()) tutorial_->questionPressed();
+  };
+  hooks.closed = [this](bool complete) {
+    if (tutorialRunning()) tutorial_->agendaClosed(complete);
+  };
+  hooks.showStandardControls = [this] { showStandardControls(); };
+  workroomPanel(panel).open(*this, ctx, std::move(hooks));
 }
 
 Panel* WorkroomScreen::openedPanel(WorkroomPanel panel) {
-  return dynamic_cast<Panel*>(find(panelName(panel)));
+  return dynamic_cast<Panel*>(find(workroomPanel(panel).spec.name));
 }
 
 void WorkroomScreen::closePanel(WorkroomPanel panel) {

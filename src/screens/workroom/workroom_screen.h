@@ -41,7 +41,7 @@ class WorkroomScreen : public GameScreen, public WorkroomHost {
   void tapBack();
   SaveOutcome saveCampaign();
 
-  Object* controls_[8]{};
+  Object* controls_[kWorkroomControls]{};
   std::unique_ptr<TutorialEvents> tutorial_;
   bool advisorStarted_ = false;
 };
