@@ -113,8 +113,7 @@ std::string countLine(const RaceChart& chart, int party, const TextTable& text) 
 
 bool notAllowedInWeek(const Campaign& c, int code, int week) {
   // Open-air rallies are forbidden until the news allows them (week 7).
-  return isActionCode(code) && codeType(code) == 6 && week >= 1 && week <= kWeeks &&
-         c.tutup[week] < 0;
+  return isCodeOf(code, agenda::kOpenSpace) && week >= 1 && week <= kWeeks && c.tutup[week] < 0;
 }
 
 std::string causeWords(const Campaign& c, const LedgerEntry& e, int week, const TextTable& text) {
