@@ -14,6 +14,7 @@
 #include "screens_support.h"
 #include "sim/core/flow.h"
 #include "text/presentation.h"
+#include "text/text_table.h"
 
 namespace tw {
 namespace {
@@ -332,6 +333,16 @@ TEST_F(WeekCheckThroughTheScreens, TheManagersDirtyRowsAreMarkedAndCounted) {
   const std::string& line = hint->request().note;
   EXPECT_EQ(line.rfind("Dirty rows in this plan: " + std::to_string(dirty) + ".", 0), 0u) << line;
   EXPECT_NE(line.find("Chance of being found out: "), std::string::npos) << line;
+}
+
+// The tutorial's planner page tells the rule the week check holds at next.
+TEST(TutorialPlannerPage, SaysOneActionOnlyOnceAWeekInBothLanguages) {
+  constexpr int kFillTheWeek = 5;
+  EXPECT_NE(textIn(kEnglish, 4, kFillTheWeek).find("One action may appear only once a week."),
+            std::string::npos);
+  EXPECT_NE(textIn(kIndonesian, 4, kFillTheWeek)
+                .find("Satu kegiatan hanya boleh muncul sekali dalam seminggu."),
+            std::string::npos);
 }
 
 }  // namespace
