@@ -528,5 +528,54 @@ TEST(ReportPanels, ShotsOfAPagedWeekAndTheSlotStrip) {
   }
 }
 
+// The five series read apart by more than their shade: no two share a marker
+// shape or a dash pattern.
+TEST(StatisticsChart, EverySeriesHasAMarkerAndDashesOfItsOwn) {
+  for (int a = 0; a < kChartSeries; ++a)
+    for (int b = a + 1; b < kChartSeries; ++b) {
+      EXPECT_NE(seriesLook(a).marker, seriesLook(b).marker) << a << " and " << b;
+      EXPECT_NE(seriesLook(a).dashes, seriesLook(b).dashes) << a << " and " << b;
+    }
+}
+
+// The legend draws each series' marker: the square of the first-time voters
+// fills a corner that the cadre's circle leaves to its ink casing.
+TEST(StatisticsPanel, TheLegendShowsEachSeriesMarker) {
+  HeadlessGame game(workroomInWeek(2));
+  ASSERT_EQ(game.run("2 tap @statistics\n16 end\n"), 0) << game.error();
+  const auto shade = [&](int s) { return game.context().theme.c_theme[s]; };
+  const auto markerCorner = [&](int s) {
+    const Point at{layout::kLegendFirst.x + 15 + 4,
+                   layout::kLegendFirst.y + s * layout::kLegendPitch - 4};
+    return test::shownAt(game, at);
+  };
+  EXPECT_TRUE(test::sameRgb(markerCorner(1), shade(1))) << "the square";
+  EXPECT_FALSE(test::sameRgb(markerCorner(0), shade(0))) << "the circle";
+}
+
+// The survey's legend names the abstainers' white bars and each party's shades.
+TEST(SurveyPanel, TheLegendNamesTheAbstainersWhiteBars) {
+  HeadlessGame game(workroomInWeek(2));
+  ASSERT_EQ(game.run("2 tap @survey\n16 end\n"), 0) << game.error();
+  const auto swatch = [&](int party) {
+    const Point at = layout::kSurveyLegend[party];
+    return test::shownAt(game, {at.x + layout::kSurveyLegendSwatch / 2, at.y - 3});
+  };
+  EXPECT_TRUE(test::sameRgb(swatch(0), Rgb{255, 255, 255}));
+  EXPECT_FALSE(test::sameRgb(swatch(1), Rgb{255, 255, 255}));
+  EXPECT_EQ(table(kEnglish).at(0, 59), "ABSTENTIONS");
+}
+
+TEST(DataOverlay, TheFocusAndTheManagerAreNamedBesideTheirNumbers) {
+  const Campaign c = newsCampaign(1);
+  const TextTable en = table(kEnglish), id = table(kIndonesian);
+  EXPECT_EQ(dataFigureName(c, en, 5, 3), "Education & Health");
+  EXPECT_EQ(dataFigureName(c, id, 5, 3), "Pendidikan & Kesehatan");
+  EXPECT_EQ(dataFigureName(c, en, 6, 2), en.at(1, 3 + 12));
+  EXPECT_EQ(dataFigureName(c, id, 6, 1), "Mahasiswa");
+  EXPECT_EQ(dataFigureName(c, en, 5, 0), "") << "the abstainers have neither";
+  EXPECT_EQ(dataFigureName(c, en, 4, 1), "") << "the funds have no name";
+}
+
 }  // namespace
 }  // namespace tw

@@ -40,7 +40,12 @@ inline constexpr ControlSpec kQuestion1{{262, 492}, {56, 56}, "btn_question", {}
 inline constexpr ControlSpec kQuestion2{{480, 492}, {56, 56}, "btn_question", {}, "question-2"};
 inline constexpr ControlSpec kQuestion3{{698, 492}, {56, 56}, "btn_question", {}, "question-3"};
 inline constexpr ControlSpec kQuestions[3] = {kQuestion1, kQuestion2, kQuestion3};
-inline constexpr Point kQuestionText{480, 526};  // top centre of the wrapped question
+inline constexpr Point kQuestionText{480, 526};
+// The legend of the bars' colours, two entries in each gap between the
+// question buttons: the abstainers' white and the parties' shades.
+inline constexpr Point kSurveyLegend[4] = {{304, 481}, {304, 505}, {522, 481}, {522, 505}};
+inline constexpr double kSurveyLegendSwatch = 14;
+inline constexpr double kSurveyLegendTextSize = 13;  // top centre of the wrapped question
 inline constexpr double kQuestionWrap = 580;
 
 // Statistics: the chart's origin (0 %, before week 1), its week pitch and
@@ -63,6 +68,9 @@ inline constexpr Rect kDataOverlayArea{54, 50, 852, 540};
 inline constexpr Point kDataHeader{480, 80};
 inline constexpr Grid kDataGrid{{300, 146}, {130, 28}, {130, 28}, 4, 4 * 8};
 inline constexpr double kDataLabelLeft = 140;
+// A focus or manager number with its name, wrapped in its cell.
+inline constexpr double kDataNameSize = 12;
+inline constexpr double kDataNamePitch = 13;
 inline constexpr double kDataHeadsY = 126;
 inline constexpr double kDataHeadWrap = 124;
 inline constexpr Grid kDataStrip{{100, 388}, {50, 64}, {50, 66}, 16, 48};

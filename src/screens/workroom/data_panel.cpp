@@ -52,8 +52,19 @@ class DataOverlay : public Object {
       const Rect first = grid.cellRect(row * grid.columns);
       canvas.text(dataRowLabel(ctx_.text, row), {layout::kDataLabelLeft, first.centre().y}, label);
       canvas.fillRect({layout::kDataLabelLeft, first.y + first.h, 4 * grid.pitch.x + 160, 1}, rule);
-      for (int q = 0; q <= kParties; ++q)
-        canvas.text(dataFigure(c, row, q, c.tcw), grid.cellCentre(row * grid.columns + q), figure);
+      for (int q = 0; q <= kParties; ++q) {
+        const std::string name = dataFigureName(c, ctx_.text, row, q);
+        const Point at = grid.cellCentre(row * grid.columns + q);
+        if (name.empty()) {
+          canvas.text(dataFigure(c, row, q, c.tcw), at, figure);
+          continue;
+        }
+        // The number with its name, on two lines where the name is long.
+        TextStyle named = readable(centredText(Font::Small, layout::kDataNameSize));
+        named.wrapWidth = grid.cell.x - 4;
+        named.linePitch = layout::kDataNamePitch;
+        canvas.text(dataFigure(c, row, q, c.tcw) + " " + name, at, named);
+      }
     }
     drawStrip(canvas);
   }

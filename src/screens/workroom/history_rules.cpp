@@ -54,6 +54,17 @@ Colour barLabelColour(int party) {
   return party == 0 ? kBlack : kWhite;
 }
 
+SeriesLook seriesLook(int series) {
+  static constexpr SeriesLook kLooks[kChartSeries] = {
+      {MarkerShape::circle, {}},                       // cadre: solid
+      {MarkerShape::square, {12, 6, 12, 6}},           // first-time voters: long dashes
+      {MarkerShape::triangle, {5, 4, 5, 4}},           // swing voters: short dashes
+      {MarkerShape::diamond, {2, 4, 2, 4}},            // critical voters: dots
+      {MarkerShape::invertedTriangle, {12, 4, 2, 4}},  // reputation: dash and dot
+  };
+  return series >= 0 && series < kChartSeries ? kLooks[series] : SeriesLook{};
+}
+
 Point chartPoint(int week, double percent) {
   return {layout::kChartOrigin.x + (week - 0.5) * layout::kChartWeekPitch,
           layout::kChartOrigin.y - percent / 100 * layout::kChartFullHeight};
@@ -129,6 +140,15 @@ std::string dataFigure(const Campaign& c, int row, int party, int week) {
     default:
       return {};
   }
+}
+
+std::string dataFigureName(const Campaign& c, const TextTable& text, int row, int party) {
+  if (party < 1 || party > kParties) return {};
+  if (row == 5 && c.selfocus[party] >= 1 && c.selfocus[party] <= kFocuses)
+    return text.at(key::focusTitle(c.selfocus[party]));
+  if (row == 6 && c.selmanager[party] >= 1 && c.selmanager[party] <= kManagers)
+    return text.at(key::managerTitle(c.selmanager[party]));
+  return {};
 }
 
 std::vector<SlotEntries> slotStrip(const Campaign& c) {

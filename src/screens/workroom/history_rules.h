@@ -2,6 +2,7 @@
 // What the survey, statistics and data panels show, worked out from the
 // campaign without drawing: the viewed week's paging, the survey bars, the
 // chart's dots and lines, and the data overlay's figures and slot strip.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,15 @@ struct ChartSeries {
   std::vector<std::pair<Point, Point>> lines;
 };
 inline constexpr int kChartSeries = 5;  // cadre, first-time, swing, critical, reputation
+// Beside its shade, each series has a marker shape and a dash pattern of its
+// own, the same in the legend, so the five read apart in any party's shades.
+enum class MarkerShape { circle, square, triangle, diamond, invertedTriangle };
+struct SeriesLook {
+  MarkerShape marker = MarkerShape::circle;
+  // Design units on, off, on, off along the line; all 0 for a solid line.
+  std::array<double, 4> dashes{};
+};
+SeriesLook seriesLook(int series);
 std::vector<ChartSeries> statisticsChart(const Campaign& c);
 // Where week j (1..10) at `percent` lies on the chart.
 Point chartPoint(int week, double percent);
@@ -60,6 +70,8 @@ inline constexpr int kDataRows = 8;
 std::string dataRowLabel(const TextTable& text, int row);
 // The figure of party 0..3 (0 = abstainers) in a row for week column `week`.
 std::string dataFigure(const Campaign& c, int row, int party, int week);
+// The name beside a party's focus or manager number ("" in any other cell).
+std::string dataFigureName(const Campaign& c, const TextTable& text, int row, int party);
 // A column of the slot strip: the slot and, for parties 1..3, its agenda
 // code with the outcome flag in brackets ("12[1]").
 struct SlotEntries {

@@ -1,6 +1,9 @@
 // The statistics (`oStats`): week by week, the player's share of each voter
 // segment among the three parties, and the party's reputation.
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "screens/game_screen.h"
 #include "screens/layout/history_layout.h"
@@ -17,14 +20,59 @@ constexpr const char* kPercentLabels[] = {"  0", " 25", " 50", " 75", "100"};
 constexpr double kAxis = 4, kSeriesLine = 3, kDot = 5;
 
 // A series mark with an ink casing, so the lightest shade reads on the
-// graph paper too.
-void seriesLine(Canvas& canvas, Point a, Point b, Colour c) {
+// graph paper too; the line in its series' dashes.
+void casedPiece(Canvas& canvas, Point a, Point b, Colour c) {
   canvas.line(a, b, kSeriesLine + 2, kInk);
   canvas.line(a, b, kSeriesLine, c);
 }
-void seriesDot(Canvas& canvas, Point at, Colour c) {
-  canvas.fillCircle(at, kDot + 1.5, kInk);
-  canvas.fillCircle(at, kDot, c);
+void seriesLine(Canvas& canvas, Point a, Point b, Colour c, const SeriesLook& look) {
+  const double length = std::hypot(b.x - a.x, b.y - a.y);
+  double period = 0;
+  for (double d : look.dashes) period += d;
+  if (period <= 0 || length <= 0) {
+    casedPiece(canvas, a, b, c);
+    return;
+  }
+  const auto at = [&](double t) {
+    return Point{a.x + (b.x - a.x) * t / length, a.y + (b.y - a.y) * t / length};
+  };
+  double t = 0;
+  for (int i = 0; t < length; i = (i + 1) % 4) {
+    const double end = std::min(length, t + look.dashes[i]);
+    if (i % 2 == 0 && end > t) casedPiece(canvas, at(t), at(end), c);
+    t = end;
+  }
+}
+// The marker's points about its centre, r from it.
+std::vector<Point> markerPoints(MarkerShape shape, Point o, double r) {
+  switch (shape) {
+    case MarkerShape::square:
+      return {{o.x - r, o.y - r}, {o.x + r, o.y - r}, {o.x + r, o.y + r}, {o.x - r, o.y + r}};
+    case MarkerShape::triangle:
+      return {
+          {o.x, o.y - 1.2 * r}, {o.x + 1.15 * r, o.y + 0.8 * r}, {o.x - 1.15 * r, o.y + 0.8 * r}};
+    case MarkerShape::diamond:
+      return {
+          {o.x, o.y - 1.3 * r}, {o.x + 1.3 * r, o.y}, {o.x, o.y + 1.3 * r}, {o.x - 1.3 * r, o.y}};
+    case MarkerShape::invertedTriangle:
+      return {
+          {o.x - 1.15 * r, o.y - 0.8 * r}, {o.x + 1.15 * r, o.y - 0.8 * r}, {o.x, o.y + 1.2 * r}};
+    case MarkerShape::circle:
+      break;
+  }
+  return {};
+}
+void seriesDot(Canvas& canvas, Point at, Colour c, const SeriesLook& look) {
+  if (look.marker == MarkerShape::circle) {
+    canvas.fillCircle(at, kDot + 1.5, kInk);
+    canvas.fillCircle(at, kDot, c);
+    return;
+  }
+  // The ink shape a little larger behind the coloured one.
+  const std::vector<Point> casing = markerPoints(look.marker, at, kDot + 2);
+  const std::vector<Point> inside = markerPoints(look.marker, at, kDot);
+  canvas.fillPolygon(casing, kInk);
+  canvas.fillPolygon(inside, c);
 }
 
 class StatisticsPanel : public ReportPanel {
@@ -37,12 +85,13 @@ class StatisticsPanel : public ReportPanel {
     drawTitle(canvas, ctx.text.at(key::kStatisticsTitle), layout::kStatisticsTitle);
     drawGrid(canvas);
     const std::vector<ChartSeries> chart = statisticsChart(ctx.campaign);
-    for (const ChartSeries& series : chart) {
-      const Colour c = themeShade(series.themeShade);
-      for (const auto& [from, to] : series.lines) seriesLine(canvas, from, to, c);
+    for (int s = 0; s < static_cast<int>(chart.size()); ++s) {
+      const Colour c = themeShade(chart[s].themeShade);
+      for (const auto& [from, to] : chart[s].lines) seriesLine(canvas, from, to, c, seriesLook(s));
     }
-    for (const ChartSeries& series : chart)
-      for (const Point& dot : series.dots) seriesDot(canvas, dot, themeShade(series.themeShade));
+    for (int s = 0; s < static_cast<int>(chart.size()); ++s)
+      for (const Point& dot : chart[s].dots)
+        seriesDot(canvas, dot, themeShade(chart[s].themeShade), seriesLook(s));
     drawLegend(canvas);
   }
 
@@ -78,8 +127,8 @@ class StatisticsPanel : public ReportPanel {
     style.valign = VAlign::Middle;
     for (int s = 0; s < kChartSeries; ++s) {
       const Point at{layout::kLegendFirst.x, layout::kLegendFirst.y + s * layout::kLegendPitch};
-      seriesLine(canvas, at, {at.x + 30, at.y}, themeShade(s));
-      seriesDot(canvas, {at.x + 15, at.y}, themeShade(s));
+      seriesLine(canvas, at, {at.x + 30, at.y}, themeShade(s), seriesLook(s));
+      seriesDot(canvas, {at.x + 15, at.y}, themeShade(s), seriesLook(s));
       canvas.text(ctx.text.at(labels[s]) + " (%)", {at.x + 42, at.y}, style);
     }
   }

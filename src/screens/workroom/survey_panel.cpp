@@ -42,6 +42,7 @@ class SurveyPanel : public ReportPanel {
     drawTitle(canvas, ctx.text.at(key::kSurveyTitle) + " " + ctx.text.at(key::weekName(c.tcw)),
               layout::kSurveyTitle);
     for (int survey = 1; survey <= 3; ++survey) drawGroup(canvas, survey);
+    drawLegend(canvas);
     if (question_ != 0) {
       TextStyle style;
       style.size = 17;
@@ -54,6 +55,25 @@ class SurveyPanel : public ReportPanel {
   }
 
  private:
+  // Which colour is whose: the abstainers' white bars, then each party's.
+  void drawLegend(Canvas& canvas) const {
+    TextStyle label;
+    label.font = Font::Large;
+    label.size = layout::kSurveyLegendTextSize;
+    label.valign = VAlign::Middle;
+    const double side = layout::kSurveyLegendSwatch;
+    for (int party = 0; party <= kParties; ++party) {
+      const Point at = layout::kSurveyLegend[party];
+      const BarShades shades = barShades(ctx.campaign, party);
+      const Rect swatch{at.x, at.y - side / 2, side, side};
+      canvas.fillRect(swatch, {shades.top, shades.top, shades.base, shades.base});
+      canvas.strokeRect(swatch, 1.5, kInk);
+      const std::string name =
+          ctx.text.at(party == 0 ? key::kAbstainersShort : key::partyName(party));
+      shadowedText(canvas, name, {at.x + side + 6, at.y}, label);
+    }
+  }
+
   void drawGroup(Canvas& canvas, int survey) const {
     const std::vector<SurveyBar> bars = surveyBars(ctx.campaign, survey, ctx.campaign.tcw);
     const double pitch = layout::kSurveyBarWidth + layout::kSurveyBarGap;

@@ -17,6 +17,9 @@ constexpr TextKey surveyQuestion(int survey) {
   return {2, 66 + survey};
 }
 
+// The survey legend's name for the abstainers' white bars ("GOLPUT" / "ABSTENTIONS").
+inline constexpr TextKey kAbstainersShort{0, 59};
+
 // Rows of the statistics legend and the data grid.
 inline constexpr TextKey kCadreLabel{0, 12};
 inline constexpr TextKey kFundLabel{0, 33};
