@@ -881,6 +881,12 @@ int App::runScript(const std::vector<ScriptEvent>& events, const std::string& sh
     std::vector<const ScriptEvent*> shots;
     if (const int stop = playScriptFrame(events, next, f, label, shots, ending)) return stop;
     tick();
+    // Drawing changes nothing the script can see: a run that asks only for
+    // its shots skips the frames between them.
+    if (options_.onlyShotFrames && shots.empty()) {
+      if (ending) break;
+      continue;
+    }
     if (drawAndWrite(shots, shotsDir) != 0) status = 1;
     present();
     if (ending) break;

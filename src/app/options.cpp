@@ -23,7 +23,8 @@ bool parseSize(const std::string& s, int& w, int& h) {
 const char* usageLine() {
   return "usage: tenweeks [--data DIR] [--seed S] [--leaderboard ID] [--assets DIR] "
          "[--draws FILE] [--json FILE] [--scores URL [--name NAME]] [[--headless] --script FILE "
-         "[--shots DIR] [--describe DIR]] [--size WxH] [--language id|en|pseudo] "
+         "[--shots DIR] [--describe DIR] [--only-shot-frames]] [--size WxH] [--language "
+         "id|en|pseudo] "
          "[--bench-frames]";
 }
 
@@ -48,6 +49,8 @@ const char* helpText() {
          "  --shots DIR       where the script's shots go (default: the current folder)\n"
          "  --describe DIR    write DIR/<name>.json beside each shot: what is on screen,\n"
          "                    its controls and texts with their boxes, sizes and colours\n"
+         "  --only-shot-frames  headless, draw only the frames of shots and descriptions\n"
+         "                    (what the script does is the same; long runs go faster)\n"
          "  --size WxH        the window's size in pixels (default 960x640)\n"
          "  --language L      start in Indonesian (id) or English (en), kept as the title's\n"
          "                    language control keeps it; or show every text in the\n"
@@ -89,6 +92,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       if (!line.value(o.scriptPath)) return r;
     } else if (a == "--shots") {
       if (!line.value(o.shotsDir)) return r;
+    } else if (a == "--only-shot-frames") {
+      o.onlyShotFrames = true;
     } else if (a == "--describe") {
       if (!line.value(o.describeDir)) return r;
     } else if (a == "--size") {

@@ -16,6 +16,7 @@ struct AppOptions {
   std::string scriptPath;             // --script FILE
   std::string shotsDir = ".";         // --shots DIR
   std::string describeDir;            // --describe DIR: a description beside each shot
+  bool onlyShotFrames = false;        // --only-shot-frames: a headless run draws its shots alone
   int width = 960, height = 640;      // --size WxH
   bool benchFrames = false;           // --bench-frames
   std::string drawsFile;              // --draws FILE: every draw of the campaign's source

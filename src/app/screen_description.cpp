@@ -63,9 +63,10 @@ Rect inPixels(const VisibleWindow& w, const Rect& r) {
 std::string describeScreen(const std::string& screenName, const Screen& screen,
                            const VisibleWindow& window, int pixelWidth, int pixelHeight,
                            const std::vector<DrawnText>& texts) {
-  std::string out = "{\"screen\": " + quoted(screenName) + ", \"window\": [" +
-                    std::to_string(pixelWidth) + ", " + std::to_string(pixelHeight) +
-                    "], \"scale\": " + fixed(window.scale, 4) + ",\n \"controls\": [";
+  std::string out =
+      "{\"screen\": " + quoted(screenName) + ", \"window\": [" + std::to_string(pixelWidth) + ", " +
+      std::to_string(pixelHeight) + "], \"scale\": " + fixed(window.scale, 4) +
+      ", \"shown\": " + box(inPixels(window, windowRect(window))) + ",\n \"controls\": [";
   const Object* focused = screen.focusShown() ? screen.focused() : nullptr;
   bool first = true;
   for (const Object* o : screen.objects()) {

@@ -10,14 +10,15 @@
 #include "text/keys/keys_common.h"
 #include "text/keys/keys_debrief.h"
 #include "text/keys/keys_history.h"
+#include "text/marks.h"
 #include "text/presentation.h"
 
 namespace tw {
 
 namespace {
 
-constexpr const char* kMinus = "\xE2\x88\x92";  // U+2212, the minus sign
-constexpr const char* kDot = " \xC2\xB7 ";      // U+00B7 between the week and the deed
+const std::string kMinus(marks::kMinus);
+const std::string kDot = " " + std::string(marks::kMiddleDot) + " ";
 
 bool isParty(int p) {
   return p >= 1 && p <= kParties;

@@ -13,6 +13,7 @@
 #include "text/keys/keys_common.h"
 #include "text/keys/keys_debrief.h"
 #include "text/keys/keys_history.h"
+#include "text/marks.h"
 
 namespace tw {
 
@@ -209,7 +210,8 @@ void DebriefScreen::drawSegments(Canvas& canvas) const {
   using namespace layout;
   heading(canvas, ctx.text.at(key::kSegmentsHeading), {kDebriefRightX, kDebriefTopHeadingY});
   const TextStyle columns = inkText(Font::Small, 12, Align::Right);
-  canvas.text(ctx.text.at(key::kShareAtStart) + " \xE2\x86\x92 " + ctx.text.at(key::kShareAtEnd),
+  canvas.text(ctx.text.at(key::kShareAtStart) + " " + std::string(marks::kRightArrow) + " " +
+                  ctx.text.at(key::kShareAtEnd),
               {kSegmentSharesRight, kDebriefTopHeadingY}, columns);
 
   const TextStyle cause = inkText(Font::Small, 12);

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Checks the descriptions scripts/audit.sh wrote (one JSON per state) and
+prints one line of each fault and a last line
+
+    audit: N texts, B below contrast, O overflowing, C covered, K cut controls
+
+exiting 1 when any count but N is not 0.
+
+Rules, in window pixels:
+- contrast: a text reads at 4.5:1 against what it is read against, 3:1
+  from 24 design units (its size over the window's scale) up;
+- overflowing: its letters stay inside the box it must fit and inside the
+  window (a pixel's rounding aside);
+- covered: nothing drawn after it changes more than a twentieth of its
+  letters' pixels;
+- cut controls: every shown control's box lies whole inside the window,
+  or holds it (a layer over everything);
+- every character drawn is in the browser build's font list;
+- and every run plays its script to the end.
+
+usage: audit_check.py STATES_DIR GLYPHS
+"""
+import json
+import os
+import sys
+
+SLACK = 1.0  # pixels of rounding
+COVERED = 0.05
+
+
+def inside(inner, outer, slack=SLACK):
+    x, y, w, h = inner
+    X, Y, W, H = outer
+    return x >= X - slack and y >= Y - slack and x + w <= X + W + slack and y + h <= Y + H + slack
+
+
+def main(states, glyphs_path):
+    with open(glyphs_path, encoding="utf-8") as f:
+        glyphs = set(f.read()) - {"\n"}
+    texts = below = overflowing = covered = cut = unlisted = 0
+    faults = []
+    stopped = 0
+    for root, _, files in sorted(os.walk(states)):
+        if "stopped.txt" in files:
+            stopped += 1
+            with open(os.path.join(root, "stopped.txt"), encoding="utf-8") as f:
+                faults.append("stopped: " + " ".join(f.read().split()))
+        for name in sorted(files):
+            if not name.endswith(".json"):
+                continue
+            path = os.path.join(root, name)
+            state = os.path.relpath(path, states)
+            with open(path, encoding="utf-8") as f:
+                d = json.load(f)
+            scale = d["scale"]
+            shown = d["shown"]
+            for c in d["controls"]:
+                box = c["box"]
+                if not inside(box, shown) and not inside(shown, box):
+                    cut += 1
+                    faults.append("cut: %s: @%s %s outside %s" % (state, c["name"], box, shown))
+            for t in d["texts"]:
+                texts += 1
+                words = t["text"]
+                label = "%s: %r (%s)" % (state, words, t["name"] or "screen")
+                needed = 3.0 if t["size"] / scale >= 24 else 4.5
+                if t["contrast"] < needed:
+                    below += 1
+                    faults.append("contrast: %s %s on %s: %.2f < %.1f" % (
+                        label, t["colour"], t["behind"], t["contrast"], needed))
+                if not inside(t["box"], t["fit"]) or not inside(t["box"], shown):
+                    overflowing += 1
+                    faults.append("overflow: %s box %s fit %s" % (label, t["box"], t["fit"]))
+                if t["drawn_over"] > COVERED:
+                    covered += 1
+                    faults.append("covered: %s %.0f%% of its letters" % (
+                        label, 100 * t["drawn_over"]))
+                missing = sorted(set(words) - glyphs - {"\n"})
+                if missing:
+                    unlisted += 1
+                    faults.append("glyph: %s lacks %s" % (
+                        label, " ".join("U+%04X" % ord(c) for c in missing)))
+    for line in faults:
+        print(line)
+    extra = ", %d with characters not in %s" % (unlisted, glyphs_path) if unlisted else ""
+    if stopped:
+        extra += ", %d runs stopped before their end" % stopped
+    print("audit: %d texts, %d below contrast, %d overflowing, %d covered, %d cut controls%s" % (
+        texts, below, overflowing, covered, cut, extra))
+    return 1 if below or overflowing or covered or cut or unlisted or stopped else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.stderr.write(__doc__)
+        sys.exit(2)
+    sys.exit(main(sys.argv[1], sys.argv[2]))
