@@ -23,6 +23,7 @@
 #include "ranked/step_source.h"
 #include "screens/storage_messages.h"
 #include "sim/polls/polls.h"
+#include "storage/folder_lock.h"
 #include "storage/savegame.h"
 #include "text/text_keys.h"
 
@@ -182,8 +183,10 @@ App::App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace)
   storageDir_ = storageDirFor(options_);
   services_ = std::make_unique<GameServices>(
       storageDir_, options_.leaderboardId.empty() ? kDefaultLeaderboardId : options_.leaderboardId);
+  // One game per data folder; a second one reads it and writes nothing.
+  folderLock_ = std::make_unique<FolderLock>(storageDir_);
   // initgame tidies up after a crash before anything is read.
-  initgame(settings_, storageDir_, currentDateDays());
+  initgame(settings_, storageDir_, currentDateDays(), folderLock_->held());
   if (options_.language) settings_.language = *options_.language;
   if (options_.pseudoLanguage) usePseudoLanguage(text_);
   scText(text_, settings_.language);
@@ -195,6 +198,7 @@ App::App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace)
                       [this](ScreenId id) { pending_ = id; }, [this] { quit_ = !kPageHasNoQuit; },
                       [this](const std::string& m) { showMessage(m); }, [this] { return current_; },
                       [this] { return saveSettings(); }});
+  context_->folderHeldElsewhere = !folderLock_->held();
   if (!options_.scoresUrl.empty()) {
     ranked_ = std::make_unique<RankedPlay>(options_.scoresUrl, playerName(options_), storageDir_,
                                            *stepSource_);
@@ -279,6 +283,7 @@ void App::dismissMessage() {
 }
 
 bool App::saveSettings() {
+  if (folderLock_ && !folderLock_->held()) return true;  // the other game's folder
   StorageFault fault;
   if (scSavesetting(settings_, storageDir_, &fault)) {
     settingsFailing_ = false;

@@ -21,6 +21,7 @@ union SDL_Event;
 namespace tw {
 
 class Assets;
+class FolderLock;
 class RankedPlay;
 namespace ranked {
 class StepSource;
@@ -199,6 +200,7 @@ class App {
   TextTable text_;
   Theme theme_;
   std::string storageDir_;
+  std::unique_ptr<FolderLock> folderLock_;
   std::unique_ptr<GameContext> context_;
   ScreenFactory factory_;
   std::unique_ptr<Screen> screen_;

@@ -123,6 +123,7 @@ HomeScreen::HomeScreen(GameContext& context) : GameScreen(context) {
   };
   creditsPanel_ = &panel;
   overlay_ = &add<LeaderboardOverlay>(context);
+  add<NamedArea>(layout::kFolderInUse).visible = ctx.folderHeldElsewhere;
 }
 
 void HomeScreen::enter() {
@@ -149,9 +150,20 @@ void HomeScreen::drawBackground(Canvas& canvas) const {
 }
 
 void HomeScreen::drawForeground(Canvas& canvas) const {
+  if (ctx.folderHeldElsewhere) drawFolderInUse(canvas);
   if (!spin_.running()) return;
   canvas.fillWindow(withOpacity(kWhite, 0.5));
   play_->drawSpinning(canvas, spin_.left());
+}
+
+void HomeScreen::drawFolderInUse(Canvas& canvas) const {
+  const Rect card = layout::kFolderInUse.drawn();
+  paperCard(canvas, card, 10);
+  TextStyle style = centredText(Font::Small, 15, kInk);
+  const std::string& words = ctx.text.at(key::kFolderInUse);
+  const double wide = canvas.textWidth(words, style.font, style.size);
+  if (wide > card.w - 24) style.size *= (card.w - 24) / wide;
+  canvas.text(words, card.centre(), style);
 }
 
 void HomeScreen::onBack() {

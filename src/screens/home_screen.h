@@ -51,6 +51,8 @@ class HomeScreen : public GameScreen {
   bool clusterOpen_ = false;
   bool creditsOpen_ = false;
   FrameTimer spin_;
+  // The line saying another game holds the data folder.
+  void drawFolderInUse(Canvas& canvas) const;
   bool spinFresh_ = false;
 };
 

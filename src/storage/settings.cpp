@@ -40,9 +40,9 @@ double currentDateDays() {
          secondsOfDay / 86400.0;
 }
 
-void initgame(Settings& s, const std::string& dir, double now) {
+void initgame(Settings& s, const std::string& dir, double now, bool tidy) {
   // A start is where a crash during an earlier write is tidied up.
-  removeLeftoverTemporaries(dir);
+  if (tidy) removeLeftoverTemporaries(dir);
   if (!scOpensetting(s, dir, now)) {
     s = Settings{};
     s.last_date = now;

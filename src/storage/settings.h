@@ -20,8 +20,10 @@ double currentDateDays();
 
 // At game start: tidies up after any write a crash cut short, then loads the
 // settings from `dir`, or sets the first-start defaults (with `now` as
-// `last_date`) when there is no settings file.
-void initgame(Settings& s, const std::string& dir, double now);
+// `last_date`) when there is no settings file. A game that only reads the
+// folder (`tidy` false: another game holds it, and may be writing) leaves
+// every file as it is.
+void initgame(Settings& s, const std::string& dir, double now, bool tidy = true);
 // Reads "options.ini" if it exists; a missing key, one that is not a number,
 // and a language, sound or tutorial other than 0 or 1 fall back to the
 // first-start default (`now` for the date). Returns false, changing nothing,

@@ -29,6 +29,10 @@ inline constexpr Point kIconCaptionOffset{0, 52};
 // at the bottom so the credits control that closes it stays in view; a tap
 // on it closes it.
 inline constexpr ControlSpec kCreditsPanel{{480, 286}, {600, 380}, "", {}, "credits-panel"};
+// While another game holds the data folder: a line saying so, between the
+// title artwork and the play control.
+inline constexpr ControlSpec kFolderInUse{{480, 302}, {720, 30}, "", {}, "folder-in-use"};
+
 // The leaderboard view's card; the view takes every touch of the window.
 inline constexpr ControlSpec kLeaderboardView{{480, 320}, {560, 460}, "", {}, "leaderboard-view"};
 

@@ -22,5 +22,7 @@ inline constexpr TextKey kReasonInputOutput{3, 19};
 inline constexpr TextKey kReasonOther{3, 20};  // followed by the system's error number
 // A campaign holding a number the files cannot hold.
 inline constexpr TextKey kReasonUnstorable{3, 21};
+// On the title, while another game holds the data folder.
+inline constexpr TextKey kFolderInUse{3, 22};
 
 }  // namespace tw::key
