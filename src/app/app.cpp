@@ -21,6 +21,7 @@
 #include "platform/sdl_session.h"
 #include "platform/window_renderer.h"
 #include "ranked/step_source.h"
+#include "screens/music_kept.h"
 #include "screens/storage_messages.h"
 #include "sim/polls/polls.h"
 #include "storage/folder_lock.h"
@@ -240,6 +241,7 @@ void App::switchScreen(ScreenId id) {
   screen_.reset();
   context_->previousScreen = from;
   current_ = id;
+  audio_->keepMusic(musicKeptOn(id, campaign_.cw));
   refit();
   screen_ = factory_ ? factory_(id, *context_) : nullptr;
   if (!screen_) screen_ = std::make_unique<Screen>();

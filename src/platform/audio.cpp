@@ -7,10 +7,15 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/sdl_session.h"
 #include "sound/music_player.h"
@@ -60,8 +65,19 @@ struct Audio::Impl {
   std::array<bool, synth::kSoundCount> ready{};
   std::array<bool, synth::kSoundCount> taken{};
   std::atomic<bool> cancel{false};
-  std::deque<synth::RenderJob> jobs;  // waiting, in the order they render
+  // Waiting to render, in order; the worker takes the front one. Guarded by
+  // `rendered` (the worker waits on `wake`).
+  std::deque<synth::RenderJob> jobs;
+  std::condition_variable wake;
   std::thread worker;
+  // The music kept rendered (the effects always are), and the sounds with a
+  // render asked for and not yet taken up by update().
+  std::array<bool, synth::kSoundCount> kept{};
+  std::array<bool, synth::kSoundCount> queued{};
+  // Asks for a sound to be rendered unless it is or will be.
+  void queue(synth::Sound s);
+  // Frees the music not kept (a voice fading out keeps its own samples).
+  void dropUnkept();
   // The music player, shared with the device's thread.
   std::mutex playing;
   std::unique_ptr<synth::MusicPlayer> player;
@@ -92,6 +108,35 @@ void Audio::Impl::publish(synth::RenderJob& job) {
   music[index(s)] = std::move(piece);
   wavs[index(s)] = std::move(wav);
   ready[index(s)] = true;
+  queued[index(s)] = false;
+}
+
+void Audio::Impl::queue(synth::Sound s) {
+  const int i = index(s);
+  {
+    std::lock_guard lock(rendered);
+    if (queued[i] || (ready[i] && !taken[i])) return;
+    if (taken[i] && (!synth::isMusic(s) || player->loaded(s))) return;
+    queued[i] = true;
+    ready[i] = false;
+    taken[i] = false;
+    jobs.emplace_back(s, sampleRate);
+  }
+  wake.notify_one();
+}
+
+void Audio::Impl::dropUnkept() {
+  for (int i = 0; i < synth::kSoundCount; ++i) {
+    const auto s = static_cast<synth::Sound>(i);
+    if (!synth::isMusic(s) || kept[i] || !taken[i]) continue;
+    {
+      std::lock_guard play(playing);
+      player->load(s, nullptr);
+    }
+    std::lock_guard lock(rendered);
+    ready[i] = false;
+    taken[i] = false;
+  }
 }
 
 void Audio::Impl::feed(void* self, Uint8* stream, int bytes) {
@@ -125,6 +170,13 @@ void Audio::Impl::feed(void* self, Uint8* stream, int bytes) {
 
 Audio::Audio(bool withDevice) : impl_(std::make_unique<Impl>()) {
   impl_->wanted = withDevice;
+#if defined(__GLIBC__)
+  // Rendering the music takes buffers of tens of megabytes for a moment.
+  // glibc raises its threshold for mapping a block of its own after the
+  // first such block is freed, so later ones would stay in the heap once
+  // freed and the game would keep their memory: the threshold stays put.
+  if (withDevice) mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 void Audio::openDevice() {
@@ -149,18 +201,41 @@ void Audio::openDevice() {
     Mix_HookMusic(&Impl::feed, impl_.get());
     impl_->hooked = true;
   }
-  for (synth::Sound s : kRenderOrder) impl_->jobs.emplace_back(s, rate);
+  for (synth::Sound s : kRenderOrder) {
+    const int i = index(s);
+    if (!synth::isMusic(s) || impl_->kept[i] || impl_->waiting[i]) impl_->queue(s);
+  }
   if (!kRenderOnWorker) return;  // renderSlices() renders them
   // Rendering takes a while; no frame waits for it.
   Impl* impl = impl_.get();
   impl_->worker = std::thread([impl] {
-    for (synth::RenderJob& job : impl->jobs) {
+    while (true) {
+      std::unique_lock lock(impl->rendered);
+      impl->wake.wait(lock, [impl] { return impl->cancel || !impl->jobs.empty(); });
+      if (impl->cancel) return;
+      synth::RenderJob job = std::move(impl->jobs.front());
+      impl->jobs.pop_front();
+      lock.unlock();
       while (!impl->cancel && job.step()) {
       }
       if (impl->cancel) return;
       impl->publish(job);
     }
   });
+}
+
+void Audio::keepMusic(std::span<const synth::Sound> pieces) {
+  impl_->kept.fill(false);
+  for (synth::Sound s : pieces) impl_->kept[index(s)] = true;
+  if (!impl_->device) return;
+  impl_->dropUnkept();
+  for (synth::Sound s : pieces) impl_->queue(s);
+}
+
+bool Audio::rendered(synth::Sound sound) const {
+  if (!impl_->device) return false;
+  std::lock_guard lock(impl_->rendered);
+  return impl_->taken[index(sound)] && (!synth::isMusic(sound) || impl_->player->loaded(sound));
 }
 
 void Audio::renderSlices(double milliseconds) {
@@ -178,11 +253,20 @@ void Audio::renderSlices(double milliseconds) {
 int Audio::soundsToRender() const {
   if (!impl_->device) return 0;
   std::lock_guard lock(impl_->rendered);
-  return static_cast<int>(std::count(impl_->ready.begin(), impl_->ready.end(), false));
+  int left = 0;
+  for (int i = 0; i < synth::kSoundCount; ++i) {
+    const bool wanted = !synth::isMusic(static_cast<synth::Sound>(i)) || impl_->kept[i];
+    if ((wanted && !impl_->taken[i]) || impl_->queued[i]) ++left;
+  }
+  return left;
 }
 
 Audio::~Audio() {
-  impl_->cancel = true;
+  {
+    std::lock_guard lock(impl_->rendered);
+    impl_->cancel = true;
+  }
+  impl_->wake.notify_all();
   if (impl_->worker.joinable()) impl_->worker.join();
   if (!impl_->device) return;
   // Once the hook is gone the device no longer calls into us.
@@ -199,6 +283,7 @@ bool Audio::audible() const {
 
 void Audio::update() {
   if (!impl_->device) return;
+  impl_->dropUnkept();
   {
     std::lock_guard lock(impl_->rendered);
     for (int i = 0; i < synth::kSoundCount; ++i) {
@@ -207,6 +292,9 @@ void Audio::update() {
       if (impl_->music[i]) {
         std::lock_guard play(impl_->playing);
         impl_->player->load(static_cast<synth::Sound>(i), std::move(impl_->music[i]));
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
         continue;
       }
       auto& wav = impl_->wavs[i];
@@ -236,11 +324,15 @@ void Audio::start(synth::Sound sound, bool looping) {
     return;
   }
   if (synth::isMusic(sound)) {
-    std::lock_guard lock(impl_->playing);
+    // Music played is kept, wherever the screens said it would be heard.
+    impl_->kept[i] = true;
+    std::unique_lock lock(impl_->playing);
     if (impl_->player->loaded(sound)) {
       impl_->player->start(sound, looping);
     } else {
       impl_->waiting[i] = looping;  // starts once rendered; a one-shot of music is dropped
+      lock.unlock();
+      impl_->queue(sound);
     }
     return;
   }

@@ -5,6 +5,7 @@
 // headless runs) the game is silent but the audio still keeps its books, so
 // "is playing" answers as it would with sound.
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "sound/synth.h"
@@ -45,13 +46,21 @@ class Audio {
   };
   const std::vector<Started>& started() const { return started_; }
 
+  // The music to keep rendered: what plays where the player is and where
+  // the next screens may take them. Other pieces are freed (a piece fading
+  // out is freed once silent) and rendered again when kept again or played.
+  // The clicks and the warning are always kept.
+  void keepMusic(std::span<const synth::Sound> pieces);
+  // Whether the sound's samples are loaded and ready to play.
+  bool rendered(synth::Sound sound) const;
+
   // Once per frame: loads sounds the worker has rendered, starts waiting music.
   void update();
   // Where there is no thread to render on (a page on a plain static host),
   // renders the sounds here, slice by slice, for about `milliseconds`;
   // elsewhere the worker renders them and this does nothing.
   void renderSlices(double milliseconds);
-  // Sounds of the open device not rendered yet.
+  // Sounds of the open device kept and not rendered yet.
   int soundsToRender() const;
 
  private:

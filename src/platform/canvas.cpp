@@ -100,6 +100,7 @@ struct Canvas::Impl {
   long frame = 0;
   std::vector<SDL_Vertex> vertices;
   std::unique_ptr<StarburstLayer> starburst;  // software renderer only
+  long starburstUsed = 0;                     // the frame it was last drawn or prepared
   Fingerprint* trace = nullptr;               // while a fingerprint is taken
   // While preparing: nothing is drawn, what would be rasterised is asked
   // for. `ahead` counts the drawings asked for now and drawn later.
@@ -968,6 +969,7 @@ void Canvas::prepareStarburstBackdrop(Colour base, std::string_view pattern, Col
   if (impl_->trace) return;  // draws nothing on display
   if (!softwareRenderer()) return;
   if (!impl_->starburst) impl_->starburst = std::make_unique<StarburstLayer>(renderer_);
+  impl_->starburstUsed = impl_->frame;
   if (impl_->preparing) {
     // Read back here, off the frame, once its backdrop's tile is ready.
     const int before = impl_->unready;
@@ -998,6 +1000,7 @@ void Canvas::prepareStarburst(Colour base, std::string_view pattern, Colour tint
   backdropUnmeasured(base, pattern, tint, 1);
   if (impl_->unready != before || !softwareRenderer()) return;
   if (!impl_->starburst) impl_->starburst = std::make_unique<StarburstLayer>(renderer_);
+  impl_->starburstUsed = impl_->frame;
   const Mapper map{window_, Transform{}};
   const SDL_FPoint centre = map(burst.centre);
   const PixelStarburst inPixels{centre.x,          centre.y,   burst.reach * map.scale(),
@@ -1018,6 +1021,7 @@ void Canvas::starburstUnmeasured(Colour base, std::string_view pattern, Colour t
   const Mapper map{window_, Transform{}};
   if (softwareRenderer()) {
     if (!impl_->starburst) impl_->starburst = std::make_unique<StarburstLayer>(renderer_);
+    impl_->starburstUsed = impl_->frame;
     const std::uint64_t key = backdropKey(base, pattern, tint);
     const SDL_FPoint centre = map(burst.centre);
     const PixelStarburst inPixels{centre.x,          centre.y,   burst.reach * map.scale(),
@@ -1222,6 +1226,10 @@ void Canvas::endFrame() {
   assets_.endFrame();
   fonts_.endFrame();
   if (impl_->frame % 60 != 0) return;
+  // The starburst keeps a few full-output pictures: they go with the screen
+  // that showed them.
+  if (impl_->starburst && impl_->frame - impl_->starburstUsed > kKeepFrames)
+    impl_->starburst.reset();
   for (auto it = impl_->layers.begin(); it != impl_->layers.end();) {
     if (impl_->frame - it->second.lastUsed > kKeepFrames) {
       SDL_DestroyTexture(it->second.texture);

@@ -394,6 +394,7 @@ void PieceRender::State::step() {
               if (head[i] != loop[i]) differs = i / 2 + 1;
           })) {
         head.resize(2 * differs);
+        head.shrink_to_fit();  // it was given room for the whole first pass
         next(Stage::Done);
       }
       return;

@@ -68,5 +68,49 @@ TEST(Audio, MusicAskedForBeforeTheDeviceStartsWhenReadyAndPausesWithTheRest) {
   EXPECT_FALSE(audio.isPlaying(Sound::Loop21));
 }
 
+// Renders until `done` holds (or a minute has passed); whether it held.
+template <class Done>
+bool renderUntil(Audio& audio, Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
+    audio.update();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TEST(Audio, OnlyTheMusicKeptOrPlayedStaysRendered) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Audio audio(true);
+  const Sound opening[] = {Sound::Snd61};
+  audio.keepMusic(opening);  // before the device: it renders once opened
+  audio.openDevice();
+  if (!audio.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  ASSERT_TRUE(renderUntil(audio, [&] { return audio.soundsToRender() == 0; }));
+  EXPECT_TRUE(audio.rendered(Sound::Snd61));
+  EXPECT_TRUE(audio.rendered(Sound::Click6A));  // the effects are always kept
+  EXPECT_FALSE(audio.rendered(Sound::Intro));
+  EXPECT_FALSE(audio.rendered(Sound::Working));
+
+  // Kept no longer: freed at once, even while it plays on (its voice keeps
+  // its own samples until it has faded out).
+  audio.playLooping(Sound::Snd61);
+  const Sound count[] = {Sound::Loop21};
+  audio.keepMusic(count);
+  EXPECT_FALSE(audio.rendered(Sound::Snd61));
+  EXPECT_TRUE(audio.isPlaying(Sound::Snd61));
+  ASSERT_TRUE(renderUntil(audio, [&] { return audio.rendered(Sound::Loop21); }));
+  EXPECT_EQ(audio.soundsToRender(), 0);
+
+  // Music played where it was not kept renders all the same, and starts.
+  audio.stopAll();
+  audio.playLooping(Sound::Intro);
+  EXPECT_GT(audio.soundsToRender(), 0);
+  ASSERT_TRUE(renderUntil(audio, [&] { return audio.rendered(Sound::Intro); }));
+  EXPECT_TRUE(audio.isPlaying(Sound::Intro));
+  EXPECT_TRUE(audio.rendered(Sound::Loop21));
+}
+
 }  // namespace
 }  // namespace tw
