@@ -12,6 +12,10 @@
 #include <fstream>
 #include <system_error>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/paths.h"
 #include "app/ranked_play.h"
 #include "app/screen_description.h"
@@ -663,6 +667,14 @@ bool App::interactivePass() {
   // What is asked for ahead (a panel's contents while it grows) is made in
   // what the frame leaves.
   if (canvas_->preparationOutstanding()) canvas_->continuePreparation(2);
+#if defined(__GLIBC__)
+  // What screens, pictures and lines of text freed goes back to the system
+  // now and then, at a quiet moment.
+  if (steps > 0 && ++passesSinceTrim_ >= kFrameRate * 2 && !holdingSince_) {
+    malloc_trim(0);
+    passesSinceTrim_ = 0;
+  }
+#endif
   return !quit_;
 }
 

@@ -218,8 +218,9 @@ class App {
   long fingerDown_ = -1;  // the finger being followed; other fingers are ignored
   double firstFrameMs_ = 0;
   long framesShown_ = 0;
-  std::uint64_t shownLook_ = 0;     // the fingerprint of the frame on display
-  bool redrawNeeded_ = true;        // the window needs drawing whatever the frame looks like
+  std::uint64_t shownLook_ = 0;  // the fingerprint of the frame on display
+  bool redrawNeeded_ = true;     // the window needs drawing whatever the frame looks like
+  int passesSinceTrim_ = 0;
   std::uint64_t holdingSince_ = 0;  // the counter when a frame began waiting for its preparation
 };
 
