@@ -117,8 +117,11 @@ std::string pseudoText(std::string_view english) {
     else
       out += c;
     if (next < filled.size() && i + 1 == filled[next].end) {
+      // The table is picked before it is indexed: GCC 12 with UBSan indexes a conditional
+      // between two arrays wrongly.
+      const char* const* filler = upper ? kUpperFiller : kLowerFiller;
       for (const std::size_t wanted = fillerFor(filled[next].characters); given < wanted; ++given)
-        out += (upper ? kUpperFiller : kLowerFiller)[given % std::size(kUpperFiller)];
+        out += filler[given % std::size(kUpperFiller)];
       ++next;
     }
   }
