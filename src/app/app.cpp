@@ -179,7 +179,12 @@ App::App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace)
   audio_ = std::make_unique<Audio>(!options_.headless && !options_.benchFrames);
 
   // The same seed gives the simulator's campaign of that seed.
-  generator_ = std::make_unique<GameRandom>(options_.seed ? *options_.seed : clockSeed());
+  const std::uint64_t seed = options_.seed ? *options_.seed : clockSeed();
+  generator_ = std::make_unique<GameRandom>(seed);
+  // The coach searches from the campaign's seed with sources of its own; a
+  // headless run waits for it in slices, so its frames fall as the script says.
+  coach_ = std::make_unique<CoachRun>(
+      seed, options_.headless ? CoachRun::Mode::slices : CoachRun::Mode::worker);
   random_ = trace_ ? &trace_->source(*generator_) : generator_.get();
   // With a scores service the screens draw through a source that can
   // replay the service's draws; without one, from the game's own.
@@ -213,6 +218,7 @@ App::App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace)
       ranked_->drawStep(ask, std::move(step));
     };
   }
+  context_->coach = coach_.get();
   factory_ = [](ScreenId id, GameContext& c) { return makeScreen(id, c); };
   refit();
 }
@@ -409,6 +415,7 @@ void App::toggleFullScreen() {
 void App::tick() {
   ++frame_;
   if (ranked_) ranked_->poll();
+  coach_->poll();
   services_->step();
   audio_->update();
   if (screen_) screen_->frame();
@@ -892,6 +899,8 @@ int App::runScript(const std::vector<ScriptEvent>& events, const std::string& sh
     // The frame clock stands still while the scores service is asked, so a
     // script's frames fall where they would without the network.
     if (ranked_) ranked_->settle();
+    // And while the coach searches, which nothing else waits on.
+    coach_->settle();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) closeWindow();

@@ -11,6 +11,7 @@
 
 #include "app/options.h"
 #include "app/script.h"
+#include "screens/election/coach_run.h"
 #include "screens/game_context.h"
 #include "trace/campaign_trace.h"
 
@@ -188,6 +189,7 @@ class App {
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<trace::CampaignTrace> trace_;
   std::unique_ptr<Random> generator_;
+  std::unique_ptr<CoachRun> coach_;
   Random* random_ = nullptr;  // the campaign's source: the generator, or its draws recorded
   // What the screens draw from: random_, or in a ranked campaign the
   // scores service's draws; and ranked play itself (with --scores).

@@ -55,6 +55,8 @@ inline bool isScreenName(std::string_view name) {
   return false;
 }
 
+class CoachRun;
+
 struct GameContext {
   Campaign& campaign;
   // Why the votes fell as they did: the causes of the campaign's weeks,
@@ -91,6 +93,9 @@ struct GameContext {
       [](const DrawAsk&, const std::function<void()>& step) { step(); };
   // Ranked play; null unless the game was given a scores service.
   RankedGame* ranked = nullptr;
+  // The coach: keeps each week's state and searches after the count; null
+  // where the game runs without one.
+  CoachRun* coach = nullptr;
   // The screen shown before the current one (the count knows when the
   // player comes back to it from the debrief).
   ScreenId previousScreen = ScreenId::splash;

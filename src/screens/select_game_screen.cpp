@@ -1,5 +1,6 @@
 #include "screens/select_game_screen.h"
 
+#include "screens/election/coach_run.h"
 #include "screens/layout/select_game_layout.h"
 #include "screens/screen_rules.h"
 #include "screens/storage_messages.h"
@@ -88,6 +89,7 @@ SelectGameScreen::SelectGameScreen(GameContext& context) : GameScreen(context) {
 void SelectGameScreen::enter() {
   initVar(ctx.campaign);
   clearLedger(ctx.ledger);
+  if (ctx.coach) ctx.coach->clear();
   ctx.audio.stop(synth::Sound::Working);
   startMusic(synth::Sound::Intro);
   available_ = savedCampaignExists(ctx.storageDir);

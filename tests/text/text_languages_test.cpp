@@ -20,16 +20,17 @@ struct GroupRange {
 // Labels, names, descriptions, messages, tutorial pages, chance fragments
 // and explanations, verdicts, credits.
 constexpr GroupRange kGroups[] = {{0, 0, 78}, {1, 0, 55}, {2, 1, 86}, {3, 1, 8},  {4, 0, 25},
-                                  {5, 1, 25}, {6, 1, 14}, {7, 0, 7},  {8, 0, 10}, {9, 0, 59}};
+                                  {5, 1, 25}, {6, 1, 14}, {7, 0, 7},  {8, 0, 10}, {9, 0, 65}};
 constexpr int kLanguages[] = {kIndonesian, kEnglish};
 
 // The entries that read the same in both languages: words the Indonesian
-// labels borrow, two manager titles, and the empty description of code 41.
+// labels borrow, two manager titles, the empty description of code 41, and
+// the coach's "slot ".
 bool readsTheSameInBoth(int group, int index) {
   struct Entry {
     int group, index;
   };
-  constexpr Entry kSame[] = {{0, 15}, {0, 57}, {0, 76}, {1, 9}, {1, 17}, {2, 42}};
+  constexpr Entry kSame[] = {{0, 15}, {0, 57}, {0, 76}, {1, 9}, {1, 17}, {2, 42}, {9, 62}};
   for (const Entry& e : kSame)
     if (e.group == group && e.index == index) return true;
   return false;

@@ -28,6 +28,21 @@ expected=$(sed -n 's/^The count: party 1 \([0-9,]*\), party 2 \([0-9,]*\), party
   "$dir/story.txt" | tr -d , |
   awk '{ s = $1 + $2 + $3; printf "count: P1 %.1f%% P2 %.1f%% P3 %.1f%%", 100 * $1 / s, 100 * $2 / s, 100 * $3 / s }')
 [ "$count" = "$expected" ] || fail "the count column '$count' is not the tallies' '$expected'"
+# The coach's line for each week, and the records and the summary as
+# without it.
+for w in 1 2 3 4 5 6 7 8 9 10; do
+  grep -Eq "^coach week $w: .+ \(\+[0-9]+\.[0-9] points expected\)$" "$dir/story.txt" ||
+    fail "the story lacks the coach's week $w"
+done
+"$sim" --campaigns 2 --seed 5 --json "$dir/plain.json" --draws "$dir/plain.draws" \
+  > "$dir/plain.txt" 2>/dev/null || fail "plain run"
+"$sim" --campaigns 2 --seed 5 --explain --json "$dir/told.json" --draws "$dir/told.draws" \
+  > "$dir/told.txt" 2>/dev/null || fail "explained run"
+cmp -s "$dir/plain.json" "$dir/told.json" || fail "--explain changed the JSON lines"
+cmp -s "$dir/plain.draws" "$dir/told.draws" || fail "--explain changed the draws"
+tail -n "$(wc -l < "$dir/plain.txt")" "$dir/told.txt" | cmp -s - "$dir/plain.txt" ||
+  fail "--explain changed the summary"
+tail -n 1 "$dir/plain.json" | grep -q '"final"' || fail "the final line is not the last of --json"
 
 "$sim" --campaigns 1 --seed 7 --party 2 --focus 4 --manager 12 --draws "$dir/draws.txt" \
   --json "$dir/first.json" > /dev/null 2>&1 || fail "draws run"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "screens/advisor/advisor_hint.h"
+#include "screens/election/coach_run.h"
 #include "screens/election/count_screen.h"
 #include "screens/election/debrief_screen.h"
 #include "screens/election/winner_banner.h"
@@ -25,14 +26,24 @@ std::string shotsDir() {
   return dir && *dir ? dir : "";
 }
 
+// Hands each week's state to the game's coach, as the week report does.
+struct KeepWeeksForTheCoach final : AutoplayObserver {
+  explicit KeepWeeksForTheCoach(CoachRun& run) : coach(run) {}
+  void beforeResolve(const Campaign& c) override { coach.keepWeek(c); }
+  CoachRun& coach;
+};
+
 // The count of a campaign played to its end by manager's choice, its causes
-// in the game's ledger; from week `loadedWeek` on when it was continued
-// from a save then.
-HeadlessGameOptions finishedCampaign(int party, int language = kEnglish, int loadedWeek = 0) {
+// in the game's ledger and its weeks with the coach; from week `loadedWeek`
+// on when it was continued from a save then.
+HeadlessGameOptions finishedCampaign(int party, int language = kEnglish, int loadedWeek = 0,
+                                     std::uint64_t seed = 1) {
   HeadlessGameOptions o = test::startingAt(ScreenId::count, party);
   o.shotsDir = shotsDir();
+  o.seed = seed;
   o.prepare = [party, language, loadedWeek](GameContext& g) {
-    autoplayCampaign(g.campaign, g.random, {.party = party, .focus = 4, .manager = 12}, nullptr,
+    KeepWeeksForTheCoach keep(*g.coach);
+    autoplayCampaign(g.campaign, g.random, {.party = party, .focus = 4, .manager = 12}, &keep,
                      &g.ledger);
     for (int w = 0; w < loadedWeek; ++w) g.ledger.weeks[w].recorded = false;
     scColor(g.theme, g.campaign);
@@ -142,6 +153,69 @@ TEST(Debrief, Shots) {
               0)
         << game.error();
   }
+}
+
+// Every line of the debrief, the coach's pages among them, fits the room it
+// is given at its own size or in two lines, never below the body size, at
+// every shape of window and in both languages.
+struct WindowShape {
+  int width, height;
+};
+class DebriefFit : public testing::TestWithParam<WindowShape> {};
+
+TEST_P(DebriefFit, EveryLineFitsItsCardInBothLanguages) {
+  const WindowShape shape = GetParam();
+  for (int language : {kEnglish, kIndonesian})
+    for (int party = 1; party <= kParties; ++party) {
+      SCOPED_TRACE(testing::Message() << "language " << language << ", party " << party << ", "
+                                      << shape.width << " x " << shape.height);
+      // Straight to the debrief, the coach set going as the count does.
+      HeadlessGameOptions o = finishedCampaign(party, language, 0, 40 + party);
+      o.start = ScreenId::debrief;
+      o.prepare = [prepare = o.prepare](GameContext& g) {
+        prepare(g);
+        g.coach->start();
+      };
+      o.width = shape.width;
+      o.height = shape.height;
+      HeadlessGame game(o);
+      ASSERT_EQ(game.run("1 expect visible @coach\n"), 0) << game.error();
+      const DebriefScreen& screen = debrief(game);
+      ASSERT_FALSE(screen.coachPages().empty());
+      // Every page of the coach's, then the lines of the last frame drawn.
+      for (std::size_t page = 0; page < screen.coachPages().size(); ++page) {
+        for (const DrawnLine& line : screen.drawnLines()) {
+          EXPECT_LE(line.width, line.room + 0.5) << line.text;
+          EXPECT_GE(line.size, kBodySize) << line.text;
+        }
+        ASSERT_EQ(game.run("0 tap @page-next\n1 end\n"), 0) << game.error();
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DebriefFit,
+                         testing::Values(WindowShape{960, 640}, WindowShape{800, 600},
+                                         WindowShape{1280, 720}, WindowShape{1920, 1080},
+                                         WindowShape{2400, 1080}, WindowShape{1080, 1920},
+                                         WindowShape{3840, 2160}),
+                         [](const testing::TestParamInfo<WindowShape>& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+// The coach's advice shows on its own once the search is done: a page for
+// each week, the plan the look ahead would have made and what it expected.
+TEST(Debrief, TheCoachShowsAPageAWeekWithoutATap) {
+  HeadlessGame game(finishedCampaign(2, kEnglish, 0, 7));
+  ASSERT_EQ(game.run("320 tap @debrief\n325 expect visible @coach\n330 shot 41_debrief_coach\n"), 0)
+      << game.error();
+  const DebriefScreen& screen = debrief(game);
+  ASSERT_EQ(screen.coachPages().size(), static_cast<std::size_t>(kWeeks));
+  EXPECT_EQ(screen.coachPage(), 0);
+  EXPECT_EQ(screen.coachPages()[0].heading.rfind("Coach \xC2\xB7 Week 1 \xC2\xB7 +", 0), 0u)
+      << screen.coachPages()[0].heading;
+  ASSERT_EQ(game.run("0 tap @page-next\n5 tap @page-next\n10 tap @page-back\n12 end\n"), 0);
+  EXPECT_EQ(screen.coachPage(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sim/ledger/story.h"
+#include "sim/players/coach.h"
 #include "sim/polls/polls.h"
 
 namespace tw::simtool {
@@ -88,7 +89,32 @@ void printShares(std::FILE* out, const Campaign& c, int column) {
   std::fprintf(out, "\n");
 }
 
+// "cadre recruitment at level 3 against party 2".
+std::string planned(int code, int target) {
+  if (!isActionCode(code)) return "nothing";
+  std::string s =
+      std::string(kActionNames[codeType(code)]) + " at level " + std::to_string(codeLevel(code));
+  if (isAimedCode(code) && target >= 1 && target <= kParties)
+    s += " against party " + std::to_string(target);
+  return s;
+}
+
 }  // namespace
+
+void printCoach(std::FILE* out, const Coach& coach) {
+  for (const WeekAdvice& a : coach.advice()) {
+    std::string changes;
+    for (int i = 0; i < a.advised.count; ++i) {
+      if (!a.changed(i)) continue;
+      changes += (changes.empty() ? "" : "; ") + std::string("slot ") + std::to_string(i + 1) +
+                 " " + planned(a.advised.codes[i], a.advised.targets[i]) + " instead of " +
+                 planned(a.played.codes[i], a.played.targets[i]);
+    }
+    if (changes.empty()) changes = "keep the plan";
+    std::fprintf(out, "coach week %d: %s (%+.1f points expected)\n", a.week, changes.c_str(),
+                 a.points());
+  }
+}
 
 void printStory(std::FILE* out, const Campaign& c, const CampaignLedger& ledger, int verdict,
                 std::uint64_t seed) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "options.h"
 #include "sim/core/autoplay.h"
 #include "sim/ledger/ledger.h"
+#include "sim/players/coach.h"
 #include "sim/players/players.h"
 #include "summary.h"
 #include "trace/draw_log.h"
@@ -34,6 +36,9 @@ class Reports final : public AutoplayObserver {
   void afterSetUp(const Campaign& c) override {
     for (int i = 0; i < count_; ++i) reports_[i]->afterSetUp(c);
   }
+  void beforeResolve(const Campaign& c) override {
+    for (int i = 0; i < count_; ++i) reports_[i]->beforeResolve(c);
+  }
   void afterWeek(const Campaign& c, int week) override {
     for (int i = 0; i < count_; ++i) reports_[i]->afterWeek(c, week);
   }
@@ -43,7 +48,7 @@ class Reports final : public AutoplayObserver {
   bool empty() const { return count_ == 0; }
 
  private:
-  AutoplayObserver* reports_[2]{};
+  AutoplayObserver* reports_[3]{};
   int count_ = 0;
 };
 
@@ -104,6 +109,16 @@ bool namesOneFileTwice(const Options& o) {
   return false;
 }
 
+// Keeps each week's state for the coach, for the campaign it is told to.
+class CoachKeeper final : public AutoplayObserver {
+ public:
+  void beforeResolve(const Campaign& c) override {
+    if (keeping) coach.keepWeek(c);
+  }
+  Coach coach;
+  bool keeping = false;
+};
+
 // The player's planner for a campaign of this seed; none for the manager's
 // choice, which autoplay presses itself.
 std::unique_ptr<PlayerPlanner> plannerFor(const Options& o, std::uint64_t seed) {
@@ -161,6 +176,9 @@ int main(int argc, char** argv) {
   if (options->trace) reports.add((trace = std::make_unique<TraceReport>(stdout)).get());
   if (jsonOut)
     reports.add((json = std::make_unique<JsonReport>(jsonOut.get(), ledger.get())).get());
+  // The coach tells the first campaign's story too.
+  std::unique_ptr<CoachKeeper> coach;
+  if (options->explain) reports.add((coach = std::make_unique<CoachKeeper>()).get());
   // Records and reports follow the campaigns one after another.
   const bool inOrder = drawsOut || replay || !reports.empty() || options->explain;
 
@@ -173,10 +191,14 @@ int main(int argc, char** argv) {
       source = (recorder = std::make_unique<RecordingRandom>(*source, drawsOut.get())).get();
     const std::unique_ptr<PlayerPlanner> planner = plannerFor(*options, seed);
     const AutoplayChoices choices{options->party, options->focus, options->manager, planner.get()};
+    if (coach) coach->keeping = index == 0;
     const AutoplayResult result =
         autoplayCampaign(c, *source, choices, reports.empty() ? nullptr : &reports, ledger.get());
     if (index == 0 && options->explain) {
       printStory(stdout, c, *ledger, result.verdict, seed);
+      coach->coach.begin(seed);
+      coach->coach.advance(std::numeric_limits<int>::max());
+      printCoach(stdout, coach->coach);
       std::printf("\n");
     }
     return outcomeOf(c, result);

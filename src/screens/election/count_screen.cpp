@@ -4,6 +4,7 @@
 
 #include "screens/advisor/advisor.h"
 #include "screens/campaign_screens.h"
+#include "screens/election/coach_run.h"
 #include "screens/election/count_rules.h"
 #include "screens/election/global_board.h"
 #include "screens/election/winner_banner.h"
@@ -81,6 +82,8 @@ void CountScreen::enter() {
   overlay_ = &add<LeaderboardOverlay>(ctx);
   if (ctx.ranked && ctx.ranked->playing()) globalBoard_ = &add<GlobalBoard>(ctx);
   if (!again) openAdvisorText(*this, ctx, key::kCountOpeningEntry);
+  // The coach looks back over the weeks while the votes are counted.
+  if (ctx.coach) ctx.coach->start();
   verdictWhole_ = again;
 }
 

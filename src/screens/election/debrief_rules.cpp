@@ -28,12 +28,18 @@ std::string actorName(const Campaign& c, int party, const TextTable& text) {
   return party == c.selparty ? text.at(key::kCauseYou) : text.at(key::partyInSentence(party));
 }
 
-std::string targetWords(const Campaign& c, const LedgerEntry& e, const TextTable& text) {
-  if (e.target == c.selparty) return text.at(key::kAgainstYou);
-  if (isParty(e.target)) return text.at(key::kAgainst) + text.at(key::partyInSentence(e.target));
+std::string targetWords(const Campaign& c, int code, int target, const TextTable& text) {
+  if (target == c.selparty) return text.at(key::kAgainstYou);
+  if (isParty(target)) return text.at(key::kAgainst) + text.at(key::partyInSentence(target));
   // The debate of level 2 takes on both rivals at once.
-  if (isCodeOf(e.code, agenda::kDebate)) return text.at(key::kAgainstBothRivals);
+  if (isCodeOf(code, agenda::kDebate)) return text.at(key::kAgainstBothRivals);
   return "";
+}
+
+// "black campaign, level 2 against Flower Party".
+std::string deedWords(const Campaign& c, int code, int target, const TextTable& text) {
+  return text.at(key::typeInSentence(codeType(code))) + text.at(key::kCauseLevel) +
+         std::to_string(codeLevel(code)) + targetWords(c, code, target, text);
 }
 
 // Points of a share moved, with its sign: "+4.1", "−0.3".
@@ -129,8 +135,7 @@ std::string causeWords(const Campaign& c, const LedgerEntry& e, int week, const 
       return when;
     case Cause::action:
       if (!isActionCode(e.code)) return when;
-      deed = text.at(key::typeInSentence(codeType(e.code))) + text.at(key::kCauseLevel) +
-             std::to_string(codeLevel(e.code)) + targetWords(c, e, text);
+      deed = deedWords(c, e.code, e.target, text);
       // A rule of the week reads as one, not as bad luck.
       if (e.flag == kFlagFailed && notAllowedInWeek(c, e.code, week))
         deed += text.at(key::kNotAllowedThisWeek);
@@ -192,6 +197,28 @@ Debrief debriefOf(const Campaign& c, const CampaignLedger& ledger, const TextTab
     d.continued = text.at(key::kContinuedFrom) + std::to_string(story.firstWeek) +
                   text.at(key::kContinuedFromEnd);
   return d;
+}
+
+CoachPage coachPage(const Campaign& c, const WeekAdvice& a, const TextTable& text) {
+  CoachPage page;
+  page.heading = text.at(key::kCoachHeading) + kDot + text.at(key::kCauseWeek) +
+                 std::to_string(a.week) + kDot + signedPoints(a.advisedShare - a.playedShare) +
+                 text.at(key::kPointsExpected);
+  for (int i = 0; i < a.advised.count; ++i) {
+    if (!a.changed(i)) continue;
+    const auto deed = [&](const WeekPlan& plan) {
+      if (!isActionCode(plan.codes[i])) return std::string();
+      return deedWords(c, plan.codes[i], isAimedCode(plan.codes[i]) ? plan.targets[i] : 0, text);
+    };
+    page.changes.push_back(text.at(key::kCoachSlot) + std::to_string(i + 1) + ": " +
+                           deed(a.advised) + text.at(key::kCoachInsteadOf) + deed(a.played));
+  }
+  if (page.changes.empty()) page.changes.push_back(text.at(key::kCoachKeepThePlan));
+  return page;
+}
+
+std::string coachMore(int more, const TextTable& text) {
+  return " (+" + std::to_string(more) + text.at(key::kCoachMore) + ")";
 }
 
 }  // namespace tw

@@ -8,6 +8,7 @@
 
 #include "sim/core/campaign.h"
 #include "sim/ledger/ledger.h"
+#include "sim/players/coach.h"
 #include "text/text_table.h"
 
 namespace tw {
@@ -69,6 +70,18 @@ bool notAllowedInWeek(const Campaign& c, int code, int week);
 // "Week 6 · Arrow Party: black campaign, level 2, against you (found out)";
 // an action the week forbids reads "(not allowed this week)".
 std::string causeWords(const Campaign& c, const LedgerEntry& e, int week, const TextTable& text);
+// A page of the coach's advice: "Coach · Week 3 · +4.1 points expected",
+// then a line per slot it would have planned otherwise: "slot 1: cadre
+// recruitment, level 3, instead of door-to-door campaign, level 2"; a
+// plan nothing beat says so.
+struct CoachPage {
+  std::string heading;
+  std::vector<std::string> changes;
+};
+CoachPage coachPage(const Campaign& c, const WeekAdvice& advice, const TextTable& text);
+// " (+3 more)": the changes a page has no room for.
+std::string coachMore(int more, const TextTable& text);
+
 // Voters in thousands with a sign: "+1,234 K", "−87 K".
 std::string signedThousands(double votes);
 

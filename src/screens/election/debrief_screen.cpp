@@ -5,6 +5,8 @@
 #include <string>
 
 #include "screens/campaign_screens.h"
+#include "screens/election/coach_run.h"
+#include "screens/election/fitted_lines.h"
 #include "screens/layout/common_layout.h"
 #include "screens/layout/debrief_layout.h"
 #include "screens/select_focus_screen.h"
@@ -99,6 +101,38 @@ void DebriefScreen::enter() {
   race_ = raceChart(c, c.kondisi != 0 ? kColumns - 1 : std::clamp(c.cw, 1, kWeeks));
   addBackControl(ScreenId::count);
   add<NamedArea>(layout::kDebriefPartial).visible = !debrief_.continued.empty();
+
+  // The coach's panel, hidden until its advice is in: a page a week.
+  coachPanel_ = &addControl(layout::kCoachPanelSpec);
+  coachPanel_->visible = false;
+  coachPanel_->focusable = false;
+  const auto turn = [this](int by) {
+    const int last = static_cast<int>(coachPages_.size()) - 1;
+    const int page = std::clamp(coachPage_ + by, 0, std::max(last, 0));
+    if (page == coachPage_) return;
+    click(synth::Sound::Click17C);
+    coachPage_ = page;
+  };
+  coachBack_ = &addControl(layout::kCoachPageBack, [turn] { turn(-1); });
+  coachNext_ = &addControl(layout::kCoachPageNext, [turn] { turn(1); });
+  coachBack_->dimmed = [this] { return coachPage_ == 0; };
+  coachNext_->dimmed = [this] { return coachPage_ + 1 >= static_cast<int>(coachPages_.size()); };
+  coachBack_->visible = coachNext_->visible = false;
+  showCoachWhenReady();
+}
+
+void DebriefScreen::update() {
+  showCoachWhenReady();
+}
+
+void DebriefScreen::showCoachWhenReady() {
+  if (coachPanel_->visible || !ctx.coach || !ctx.coach->ready()) return;
+  const std::vector<WeekAdvice>& advice = ctx.coach->advice();
+  if (advice.empty()) return;
+  for (const WeekAdvice& a : advice)
+    coachPages_.push_back(tw::coachPage(ctx.campaign, a, ctx.text));
+  coachPage_ = 0;
+  coachPanel_->visible = coachBack_->visible = coachNext_->visible = true;
 }
 
 void DebriefScreen::onBack() {
@@ -117,10 +151,12 @@ void DebriefScreen::drawBackground(Canvas& canvas) const {
                  {.width = layout::kDebriefBoardSize.x,
                   .height = layout::kDebriefBoardSize.y,
                   .centred = false});
+  drawn_.clear();
   drawRace(canvas);
   drawSegments(canvas);
   drawMoves(canvas);
   drawClosing(canvas);
+  drawCoach(canvas);
 }
 
 void DebriefScreen::drawRace(Canvas& canvas) const {
@@ -179,21 +215,22 @@ void DebriefScreen::drawRace(Canvas& canvas) const {
   double x = kDebriefLeftX;
   for (int p = 1; p <= kParties; ++p, x += 16)
     casedLine(canvas, {x, kRaceLegendLinesY}, {x + 12, kRaceLegendLinesY}, 3, partyColour(p, 2));
-  fittedText(canvas, ctx.text.at(key::kRaceLinesLegend), {x + 4, kRaceLegendLinesY}, legend,
-             kDebriefLeftX + kDebriefColumnWidth - x - 4);
+  drawFitted(canvas, ctx.text.at(key::kRaceLinesLegend), {x + 4, kRaceLegendLinesY}, legend,
+             kDebriefLeftX + kDebriefColumnWidth - x - 4, 0, 1, &drawn_);
+  // The surveys' names one after another, each as wide as it is.
   x = kDebriefLeftX + 6;
   legend.size = 11;
-  const double nameWidth = (kDebriefColumnWidth - 6) / 3 - 26;
   for (int s = 0; s < 3; ++s) {
+    const std::string& name = ctx.text.at(key::surveyInstitution(s + 1));
     surveyMark(canvas, s, {x, kRaceLegendSurveysY}, kWhite);
-    fittedText(canvas, ctx.text.at(key::surveyInstitution(s + 1)), {x + 10, kRaceLegendSurveysY},
-               legend, nameWidth);
-    x += (kDebriefColumnWidth - 6) / 3;
+    drawFitted(canvas, name, {x + 10, kRaceLegendSurveysY}, legend,
+               kDebriefLeftX + kDebriefColumnWidth - x - 10, 0, 1, &drawn_);
+    x += canvas.textWidth(name, legend.font, legend.size) + 28;
   }
   legend.size = 11;
   legend.colour = kFaintInk;
-  fittedText(canvas, ctx.text.at(key::kRaceSurveysLegend),
-             {kDebriefLeftX, kRaceLegendSurveysY + 14}, legend, kDebriefColumnWidth);
+  drawFitted(canvas, ctx.text.at(key::kRaceSurveysLegend),
+             {kDebriefLeftX, kRaceLegendSurveysY + 14}, legend, kDebriefColumnWidth, 0, 1, &drawn_);
   if (!race_.counted) return;
   fittedText(canvas, ctx.text.at(key::kRaceCountLegend), {kDebriefLeftX, kRaceLegendCountY}, legend,
              kDebriefColumnWidth);
@@ -201,8 +238,8 @@ void DebriefScreen::drawRace(Canvas& canvas) const {
   for (int p = 1; p <= kParties; ++p) {
     const double y = kRaceCountRowsY + (p - 1) * kRaceCountRowPitch;
     casedLine(canvas, {kDebriefLeftX, y}, {kDebriefLeftX + 12, y}, 3, partyColour(p, 2));
-    fittedText(canvas, countLine(race_, p, ctx.text), {kDebriefLeftX + 18, y}, legend,
-               kDebriefColumnWidth - 18);
+    drawFitted(canvas, countLine(race_, p, ctx.text), {kDebriefLeftX + 18, y}, legend,
+               kDebriefColumnWidth - 18, 0, 1, &drawn_);
   }
 }
 
@@ -214,7 +251,7 @@ void DebriefScreen::drawSegments(Canvas& canvas) const {
                   ctx.text.at(key::kShareAtEnd),
               {kSegmentSharesRight, kDebriefTopHeadingY}, columns);
 
-  const TextStyle cause = inkText(Font::Small, 12);
+  const TextStyle cause = inkText(Font::Small, kBodySize);
   const TextStyle name = inkText(Font::Large, 15);
   const TextStyle share = inkText(Font::Large, 15, Align::Right);
   for (int s = 0; s < 4; ++s) {
@@ -235,8 +272,8 @@ void DebriefScreen::drawSegments(Canvas& canvas) const {
       canvas.fillCircle({x, y}, 5.5, kInk);
       canvas.fillCircle({x, y}, 4, moved > 0 ? kGainColour : kLossColour);
     }
-    fittedText(canvas, row.cause, {kDebriefRightX, y + kSegmentCauseDrop}, cause,
-               kDebriefColumnWidth);
+    drawFitted(canvas, row.cause, {kDebriefRightX, y + kSegmentCauseDrop}, cause,
+               kDebriefColumnWidth, kSegmentCausePitch, 2, &drawn_);
   }
 }
 
@@ -248,23 +285,30 @@ void DebriefScreen::drawMoves(Canvas& canvas) const {
   for (const auto* list : {&debrief_.gains, &debrief_.losses})
     for (const DebriefMove& m : *list) largest = std::max(largest, std::abs(m.votes));
 
-  const TextStyle words = inkText(Font::Small, 13);
   const TextStyle value = inkText(Font::Small, 12);
   const auto drawList = [&](const std::vector<DebriefMove>& moves, double x, Colour bar) {
     if (moves.empty()) {
-      canvas.text(ctx.text.at(key::kNoneRecorded), {x, kMoveFirstY}, words);
+      drawFitted(canvas, ctx.text.at(key::kNoneRecorded), {x, kMoveFirstY},
+                 inkText(Font::Small, 13), kDebriefColumnWidth, 0, 1, &drawn_);
       return;
     }
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-      const DebriefMove& m = moves[i];
-      const double y = kMoveFirstY + static_cast<double>(i) * kMovePitch;
-      fittedText(canvas, m.words, {x, y}, words, kDebriefColumnWidth);
+    double y = kMoveFirstY;
+    for (const DebriefMove& m : moves) {
+      // A move whose words take two lines takes a line more of the list; the
+      // list ends with the last move that fits.
+      TextStyle words = inkText(Font::Small, 13);
+      const auto lines = fitLines(canvas, m.words, words, kDebriefColumnWidth, 2);
+      const double extra = kMoveLinePitch * (static_cast<double>(lines.size()) - 1);
+      if (y + extra + kMoveBarDrop + kMoveBarHeight / 2 > kMovesBottom) break;
+      drawFitted(canvas, m.words, {x, y}, words, kDebriefColumnWidth, kMoveLinePitch, 2, &drawn_);
+      const double barY = y + extra + kMoveBarDrop;
       const double length =
           largest > 0 ? std::max(3.0, std::abs(m.votes) / largest * kMoveBarLongest) : 3;
-      const Rect r{x, y + kMoveBarDrop - kMoveBarHeight / 2, length, kMoveBarHeight};
+      const Rect r{x, barY - kMoveBarHeight / 2, length, kMoveBarHeight};
       canvas.fillRect({r.x - 1.5, r.y - 1.5, r.w + 3, r.h + 3}, kInk);
       canvas.fillRect(r, bar);
-      canvas.text(signedThousands(m.votes), {x + length + 8, y + kMoveBarDrop}, value);
+      canvas.text(signedThousands(m.votes), {x + length + 8, barY}, value);
+      y += kMovePitch + extra;
     }
   };
   drawList(debrief_.gains, kDebriefLeftX, kGainColour);
@@ -273,13 +317,35 @@ void DebriefScreen::drawMoves(Canvas& canvas) const {
 
 void DebriefScreen::drawClosing(Canvas& canvas) const {
   using namespace layout;
-  const TextStyle style = inkText(Font::Small, 13, Align::Centre);
-  Point at = kDebriefClosing;
-  if (!debrief_.continued.empty()) at.y -= kDebriefClosingPitch / 2;
-  fittedText(canvas, debrief_.closing, at, style, kDebriefClosingWidth);
-  if (!debrief_.continued.empty())
-    fittedText(canvas, debrief_.continued, {at.x, at.y + kDebriefClosingPitch}, style,
-               kDebriefClosingWidth);
+  std::string words = debrief_.closing;
+  if (!debrief_.continued.empty()) words += " " + debrief_.continued;
+  drawFitted(canvas, words, kDebriefClosing, inkText(Font::Small, kBodySize), kDebriefColumnWidth,
+             kDebriefClosingPitch, kDebriefClosingLines, &drawn_);
+}
+
+void DebriefScreen::drawCoach(Canvas& canvas) const {
+  using namespace layout;
+  if (!coachPanel_ || !coachPanel_->visible || coachPages_.empty()) return;
+  const CoachPage& page = coachPages_[static_cast<std::size_t>(coachPage_)];
+  TextStyle headingStyle = inkText(Font::Large, 13);
+  drawFitted(canvas, page.heading, {kCoachTextX, kCoachHeadingY}, headingStyle, kCoachTextWidth, 0,
+             1, &drawn_);
+  // The changes, a slot after another, on the two lines below; those that
+  // find no room are counted at the end.
+  TextStyle body = inkText(Font::Small, 12);
+  std::string shown;
+  for (std::size_t i = 0; i < page.changes.size(); ++i) {
+    const std::string longer = shown + (shown.empty() ? "" : "; ") + page.changes[i];
+    const int left = static_cast<int>(page.changes.size() - i - 1);
+    const std::string tail = left > 0 ? coachMore(left, ctx.text) : "";
+    if (!shown.empty() && !fitsIn(canvas, longer + tail, body, kCoachTextWidth, 2)) {
+      shown += coachMore(static_cast<int>(page.changes.size() - i), ctx.text);
+      break;
+    }
+    shown = longer;
+  }
+  drawFitted(canvas, shown, {kCoachTextX, kCoachFirstLineY}, body, kCoachTextWidth, kCoachLinePitch,
+             2, &drawn_);
 }
 
 }  // namespace tw

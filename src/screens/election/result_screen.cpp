@@ -2,6 +2,7 @@
 
 #include "screens/campaign_saving.h"
 #include "screens/campaign_screens.h"
+#include "screens/election/coach_run.h"
 #include "screens/layout/result_layout.h"
 #include "screens/select_focus_screen.h"
 #include "screens/widgets.h"
@@ -17,6 +18,8 @@ std::unique_ptr<Screen> makeResultScreen(GameContext& context) {
 
 void ResultScreen::enter() {
   if (ctx.campaign.cw != 0) {
+    // The coach looks at the week as the player planned it.
+    if (ctx.coach) ctx.coach->keepWeek(ctx.campaign);
     runAgenda(ctx.campaign, ctx.random, &ctx.ledger);
     keepResolvedWeek(ctx);
   }

@@ -37,29 +37,55 @@ inline constexpr double kRaceLegendCountY = 323;
 inline constexpr double kRaceCountRowsY = 337;
 inline constexpr double kRaceCountRowPitch = 14;
 
-// The segments: a row each, its name and shares on the first line, the
-// cause that moved it most on the line below.
-inline constexpr double kSegmentFirstY = 166;
+// The segments: a card each, its name and shares on the first line, the
+// cause that moved it most on the one or two lines below.
+inline constexpr double kSegmentFirstY = 162;
 inline constexpr double kSegmentPitch = 50;
-inline constexpr double kSegmentCauseDrop = 17;
+inline constexpr double kSegmentCauseDrop = 14;
+inline constexpr double kSegmentCausePitch = 12;
 inline constexpr double kSegmentSharesRight = 882;
 
-// Gains and losses: a line of words each, its bar below it.
-inline constexpr double kMoveFirstY = 404;
-inline constexpr double kMovePitch = 28;
-inline constexpr double kMoveBarDrop = 14;
-inline constexpr double kMoveBarHeight = 8;
-inline constexpr double kMoveBarLongest = 290;
+// Under the segments' cards: the drift and the reputation share, and the
+// week from which a continued campaign's causes are known.
+inline constexpr Point kDebriefClosing{494, 356};
+inline constexpr double kDebriefClosingPitch = 11.5;
+inline constexpr int kDebriefClosingLines = 3;
 
-// The closing lines, centred along the board's foot.
-inline constexpr Point kDebriefClosing{480, 564};
-inline constexpr double kDebriefClosingPitch = 15;
-inline constexpr double kDebriefClosingWidth = 820;
-// The line under the closing one of a campaign whose causes are known only
+// Gains and losses: the words on one line, or two, each bar below its
+// words; as many as fit down to kMovesBottom.
+inline constexpr double kMoveFirstY = 404;
+inline constexpr double kMovePitch = 25;
+inline constexpr double kMoveLinePitch = 12;
+inline constexpr double kMoveBarDrop = 13;
+inline constexpr double kMoveBarHeight = 7;
+inline constexpr double kMoveBarLongest = 290;
+inline constexpr double kMovesBottom = 530;
+
+// The coach's panel along the board's foot: the heading and the page
+// controls on its first line, its advice on the two below.
+inline constexpr Rect kCoachPanel{72, 532, 812, 48};
+inline constexpr ControlSpec kCoachPanelSpec{
+    {kCoachPanel.x + kCoachPanel.w / 2, kCoachPanel.y + kCoachPanel.h / 2},
+    {kCoachPanel.w, kCoachPanel.h},
+    "",
+    {},
+    "coach"};
+inline constexpr double kCoachHeadingY = 543;
+inline constexpr double kCoachFirstLineY = 557;
+inline constexpr double kCoachLinePitch = 12.5;
+inline constexpr double kCoachTextX = 86;
+inline constexpr double kCoachTextWidth = 700;
+inline constexpr ControlSpec kCoachPageBack{
+    {814, 556}, {44, 44}, "btn_back_small", {}, "page-back"};
+inline constexpr ControlSpec kCoachPageNext{
+    {860, 556}, {44, 44}, "btn_next_small", {}, "page-next"};
+
+// The lines under the segments of a campaign whose causes are known only
 // from a later week on (continued from a save that kept no ledger).
 inline constexpr ControlSpec kDebriefPartial{
-    {kDebriefClosing.x, kDebriefClosing.y + kDebriefClosingPitch / 2},
-    {kDebriefClosingWidth, kDebriefClosingPitch},
+    {kDebriefClosing.x + kDebriefColumnWidth / 2,
+     kDebriefClosing.y + kDebriefClosingPitch*(kDebriefClosingLines - 1) / 2},
+    {kDebriefColumnWidth, kDebriefClosingPitch* kDebriefClosingLines},
     "",
     {},
     "debrief-partial"};

@@ -43,13 +43,15 @@ int pressUntilAccepted(Campaign& c, Random& rng) {
   return presses;
 }
 
-bool playWeek(Campaign& c, Random& rng, CampaignLedger* ledger, PlayerPlanner* planner) {
+bool playWeek(Campaign& c, Random& rng, CampaignLedger* ledger, PlayerPlanner* planner,
+              AutoplayObserver* observer) {
   enterWorkroom(c, rng);
   if (planner)
     planner->planWeek(c, rng);
   else
     pressUntilAccepted(c, rng);
   const bool accepted = scWeekCheck(c) == kPlanAccepted;
+  if (observer) observer->beforeResolve(c);
   runAgenda(c, rng, ledger);
   return accepted;
 }
@@ -61,7 +63,7 @@ AutoplayResult autoplayCampaign(Campaign& c, Random& rng, const AutoplayChoices&
   if (observer) observer->afterSetUp(c);
   for (int week = 1; week <= kWeeks; ++week) {
     c.cw = week;
-    if (!playWeek(c, rng, ledger, choices.planner)) ++result.weeksRunWithRepeatedCode;
+    if (!playWeek(c, rng, ledger, choices.planner, observer)) ++result.weeksRunWithRepeatedCode;
     if (observer) observer->afterWeek(c, week);
   }
   finalTally(c);

@@ -26,6 +26,8 @@ class AutoplayObserver {
  public:
   virtual ~AutoplayObserver() = default;
   virtual void afterSetUp(const Campaign&) {}
+  // The week planned, just before it resolves.
+  virtual void beforeResolve(const Campaign&) {}
   virtual void afterWeek(const Campaign&, int /*week*/) {}
   virtual void afterTally(const Campaign&, int /*verdict*/) {}
 };
@@ -54,7 +56,7 @@ void setUpCampaign(Campaign& c, Random& rng, const AutoplayChoices& choices,
 // ledger, if one is given). Returns false when the week ran with a plan the
 // next control would refuse.
 bool playWeek(Campaign& c, Random& rng, CampaignLedger* ledger = nullptr,
-              PlayerPlanner* planner = nullptr);
+              PlayerPlanner* planner = nullptr, AutoplayObserver* observer = nullptr);
 // Set-up, ten weeks, the final tally and the verdict; with a ledger, every
 // week's causes. The seed of the run's campaign i (from 0) is
 // campaignSeed(seed, i).

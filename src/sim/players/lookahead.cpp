@@ -39,14 +39,24 @@ LookaheadPlanner::LookaheadPlanner(std::uint64_t seed, LookaheadSettings setting
 
 LookaheadPlanner::~LookaheadPlanner() = default;
 
-double LookaheadPlanner::meanShare(const Campaign& c, const WeekPlan& plan,
-                                   const std::uint64_t* forkSeeds) {
+WeekSearch::WeekSearch(const Campaign& c, GameRandom& own, LookaheadSettings settings,
+                       Campaign& scratch)
+    : c_(&c), own_(&own), settings_(settings), scratch_(&scratch) {
+  if (settings_.plans < 1) settings_.plans = 1;
+  if (settings_.forks < 1) settings_.forks = 1;
+  // Every candidate meets the same futures, so their shares differ by the
+  // plan and not by luck.
+  forkSeeds_.resize(static_cast<std::size_t>(settings_.forks));
+  for (std::uint64_t& seed : forkSeeds_) seed = own_->next();
+}
+
+double WeekSearch::shareOf(const WeekPlan& plan) {
   double sum = 0;
-  for (int r = 0; r < settings_.forks; ++r) {
+  for (const std::uint64_t seed : forkSeeds_) {
     Campaign& future = *scratch_;
-    future = c;
+    future = *c_;
     applyWeekPlan(future, plan);
-    GameRandom fork(forkSeeds[r]);
+    GameRandom fork(seed);
     // What the player cannot know: the rivals' plan of the week and the
     // conditions of the weeks to come.
     addAgenda(future, fork);
@@ -62,76 +72,77 @@ double LookaheadPlanner::meanShare(const Campaign& c, const WeekPlan& plan,
   return sum / settings_.forks;
 }
 
-bool LookaheadPlanner::managersPlan(const Campaign& c, WeekPlan& plan) {
+bool WeekSearch::managersPlan(WeekPlan& plan) {
   Campaign& planning = *scratch_;
-  planning = c;
-  pressUntilAccepted(planning, own_);
+  planning = *c_;
+  pressUntilAccepted(planning, *own_);
   if (scWeekCheck(planning) != kPlanAccepted) return false;
   plan = weekPlanOf(planning);
   return true;
 }
 
-void LookaheadPlanner::randomPlan(const Campaign& c, WeekPlan& plan) {
+void WeekSearch::randomPlan(WeekPlan& plan) {
+  const Campaign& c = *c_;
   plan = weekPlanOf(c);
   int r1 = 0, r2 = 0;
   rivalsOf(c.selparty, r1, r2);
-  const int target = own_.pick(2) == 0 ? r1 : r2;
+  const int target = own_->pick(2) == 0 ? r1 : r2;
   for (int i = 0; i < plan.count; ++i) {
     int code;
-    do code = kLegalCodes[own_.pick(kLegalCodeCount)];
+    do code = kLegalCodes[own_->pick(kLegalCodeCount)];
     while (plan.holdsBefore(code, i));
     plan.codes[i] = code;
     plan.targets[i] = target;
   }
 }
 
-void LookaheadPlanner::changedPlan(const Campaign& c, const WeekPlan& best, WeekPlan& plan) {
-  plan = best;
+void WeekSearch::changedPlan(WeekPlan& plan) {
+  plan = best_;
   if (plan.count < 1) return;
-  const int i = own_.pick(plan.count);
+  const int i = own_->pick(plan.count);
   // An aimed action may instead turn on the other rival.
-  if (isAimedCode(plan.codes[i]) && own_.pick(2) == 0) {
+  if (isAimedCode(plan.codes[i]) && own_->pick(2) == 0) {
     for (int t = 1; t <= kParties; ++t)
-      if (t != plan.targets[i] && t != c.selparty) {
+      if (t != plan.targets[i] && t != c_->selparty) {
         plan.targets[i] = t;
         break;
       }
     return;
   }
   int code;
-  do code = kLegalCodes[own_.pick(kLegalCodeCount)];
-  while (code == best.codes[i] || plan.holdsElsewhere(code, i));
+  do code = kLegalCodes[own_->pick(kLegalCodeCount)];
+  while (code == best_.codes[i] || plan.holdsElsewhere(code, i));
   plan.codes[i] = code;
 }
 
-bool LookaheadPlanner::planWeek(Campaign& c, Random&) {
-  // Every candidate meets the same futures, so their shares differ by the
-  // plan and not by luck.
-  std::vector<std::uint64_t> forkSeeds(settings_.forks);
-  for (std::uint64_t& seed : forkSeeds) seed = own_.next();
-
+bool WeekSearch::next() {
+  if (done()) return false;
+  const int k = k_++;
   const int third = settings_.plans / 3 > 0 ? settings_.plans / 3 : 1;
-  WeekPlan best, candidate;
-  double bestShare = -1;
-  for (int k = 0; k < settings_.plans; ++k) {
-    if (k < third || bestShare < 0) {
-      if (!managersPlan(c, candidate)) continue;
-    } else if (k < 2 * third) {
-      randomPlan(c, candidate);
-    } else {
-      changedPlan(c, best, candidate);
-    }
-    const double share = meanShare(c, candidate, forkSeeds.data());
-    if (share > bestShare) {
-      bestShare = share;
-      best = candidate;
-    }
+  if (k < third || bestShare_ < 0) {
+    if (!managersPlan(candidate_)) return !done();
+  } else if (k < 2 * third) {
+    randomPlan(candidate_);
+  } else {
+    changedPlan(candidate_);
   }
-  if (bestShare < 0) {
+  const double share = shareOf(candidate_);
+  if (share > bestShare_) {
+    bestShare_ = share;
+    best_ = candidate_;
+  }
+  return !done();
+}
+
+bool LookaheadPlanner::planWeek(Campaign& c, Random&) {
+  WeekSearch search(c, own_, settings_, *scratch_);
+  while (search.next()) {
+  }
+  if (!search.found()) {
     pressUntilAccepted(c, own_);
     return scWeekCheck(c) == kPlanAccepted;
   }
-  applyWeekPlan(c, best);
+  applyWeekPlan(c, search.best());
   return scWeekCheck(c) == kPlanAccepted;
 }
 

@@ -5,6 +5,7 @@
 // campaign and keeps the best.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "sim/core/campaign.h"
 #include "sim/core/random.h"
@@ -47,14 +48,41 @@ class LookaheadPlanner final : public PlayerPlanner {
   bool planWeek(Campaign& c, Random& rng) override;
 
  private:
-  double meanShare(const Campaign& c, const WeekPlan& plan, const std::uint64_t* forkSeeds);
-  bool managersPlan(const Campaign& c, WeekPlan& plan);
-  void randomPlan(const Campaign& c, WeekPlan& plan);
-  void changedPlan(const Campaign& c, const WeekPlan& best, WeekPlan& plan);
-
   GameRandom own_;
   LookaheadSettings settings_;
   std::unique_ptr<Campaign> scratch_;
+};
+
+// The look ahead's search of one week, a candidate at a time, so it can be
+// spread over frames: the futures' seeds are drawn from `own` at once, each
+// candidate's choices as it comes. `c` (the campaign at the week's
+// workroom, its plan in the player's slots or not), `own` and `scratch`
+// must outlive the search.
+class WeekSearch {
+ public:
+  WeekSearch(const Campaign& c, GameRandom& own, LookaheadSettings settings, Campaign& scratch);
+  // Plays out the next candidate in every future; false once all are done.
+  bool next();
+  bool done() const { return k_ >= settings_.plans; }
+  // A plan's mean final share over the same futures.
+  double shareOf(const WeekPlan& plan);
+  bool found() const { return bestShare_ >= 0; }
+  const WeekPlan& best() const { return best_; }
+  double bestShare() const { return bestShare_; }
+
+ private:
+  bool managersPlan(WeekPlan& plan);
+  void randomPlan(WeekPlan& plan);
+  void changedPlan(WeekPlan& plan);
+
+  const Campaign* c_;
+  GameRandom* own_;
+  LookaheadSettings settings_;
+  Campaign* scratch_;
+  std::vector<std::uint64_t> forkSeeds_;
+  int k_ = 0;
+  WeekPlan best_, candidate_;
+  double bestShare_ = -1;
 };
 
 // The look ahead's own seed for a campaign of seed `campaignSeed`.

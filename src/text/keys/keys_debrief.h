@@ -57,5 +57,13 @@ inline constexpr TextKey kWinnerBannerWins{9, 57};
 // After an action the week's rules forbid, and before an action's level.
 inline constexpr TextKey kNotAllowedThisWeek{9, 58};
 inline constexpr TextKey kCauseLevel{9, 59};
+// The coach's panel: its heading, the points expected, a slot's change, a
+// plan nothing beat, and the changes left out.
+inline constexpr TextKey kCoachHeading{9, 60};
+inline constexpr TextKey kPointsExpected{9, 61};
+inline constexpr TextKey kCoachSlot{9, 62};
+inline constexpr TextKey kCoachInsteadOf{9, 63};
+inline constexpr TextKey kCoachKeepThePlan{9, 64};
+inline constexpr TextKey kCoachMore{9, 65};
 
 }  // namespace tw::key
