@@ -116,11 +116,11 @@ TEST(TextLanguages, EachWeekCheckWarningHasItsOwnMessage) {
       {key::kWarningSlotEmpty,
        {3, 5},
        "Ada agenda yang masih perlu diisi",
-       "There is an agenda that need to be filled"},
+       "An agenda slot still needs to be filled"},
       {key::kWarningSameAgenda,
        {3, 6},
        "Tak boleh ada agenda yang sama persis dalam 1 minggu",
-       "There should not be the exact same agenda within 1 week"},
+       "One action may not appear twice in the same week"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.english);

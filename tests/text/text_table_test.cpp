@@ -91,35 +91,36 @@ TEST(TextTable, QuotedEntriesKeepTheirExactWording) {
   };
   const Case cases[] = {
       {0, 60, "DANA TAK CUKUP", "NOT ENOUGH FUNDS"},  // outcome flag 0
-      {0, 61, "BERHASIL", "SUCCEED"},                 // outcome flag 1
+      {0, 61, "BERHASIL", "SUCCEEDED"},               // outcome flag 1
       {0, 18, "BERITA", "NEWS"},                      // not a week label
       {0, 19, "MINGGU 1", "WEEK 1"},
       {0, 28, "MINGGU 10", "WEEK 10"},
-      // Trailing spaces are part of the entries and are drawn.
-      {0, 47, "BAJAK ELIT PARTAI", "HIJACK PARTY ELITE "},
-      {0, 73, "<< pilih", "<< select "},
+      // Trailing spaces are part of the entries and are drawn (the English ones
+      // were mended: a name followed by a level read with two spaces).
+      {0, 47, "BAJAK ELIT PARTAI", "HIJACK PARTY ELITE"},
+      {0, 73, "<< pilih", "<< select"},
       {2, 71, "memilih ", "chose"},
-      {2, 13, "kader melakukan secara sukarela ", "cadres do voluntarily"},
-      {2, 1, "pamflet, baligo, selebaran", "pamphlets , baligo , flyers"},
-      {2, 41, "bajak dengan iming-iming lebih besar", "hijack with greater lure"},
+      {2, 13, "kader melakukan secara sukarela ", "cadres volunteer"},
+      {2, 1, "pamflet, baligo, selebaran", "pamphlets, billboards, flyers"},
+      {2, 41, "bajak dengan iming-iming lebih besar", "hijack with a bigger lure"},
       {2, 42, "", ""},
-      {2, 43, "bagi-bagi uang sebanyak 20k per kepala", "give money as much as 20k per head"},
-      {2, 66, "korupsi bersama", "corruption together"},
+      {2, 43, "bagi-bagi uang sebanyak 20k per kepala", "hand out money, 20k a head"},
+      {2, 66, "korupsi bersama", "corruption by everyone together"},
       {2, 68, "T : Partai manakah yang menjadi pilihan Anda? (Akurasi \u00b14%)",
-       "Q: Which party is your choice? (Accuracy \u00b1 4%)"},
-      {2, 86, "berhasil membajak elit dari", "managed to hijack the party elite from the"},
-      {1, 0, "GOLONGAN PUTIH", "THE ABSTENTIONS"},
+       "Q: Which party do you choose? (Accuracy \u00b14%)"},
+      {2, 86, "berhasil membajak elit dari", "managed to hijack the elite of the"},
+      {1, 0, "GOLONGAN PUTIH", "THE ABSTAINERS"},
       {1, 19, "Iblis", "Devil"},
       {1, 39, "Perempuan", "Women"},
       {1, 55,
        "Peluang untuk melakukan korupsi sangat besar dan kemungkinan ketahuan Komisi Anti "
        "Korupsi (KAK) menjadi kecil",
-       "Opportunities for corruption is huge and the possibility of getting caught by "
-       "Anti-Corruption Comission (ACC) is small"},
+       "Great opportunities for corruption, and little chance of being caught by the "
+       "Anti-Corruption Commission (ACC)"},
       {3, 7, "( sentuh untuk melanjutkan )", "( tap to continue )"},
-      {5, 3, "dan tak ketahuan KPU/KPK", "and unnoticed by ACC/EMI"},
+      {5, 3, "dan tak ketahuan KPU/KPK", "and of going unnoticed by the ACC/EMI"},
       {6, 14, "Perhitungan suara sudah dimulai. Ayo kita lihat hasilnya.",
-       "The counting has begun. Let's see how much we've got."},
+       "The count has begun. Let's see how many votes we've got."},
       {7, 0, "Kredit Pengembang", "Developer Credits"},
       {7, 3, "Musik", "Music"},
   };
@@ -141,11 +142,11 @@ TEST(TextTable, TheSixteenManagersKeepTheirNamesInEachLanguage) {
       {"Dokter", "Doctor"},
       {"Pengacara", "Lawyer"},
       {"Designer", "Designer"},
-      {"Pemuka Agama", "Religious Leaders"},
+      {"Pemuka Agama", "Religious Leader"},
       {"Insinyur", "Engineer"},
-      {"Intelijen", "Intelligence"},
-      {"Pemilik TV", "Tv Owners"},
-      {"Mantan Tentara", "Former Army"},
+      {"Intelijen", "Intelligence Agent"},
+      {"Pemilik TV", "TV Owner"},
+      {"Mantan Tentara", "Former Soldier"},
       {"Pengusaha", "Businessman"},
       {"Artis", "Celebrity"},
       {"Sultan", "Sultan"},

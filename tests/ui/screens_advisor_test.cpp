@@ -83,15 +83,16 @@ TEST(ChanceHint, SentenceBracketsTheCategoryAndTheRoundedChances) {
   scText(english, kEnglish);
   scText(indonesian, kIndonesian);
   EXPECT_EQ(chanceSentence(english, 3, 3, 44.5, 31.6),
-            "Your success rate to do this [STRATEGY] and unnoticed by ACC/EMI is [45% & 32%].");
+            "Your chance of success with this [STRATEGY] and of going unnoticed by the ACC/EMI is "
+            "[45% & 32%].");
   EXPECT_EQ(chanceSentence(english, 1, 2, 50.1, 100),
-            "Your success rate to do this [CAMPAIGN] is [50%].");
+            "Your chance of success with this [CAMPAIGN] is [50%].");
   // Corruption's chance of not being caught can fall below zero.
   EXPECT_EQ(chanceSentence(indonesian, 3, 5, 12, -3.4),
             "Peluang sukes melakukan [DANA] dan tak ketahuan KPU/KPK ini sebesar [12% & -3%].");
   EXPECT_EQ(corruptionLegend(indonesian), "KAK = KOMISI ANTI KORUPSI");
   EXPECT_EQ(monitorLegend(indonesian), "LPP = LEMBAGA PEMANTAU PEMILIHAN");
-  EXPECT_EQ(monitorLegend(english), "EMI = ELECTION MONITORING INSTITUTIONS");
+  EXPECT_EQ(monitorLegend(english), "EMI = ELECTION MONITORING INSTITUTION");
 }
 
 // A control under the advisor's box that counts the touches it gets.
@@ -162,7 +163,7 @@ TEST_F(Hint, TheSentenceSaysEachChanceInItsPlace) {
     const int target = isAimedCode(code) ? c.targetparty[c.selparty][slot] : 0;
     EXPECT_EQ(hint->chanceText(),
               chanceSentence(game.context().text, 3, kStrategy, 61, 17, target));
-    EXPECT_EQ(hint->chanceText().find(" against ["), isAimedCode(code) ? 39u : std::string::npos)
+    EXPECT_EQ(hint->chanceText().find(" against ["), isAimedCode(code) ? 43u : std::string::npos)
         << hint->chanceText();
     EXPECT_NE(hint->chanceText().find("[61% & 17%]"), std::string::npos) << hint->chanceText();
     ASSERT_EQ(game.run("0 press 900 100\n1 end\n"), 0);

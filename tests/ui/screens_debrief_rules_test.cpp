@@ -106,18 +106,18 @@ TEST(CauseWords, NameTheLevelAndWhatHappened) {
   };
   const Case cases[] = {
       {entry(1, makeCode(6, 2), kFlagFailed), 3,
-       "Week 3 · You: open-air rally, level 2 (not allowed this week)"},
-      {entry(1, makeCode(6, 3), kFlagSuccess), 7, "Week 7 · You: open-air rally, level 3"},
+       "Week 3 · You: open space, level 2 (not allowed this week)"},
+      {entry(1, makeCode(6, 3), kFlagSuccess), 7, "Week 7 · You: open space, level 3"},
       {entry(2, makeCode(9, 1), kFlagFailed, 1), 5,
        "Week 5 · Flower Party: debate, level 1 against you (failed)"},
       {entry(3, makeCode(11, 2), kFlagCaught, 1), 6,
        "Week 6 · Love Party: black campaign, level 2 against you (found out)"},
       {entry(1, makeCode(0, 3), kFlagNoFunds), 2,
-       "Week 2 · You: print media ads, level 3 (not enough funds)"},
+       "Week 2 · You: print media, level 3 (not enough funds)"},
       {entry(1, makeCode(9, 2), kFlagSuccess), 9,
        "Week 9 · You: debate, level 2 against both rivals"},
       {entry(1, makeCode(13, 1), kFlagSuccess, 3), 4,
-       "Week 4 · You: party elite hijack, level 1 against Love Party"},
+       "Week 4 · You: hijack party elite, level 1 against Love Party"},
   };
   for (const Case& k : cases) EXPECT_EQ(causeWords(*c, k.e, k.week, text), k.words);
   EXPECT_TRUE(notAllowedInWeek(*c, makeCode(6, 1), 6));

@@ -235,7 +235,7 @@ TEST(WeekReportTitle, NamesTheWeekInEitherLanguage) {
   scText(text, kIndonesian);
   EXPECT_EQ(reportTitle(text, 3), "HASIL MINGGU 3");
   scText(text, kEnglish);
-  EXPECT_EQ(reportTitle(text, 3), "RESULT OF WEEK 3");
+  EXPECT_EQ(reportTitle(text, 3), "RESULTS OF WEEK 3");
 }
 
 TEST(Voting, APressLeadsToTheCountAtAnyMoment) {

@@ -72,12 +72,12 @@ TEST(NewsItems, WeekOneOpensWithEachPartysFocusAndManagerThenTheOpenSpaceRule) {
   const std::vector<NewsItem> items = newsItems(c, en, 1);
   const std::vector<std::string> expected = {
       "[ARROW PARTY] chose to focus on [" + en.at(1, 23) + "]",
-      "[ARROW PARTY] chose [Student] as manager",
+      "[ARROW PARTY] chose [Student] as its manager",
       "[FLOWER PARTY] chose to focus on [" + en.at(1, 28) + "]",
-      "[FLOWER PARTY] chose [Businessman] as manager",
+      "[FLOWER PARTY] chose [Businessman] as its manager",
       "[LOVE PARTY] chose to focus on [" + en.at(1, 36) + "]",
-      "[LOVE PARTY] chose [" + en.at(1, 19) + "] as manager",
-      "open space campaign are still forbidden",
+      "[LOVE PARTY] chose [" + en.at(1, 19) + "] as its manager",
+      "open-space campaigns are still forbidden",
   };
   EXPECT_EQ(texts(items), expected);
   ASSERT_EQ(items.size(), 7u);
@@ -102,8 +102,8 @@ TEST(NewsItems, OpenSpaceIsForbiddenUpToWeekSixAndAllowedFromWeekSeven) {
     const std::vector<NewsItem> items = newsItems(c, en, week);
     ASSERT_FALSE(items.empty()) << week;
     const bool allowed = week >= 7;
-    EXPECT_EQ(items[0].text, allowed ? "open space campaign are allowed"
-                                     : "open space campaign are still forbidden")
+    EXPECT_EQ(items[0].text, allowed ? "open-space campaigns are allowed"
+                                     : "open-space campaigns are still forbidden")
         << week;
     EXPECT_TRUE(same(items[0].plain, palette(c, allowed ? 1 : 7))) << week;
   }
@@ -118,8 +118,8 @@ TEST(NewsItems, EveryMediumOnDiscountInMediumOrderWithWholePercentages) {
   }
   const std::vector<NewsItem> items = newsItems(c, table(kEnglish), 4);
   const std::vector<std::string> expected = {
-      "open space campaign are still forbidden", "discount on [PRINT MEDIA] by [10%]",
-      "discount on [ELECTRONIC MEDIA] by [20%]", "discount on [SOCIAL MEDIA] by [30%]",
+      "open-space campaigns are still forbidden", "discount on [PRINT MEDIA] by [10%]",
+      "discount on [ELECTRONIC MEDIA] by [20%]",  "discount on [SOCIAL MEDIA] by [30%]",
       "discount on [ONLINE MEDIA] by [40%]",
   };
   EXPECT_EQ(texts(items), expected);
@@ -135,13 +135,12 @@ TEST(NewsItems, LastWeeksMediaTrendAndDisaster) {
   };
   const Case cases[] = {
       {1, std::nullopt, 0},
-      {0.75,
-       "network issues happened, the effect of ads on [SOCIAL MEDIA & ONLINE MEDIA] only [75%]", 7},
-      {0.5,
-       "network issues happened, the effect of ads on [SOCIAL MEDIA & ONLINE MEDIA] only [50%]", 7},
-      {1.25, "gadget booming increases the effect of ads on [SOCIAL MEDIA & ONLINE MEDIA] by [25%]",
+      {0.75, "network trouble: the effect of ads on [SOCIAL MEDIA & ONLINE MEDIA] is only [75%]",
+       7},
+      {0.5, "network trouble: the effect of ads on [SOCIAL MEDIA & ONLINE MEDIA] is only [50%]", 7},
+      {1.25, "a gadget boom increases the effect of ads on [SOCIAL MEDIA & ONLINE MEDIA] by [25%]",
        12},
-      {1.5, "gadget booming increases the effect of ads on [SOCIAL MEDIA & ONLINE MEDIA] by [50%]",
+      {1.5, "a gadget boom increases the effect of ads on [SOCIAL MEDIA & ONLINE MEDIA] by [50%]",
        12},
   };
   const TextTable en = table(kEnglish);
@@ -162,9 +161,9 @@ TEST(NewsItems, LastWeeksMediaTrendAndDisaster) {
   c.bencana[3] = 3;
   const std::vector<NewsItem> items = newsItems(c, en, 3);
   ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(
-      items[1].text,
-      "disaster occurred last week, the party who has done [SOCIAL] [campaign got 3x effect]");
+  EXPECT_EQ(items[1].text,
+            "a disaster struck last week: parties that ran a [SOCIAL] [campaign got three times "
+            "the effect]");
   EXPECT_TRUE(same(items[1].first, palette(c, 12)) && same(items[1].later, palette(c, 12)));
 }
 
@@ -182,23 +181,23 @@ TEST(NewsItems, OnlyNotableDeedsOfLastWeekAreReported) {
       {"uproar news succeeded", 1, 38, kFlagSuccess, 0, std::nullopt, std::nullopt},
       {"corruption short of funds", 3, 63, kFlagNoFunds, 0, std::nullopt, std::nullopt},
       {"player's corruption caught", 2, 64, kFlagCaught, 0,
-       "[FLOWER PARTY] caught in the act of [CORRUPTION]", kYellow},
+       "[FLOWER PARTY] was caught in the act of [CORRUPTION]", kYellow},
       {"money politics caught", 1, 44, kFlagCaught, 0,
-       "[ARROW PARTY] caught in the act of [MONEY POLITIC]", kMagenta},
+       "[ARROW PARTY] was caught in the act of [MONEY POLITICS]", kMagenta},
       {"black campaign caught", 3, 33, kFlagCaught, 0,
-       "[LOVE PARTY] caught in the act of [BLACK CAMPAIGN]", kGreen},
+       "[LOVE PARTY] was caught in the act of [BLACK CAMPAIGN]", kGreen},
       {"fake survey caught", 1, 32, kFlagCaught, 0,
-       "[ARROW PARTY] caught manipulating [FAKE SURVEY]", kYellow},
+       "[ARROW PARTY] was caught fabricating [FAKE SURVEY]", kYellow},
       {"uproar news caught", 2, 36, kFlagCaught, 0,
-       "[FLOWER PARTY] caught manipulating [UPROAR NEWS]", kYellow},
+       "[FLOWER PARTY] was caught fabricating [UPROAR NEWS]", kYellow},
       {"companies found out", 3, 61, kFlagCaught, 0,
-       "[LOVE PARTY] funds grew after [TAKE FROM COMPANIES]", Colour{128, 128, 0, 255}},
+       "[LOVE PARTY] saw its funds grow after [TAKE FROM COMPANIES]", Colour{128, 128, 0, 255}},
       {"national convention", 1, 55, kFlagSuccess, 0,
-       "[ARROW PARTY] last week did the [NATIONAL CONVENTION]", Colour{0, 128, 128, 255}},
+       "[ARROW PARTY] last week held a [NATIONAL CONVENTION]", Colour{0, 128, 128, 255}},
       {"hijack at level 2", 3, 40, kFlagSuccess, 1,
-       "[LOVE PARTY] managed to hijack the party elite from the [ARROW PARTY]", std::nullopt, 1},
+       "[LOVE PARTY] managed to hijack the elite of the [ARROW PARTY]", std::nullopt, 1},
       {"hijack of a loaded week", 1, 39, kFlagSuccess, 0,
-       "[ARROW PARTY] managed to hijack the party elite from the [rival party]", kWhite},
+       "[ARROW PARTY] managed to hijack the elite of the [rival party]", kWhite},
       {"hijack failed", 1, 39, kFlagFailed, 2, std::nullopt, std::nullopt},
   };
   const TextTable en = table(kEnglish);
@@ -226,7 +225,7 @@ TEST(NewsItems, AHijackWithNoKnownTargetNamesARivalPartyInBothLanguages) {
   EXPECT_EQ(newsItems(c, table(kIndonesian), 2).back().text,
             "[PARTAI BUNGA] berhasil membajak elit dari [partai saingan]");
   EXPECT_EQ(newsItems(c, table(kEnglish), 2).back().text,
-            "[FLOWER PARTY] managed to hijack the party elite from the [rival party]");
+            "[FLOWER PARTY] managed to hijack the elite of the [rival party]");
 }
 
 TEST(NewsItems, AnEarlierWeekShowsItsOwnRulesAndTheEventsOfTheWeekBefore) {
@@ -240,9 +239,9 @@ TEST(NewsItems, AnEarlierWeekShowsItsOwnRulesAndTheEventsOfTheWeekBefore) {
   c.agenda[3][9] = 63;  // week 3's slot 9: news of week 4
   c.flagenda[3][9] = kFlagCaught;
   const std::vector<std::string> expected = {
-      "open space campaign are still forbidden",
+      "open-space campaigns are still forbidden",
       "discount on [ELECTRONIC MEDIA] by [20%]",
-      "[ARROW PARTY] last week did the [NATIONAL CONVENTION]",
+      "[ARROW PARTY] last week held a [NATIONAL CONVENTION]",
   };
   EXPECT_EQ(texts(newsItems(c, table(kEnglish), 3)), expected);
 }
@@ -377,7 +376,7 @@ TEST(DataOverlay, FiguresOfEveryParty) {
   EXPECT_EQ(dataFigure(c, 4, 2, 1), "-3 M");
   EXPECT_EQ(dataFigure(c, 1, 2, 1), "1,235");
   const char* labels[] = {"CADRE", "BEGINNERS", "SWING",   "CRITICAL",
-                          "FUND",  "FOCUS",     "MANAGER", "REPUTASI"};
+                          "FUNDS", "FOCUS",     "MANAGER", "REPUTASI"};
   for (int row = 0; row < kDataRows; ++row) EXPECT_EQ(dataRowLabel(en, row), labels[row]);
 }
 
@@ -563,7 +562,7 @@ TEST(SurveyPanel, TheLegendNamesTheAbstainersWhiteBars) {
   };
   EXPECT_TRUE(test::sameRgb(swatch(0), Rgb{255, 255, 255}));
   EXPECT_FALSE(test::sameRgb(swatch(1), Rgb{255, 255, 255}));
-  EXPECT_EQ(table(kEnglish).at(0, 59), "ABSTENTIONS");
+  EXPECT_EQ(table(kEnglish).at(0, 59), "ABSTAINERS");
 }
 
 TEST(DataOverlay, TheFocusAndTheManagerAreNamedBesideTheirNumbers) {

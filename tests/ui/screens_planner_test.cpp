@@ -231,7 +231,7 @@ TEST_F(Planner, ACategoryOrTypePickClearsTheLevelAndThePromptReturns) {
     EXPECT_EQ(campaign().sel3[slot(1)], kNotPlanned);
     EXPECT_EQ(panel->pickerText(PickerKind::Level, 0), prompt);
   }
-  EXPECT_EQ(prompt, "<< select ");
+  EXPECT_EQ(prompt, "<< select");
 }
 
 // A type list needs the row's category, a level list its type too: a level
