@@ -116,7 +116,7 @@ TEST(TextLanguages, EachWeekCheckWarningHasItsOwnMessage) {
       {key::kWarningSlotEmpty,
        {3, 5},
        "Ada agenda yang masih perlu diisi",
-       "An agenda slot still needs to be filled"},
+       "An agenda item still needs to be filled in"},
       {key::kWarningSameAgenda,
        {3, 6},
        "Tak boleh ada agenda yang sama persis dalam 1 minggu",

@@ -179,7 +179,7 @@ TEST(WeekCheck, NextWithoutOpeningThePlannerWarnsOfAnEmptySlotEvenIfAnEarlierVis
     EXPECT_EQ(game.screen(), ScreenId::workroom);
     EXPECT_EQ(workroom(game)->warningShown(), kPlanSlotEmpty);
     EXPECT_EQ(game.context().text.at(key::kWarningSlotEmpty),
-              "An agenda slot still needs to be filled");
+              "An agenda item still needs to be filled in");
     EXPECT_EQ(starts(game, synth::Sound::Warning), 1);
     EXPECT_EQ(starts(game, synth::Sound::Click17C), 0) << "a refused plan plays no click";
   }
@@ -212,7 +212,7 @@ TEST(WeekCheck, EmptySlotComesBeforeARepeatedAgendaAndLevelsTellCodesApart) {
       auto* box = dynamic_cast<WarningBox*>(game.app().screen()->findVisible("warning"));
       ASSERT_NE(box, nullptr) << k.what;
       EXPECT_EQ(box->message(), k.warning == kPlanSlotEmpty
-                                    ? "An agenda slot still needs to be filled"
+                                    ? "An agenda item still needs to be filled in"
                                     : "One action may not appear twice in the same week")
           << k.what;
     }
