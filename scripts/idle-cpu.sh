@@ -8,7 +8,7 @@
 #
 # Usage: scripts/idle-cpu.sh [--screen NAME] [--renderer R] [--seconds N]
 #                            [--script FILE] [--shot FILE] [--game PATH]
-#   --screen    home (default), peralihan, workroom, voting or count
+#   --screen    home (default), peralihan, workroom, voting, count or debrief
 #   --renderer  software, opengl, or auto (the game's own choice; default)
 #   --seconds   how long to measure (default 20)
 #   --script    walk there with this script instead (its last frame is where
@@ -115,18 +115,24 @@ else
     peralihan) setup > "$walk"; echo "480 expect screen peralihan" >> "$walk"; settle=4 ;;
     workroom)
       { setup; echo "480 tap $anywhere"; echo "490 expect screen workroom"; } > "$walk" ;;
-    voting|count)
+    voting|count|debrief)
       {
         setup
         for w in $(seq 0 9); do week $((480 + 80 * w)); done
         echo "1290 expect screen voting"
-        if [ "$screen" = count ]; then
+        if [ "$screen" != voting ]; then
           echo "1300 tap $anywhere"
           echo "1310 expect screen count"
+        fi
+        if [ "$screen" = debrief ]; then
+          echo "1640 tap @debrief"
+          echo "1650 expect screen debrief"
         fi
       } > "$walk"
       # The count runs for 315 frames, then the manager speaks the verdict.
       [ "$screen" = count ] && settle=12
+      # The debrief shows the coach's advice once its search is done.
+      [ "$screen" = debrief ] && settle=6
       ;;
     *) echo "idle-cpu: unknown screen $screen" >&2; exit 2 ;;
   esac

@@ -42,15 +42,10 @@ TextStyle inkText(Font font, double size, Align align = Align::Left) {
   return style;
 }
 
-// A one-line text drawn smaller where it would run wider than `width`.
-void fittedText(Canvas& canvas, const std::string& words, Point at, TextStyle style, double width) {
-  const double wide = canvas.textWidth(words, style.font, style.size);
-  if (wide > width && wide > 0) style.size *= width / wide;
-  canvas.text(words, at, style);
-}
-
-void heading(Canvas& canvas, const std::string& words, Point at) {
-  fittedText(canvas, words, at, inkText(Font::Large, 17), layout::kDebriefColumnWidth - 30);
+void heading(Canvas& canvas, FitCache& fits, const std::string& words, Point at,
+             std::vector<DrawnLine>& drawn) {
+  drawFitted(canvas, fits, words, at, inkText(Font::Large, 17), layout::kDebriefColumnWidth - 30, 0,
+             1, &drawn);
 }
 
 // A line of the chart with an ink casing, so every shade reads on the paper.
@@ -161,7 +156,8 @@ void DebriefScreen::drawBackground(Canvas& canvas) const {
 
 void DebriefScreen::drawRace(Canvas& canvas) const {
   using namespace layout;
-  heading(canvas, ctx.text.at(key::kRaceHeading), {kDebriefLeftX, kDebriefTopHeadingY});
+  heading(canvas, fits_, ctx.text.at(key::kRaceHeading), {kDebriefLeftX, kDebriefTopHeadingY},
+          drawn_);
   const auto at = [&](int column, double share) {
     return Point{kRaceOrigin.x + (column - 1) * kRaceColumnPitch,
                  kRaceOrigin.y - share / race_.top * kRaceHeight};
@@ -215,7 +211,7 @@ void DebriefScreen::drawRace(Canvas& canvas) const {
   double x = kDebriefLeftX;
   for (int p = 1; p <= kParties; ++p, x += 16)
     casedLine(canvas, {x, kRaceLegendLinesY}, {x + 12, kRaceLegendLinesY}, 3, partyColour(p, 2));
-  drawFitted(canvas, ctx.text.at(key::kRaceLinesLegend), {x + 4, kRaceLegendLinesY}, legend,
+  drawFitted(canvas, fits_, ctx.text.at(key::kRaceLinesLegend), {x + 4, kRaceLegendLinesY}, legend,
              kDebriefLeftX + kDebriefColumnWidth - x - 4, 0, 1, &drawn_);
   // The surveys' names one after another, each as wide as it is.
   x = kDebriefLeftX + 6;
@@ -223,29 +219,30 @@ void DebriefScreen::drawRace(Canvas& canvas) const {
   for (int s = 0; s < 3; ++s) {
     const std::string& name = ctx.text.at(key::surveyInstitution(s + 1));
     surveyMark(canvas, s, {x, kRaceLegendSurveysY}, kWhite);
-    drawFitted(canvas, name, {x + 10, kRaceLegendSurveysY}, legend,
+    drawFitted(canvas, fits_, name, {x + 10, kRaceLegendSurveysY}, legend,
                kDebriefLeftX + kDebriefColumnWidth - x - 10, 0, 1, &drawn_);
-    x += canvas.textWidth(name, legend.font, legend.size) + 28;
+    x += fits_.width(canvas, name, legend.font, legend.size) + 28;
   }
   legend.size = 11;
   legend.colour = kFaintInk;
-  drawFitted(canvas, ctx.text.at(key::kRaceSurveysLegend),
+  drawFitted(canvas, fits_, ctx.text.at(key::kRaceSurveysLegend),
              {kDebriefLeftX, kRaceLegendSurveysY + 14}, legend, kDebriefColumnWidth, 0, 1, &drawn_);
   if (!race_.counted) return;
-  fittedText(canvas, ctx.text.at(key::kRaceCountLegend), {kDebriefLeftX, kRaceLegendCountY}, legend,
-             kDebriefColumnWidth);
+  drawFitted(canvas, fits_, ctx.text.at(key::kRaceCountLegend), {kDebriefLeftX, kRaceLegendCountY},
+             legend, kDebriefColumnWidth, 0, 1, &drawn_);
   legend.colour = kInk;
   for (int p = 1; p <= kParties; ++p) {
     const double y = kRaceCountRowsY + (p - 1) * kRaceCountRowPitch;
     casedLine(canvas, {kDebriefLeftX, y}, {kDebriefLeftX + 12, y}, 3, partyColour(p, 2));
-    drawFitted(canvas, countLine(race_, p, ctx.text), {kDebriefLeftX + 18, y}, legend,
+    drawFitted(canvas, fits_, countLine(race_, p, ctx.text), {kDebriefLeftX + 18, y}, legend,
                kDebriefColumnWidth - 18, 0, 1, &drawn_);
   }
 }
 
 void DebriefScreen::drawSegments(Canvas& canvas) const {
   using namespace layout;
-  heading(canvas, ctx.text.at(key::kSegmentsHeading), {kDebriefRightX, kDebriefTopHeadingY});
+  heading(canvas, fits_, ctx.text.at(key::kSegmentsHeading), {kDebriefRightX, kDebriefTopHeadingY},
+          drawn_);
   const TextStyle columns = inkText(Font::Small, 12, Align::Right);
   canvas.text(ctx.text.at(key::kShareAtStart) + " " + std::string(marks::kRightArrow) + " " +
                   ctx.text.at(key::kShareAtEnd),
@@ -262,25 +259,27 @@ void DebriefScreen::drawSegments(Canvas& canvas) const {
     const std::string start = wholePercent(row.startShare), end = wholePercent(row.endShare);
     double x = kSegmentSharesRight;
     canvas.text(end, {x, y}, share);
-    x -= canvas.textWidth(end, share.font, share.size) + 14;
+    x -= fits_.width(canvas, end, share.font, share.size) + 14;
     rightArrow(canvas, {x, y});
     x -= 12;
     canvas.text(start, {x, y}, share);
-    x -= canvas.textWidth(start, share.font, share.size) + 12;
+    x -= fits_.width(canvas, start, share.font, share.size) + 12;
     const long moved = std::lround(row.endShare * 100) - std::lround(row.startShare * 100);
     if (moved != 0) {
       canvas.fillCircle({x, y}, 5.5, kInk);
       canvas.fillCircle({x, y}, 4, moved > 0 ? kGainColour : kLossColour);
     }
-    drawFitted(canvas, row.cause, {kDebriefRightX, y + kSegmentCauseDrop}, cause,
+    drawFitted(canvas, fits_, row.cause, {kDebriefRightX, y + kSegmentCauseDrop}, cause,
                kDebriefColumnWidth, kSegmentCausePitch, 2, &drawn_);
   }
 }
 
 void DebriefScreen::drawMoves(Canvas& canvas) const {
   using namespace layout;
-  heading(canvas, ctx.text.at(key::kGainsHeading), {kDebriefLeftX, kDebriefBottomHeadingY});
-  heading(canvas, ctx.text.at(key::kLossesHeading), {kDebriefRightX, kDebriefBottomHeadingY});
+  heading(canvas, fits_, ctx.text.at(key::kGainsHeading), {kDebriefLeftX, kDebriefBottomHeadingY},
+          drawn_);
+  heading(canvas, fits_, ctx.text.at(key::kLossesHeading), {kDebriefRightX, kDebriefBottomHeadingY},
+          drawn_);
   double largest = 0;
   for (const auto* list : {&debrief_.gains, &debrief_.losses})
     for (const DebriefMove& m : *list) largest = std::max(largest, std::abs(m.votes));
@@ -288,7 +287,7 @@ void DebriefScreen::drawMoves(Canvas& canvas) const {
   const TextStyle value = inkText(Font::Small, 12);
   const auto drawList = [&](const std::vector<DebriefMove>& moves, double x, Colour bar) {
     if (moves.empty()) {
-      drawFitted(canvas, ctx.text.at(key::kNoneRecorded), {x, kMoveFirstY},
+      drawFitted(canvas, fits_, ctx.text.at(key::kNoneRecorded), {x, kMoveFirstY},
                  inkText(Font::Small, 13), kDebriefColumnWidth, 0, 1, &drawn_);
       return;
     }
@@ -296,11 +295,12 @@ void DebriefScreen::drawMoves(Canvas& canvas) const {
     for (const DebriefMove& m : moves) {
       // A move whose words take two lines takes a line more of the list; the
       // list ends with the last move that fits.
-      TextStyle words = inkText(Font::Small, 13);
-      const auto lines = fitLines(canvas, m.words, words, kDebriefColumnWidth, 2);
-      const double extra = kMoveLinePitch * (static_cast<double>(lines.size()) - 1);
+      const TextStyle words = inkText(Font::Small, 13);
+      const FittedText& fitted = fits_.fit(canvas, m.words, words, kDebriefColumnWidth, 2);
+      const double extra = kMoveLinePitch * (static_cast<double>(fitted.lines.size()) - 1);
       if (y + extra + kMoveBarDrop + kMoveBarHeight / 2 > kMovesBottom) break;
-      drawFitted(canvas, m.words, {x, y}, words, kDebriefColumnWidth, kMoveLinePitch, 2, &drawn_);
+      drawFitted(canvas, fits_, m.words, {x, y}, words, kDebriefColumnWidth, kMoveLinePitch, 2,
+                 &drawn_);
       const double barY = y + extra + kMoveBarDrop;
       const double length =
           largest > 0 ? std::max(3.0, std::abs(m.votes) / largest * kMoveBarLongest) : 3;
@@ -319,8 +319,8 @@ void DebriefScreen::drawClosing(Canvas& canvas) const {
   using namespace layout;
   std::string words = debrief_.closing;
   if (!debrief_.continued.empty()) words += " " + debrief_.continued;
-  drawFitted(canvas, words, kDebriefClosing, inkText(Font::Small, kBodySize), kDebriefColumnWidth,
-             kDebriefClosingPitch, kDebriefClosingLines, &drawn_);
+  drawFitted(canvas, fits_, words, kDebriefClosing, inkText(Font::Small, kBodySize),
+             kDebriefColumnWidth, kDebriefClosingPitch, kDebriefClosingLines, &drawn_);
 }
 
 void DebriefScreen::drawCoach(Canvas& canvas) const {
@@ -328,8 +328,8 @@ void DebriefScreen::drawCoach(Canvas& canvas) const {
   if (!coachPanel_ || !coachPanel_->visible || coachPages_.empty()) return;
   const CoachPage& page = coachPages_[static_cast<std::size_t>(coachPage_)];
   TextStyle headingStyle = inkText(Font::Large, 13);
-  drawFitted(canvas, page.heading, {kCoachTextX, kCoachHeadingY}, headingStyle, kCoachTextWidth, 0,
-             1, &drawn_);
+  drawFitted(canvas, fits_, page.heading, {kCoachTextX, kCoachHeadingY}, headingStyle,
+             kCoachTextWidth, 0, 1, &drawn_);
   // The changes, a slot after another, on the two lines below; those that
   // find no room are counted at the end.
   TextStyle body = inkText(Font::Small, 12);
@@ -338,14 +338,15 @@ void DebriefScreen::drawCoach(Canvas& canvas) const {
     const std::string longer = shown + (shown.empty() ? "" : "; ") + page.changes[i];
     const int left = static_cast<int>(page.changes.size() - i - 1);
     const std::string tail = left > 0 ? coachMore(left, ctx.text) : "";
-    if (!shown.empty() && !fitsIn(canvas, longer + tail, body, kCoachTextWidth, 2)) {
+    if (!shown.empty() &&
+        !fits_.fit(canvas, longer + tail, body, kCoachTextWidth, 2).fits(kCoachTextWidth)) {
       shown += coachMore(static_cast<int>(page.changes.size() - i), ctx.text);
       break;
     }
     shown = longer;
   }
-  drawFitted(canvas, shown, {kCoachTextX, kCoachFirstLineY}, body, kCoachTextWidth, kCoachLinePitch,
-             2, &drawn_);
+  drawFitted(canvas, fits_, shown, {kCoachTextX, kCoachFirstLineY}, body, kCoachTextWidth,
+             kCoachLinePitch, 2, &drawn_);
 }
 
 }  // namespace tw

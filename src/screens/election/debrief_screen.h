@@ -45,6 +45,7 @@ class DebriefScreen : public GameScreen {
   std::vector<CoachPage> coachPages_;
   int coachPage_ = 0;
   mutable std::vector<DrawnLine> drawn_;
+  mutable FitCache fits_;
 };
 
 }  // namespace tw

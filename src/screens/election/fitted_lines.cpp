@@ -6,8 +6,13 @@
 
 namespace tw {
 
-std::vector<std::string> fitLines(Canvas& canvas, const std::string& words, TextStyle& style,
-                                  double width, int maxLines) {
+namespace {
+
+// Enough for every text of a screen at a few scales.
+constexpr std::size_t kMostFitted = 512;
+
+FittedText fitted(Canvas& canvas, const std::string& words, TextStyle style, double width,
+                  int maxLines) {
   const auto wrapped = [&] {
     std::vector<std::string> lines;
     for (WrappedLine& l : wrapWords(words, width, [&](std::string_view s) {
@@ -21,33 +26,59 @@ std::vector<std::string> fitLines(Canvas& canvas, const std::string& words, Text
     style.size -= 0.5;
     lines = wrapped();
   }
-  // What still finds no room runs on along the last line, wider than its
-  // room but never over the line below.
   while (static_cast<int>(lines.size()) > std::max(maxLines, 1)) {
     lines[lines.size() - 2] += " " + lines.back();
     lines.pop_back();
   }
-  return lines;
+  FittedText out;
+  out.size = style.size;
+  if (lines.empty()) lines.emplace_back();
+  for (std::string& line : lines) {
+    out.widths.push_back(canvas.textWidth(line, style.font, style.size));
+    out.lines.push_back(std::move(line));
+  }
+  return out;
 }
 
-bool fitsIn(Canvas& canvas, const std::string& words, TextStyle style, double width, int maxLines) {
-  for (const std::string& line : fitLines(canvas, words, style, width, maxLines))
-    if (canvas.textWidth(line, style.font, style.size) > width) return false;
+}  // namespace
+
+bool FittedText::fits(double room) const {
+  for (double w : widths)
+    if (w > room) return false;
   return true;
 }
 
-int drawFitted(Canvas& canvas, const std::string& words, Point at, TextStyle style, double width,
-               double pitch, int maxLines, std::vector<DrawnLine>* record, bool centred) {
-  const std::vector<std::string> lines = fitLines(canvas, words, style, width, maxLines);
+const FittedText& FitCache::fit(Canvas& canvas, const std::string& words, const TextStyle& style,
+                                double width, int maxLines) {
+  Key key{words, static_cast<int>(style.font), style.size, width, maxLines, canvas.window().scale};
+  auto found = fitted_.find(key);
+  if (found != fitted_.end()) return found->second;
+  if (fitted_.size() >= kMostFitted) fitted_.clear();
+  return fitted_.emplace(std::move(key), fitted(canvas, words, style, width, maxLines))
+      .first->second;
+}
+
+double FitCache::width(Canvas& canvas, const std::string& words, Font font, double size) {
+  TextStyle style;
+  style.font = font;
+  style.size = size;
+  // Unbounded room: one line, as wide as it is.
+  return fit(canvas, words, style, 1e9, 1).widths.front();
+}
+
+int drawFitted(Canvas& canvas, FitCache& cache, const std::string& words, Point at, TextStyle style,
+               double width, double pitch, int maxLines, std::vector<DrawnLine>* record,
+               bool centred) {
+  const FittedText& text = cache.fit(canvas, words, style, width, maxLines);
+  style.size = text.size;
   double y = at.y;
-  if (centred) y -= pitch * (static_cast<double>(lines.size()) - 1) / 2;
-  for (const std::string& line : lines) {
-    canvas.text(line, {at.x, y}, style);
-    if (record)
-      record->push_back({line, canvas.textWidth(line, style.font, style.size), width, style.size});
+  if (centred) y -= pitch * (static_cast<double>(text.lines.size()) - 1) / 2;
+  for (std::size_t i = 0; i < text.lines.size(); ++i) {
+    canvas.text(text.lines[i], {at.x, y}, style);
+    if (record) record->push_back({text.lines[i], text.widths[i], width, style.size});
     y += pitch;
   }
-  return static_cast<int>(lines.size());
+  return static_cast<int>(text.lines.size());
 }
 
 }  // namespace tw
