@@ -36,6 +36,22 @@ std::string number(double v) {
   return buffer;
 }
 
+// Each party's voters in week columns 1..11, as JSON arrays: the figures a
+// reload must give back.
+std::string votes(const Campaign& c) {
+  std::string json = "[";
+  for (int p = 1; p <= kParties; ++p) {
+    json += p > 1 ? ",[" : "[";
+    for (int w = 1; w < kColumns; ++w) {
+      double total = 0;
+      for (int s = 0; s < 4; ++s) total += voters(c, p)[s][w];
+      json += (w > 1 ? "," : "") + number(total);
+    }
+    json += "]";
+  }
+  return json + "]";
+}
+
 // How long each frame of the page took (ms), the loop's pass and the
 // sounds' slices together, for the page's measurements: every frame, and
 // the frames that rendered sound.
@@ -120,7 +136,8 @@ EMSCRIPTEN_KEEPALIVE const char* tenweeks_probe() {
          ",\"tutorial\":" + std::to_string(g.settings.tutorial) +
          ",\"frame\":" + std::to_string(app.frame()) +
          ",\"soundsToRender\":" + std::to_string(g.audio.soundsToRender()) +
-         ",\"message\":" + tw::quoted(app.message()) + ",\"controls\":[";
+         ",\"message\":" + tw::quoted(app.message()) + ",\"votes\":" + tw::votes(g.campaign) +
+         ",\"controls\":[";
   bool first = true;
   if (app.screen()) {
     for (const tw::Object* o : app.screen()->objects()) {

@@ -219,6 +219,10 @@ TEST_F(SavedSetFiles, SomethingNotAFileAtASetNameKeepsEveryFile) {
   };
   for (const std::string& name : kSetFiles) {
     for (const auto& [kind, make] : kinds) {
+#ifdef __EMSCRIPTEN__
+      // The browser build's file system (under node in the tests) makes no pipes.
+      if (std::string(kind) == "pipe") continue;
+#endif
       SCOPED_TRACE(name + " " + kind);
       std::filesystem::remove_all(dir);
       std::filesystem::create_directory(dir);

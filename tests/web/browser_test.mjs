@@ -3,13 +3,15 @@
 // screen and on a desktop, with shots of each screen; no page error; sound
 // in the audio buffers once the first tap has started it; the settings, and
 // a campaign saved with the workroom's back control, still there after a
-// reload.
+// reload; a reload after every screen of a week continuing at the right
+// week with the same figures, settings and tutorial flag; a second tab of
+// the game saying the data folder is in use and writing nothing.
 //
 //   node tests/web/browser_test.mjs build/web SHOTS_DIR
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { launch, openGame, serve, viewports } from "./page.mjs";
+import { Game, launch, openGame, serve, viewports } from "./page.mjs";
 
 const root = path.resolve(process.argv[2] || "build/web");
 const shots = path.resolve(process.argv[3] || "web-shots");
@@ -120,11 +122,97 @@ async function phone(browser, url) {
   await game.page.browserContext().close();
 }
 
+// What a reload must give back: the settings, and the voters of each party
+// in every week column.
+function kept(probe) {
+  return { language: probe.language, sound: probe.sound, tutorial: probe.tutorial };
+}
+
+// Reloads at once (the page's writes are left to finish as a closing tab
+// leaves them), continues, and checks the week opened and its figures.
+async function reloadAndContinue(game, settings, week, votes, after) {
+  await game.reload();
+  const title = await game.screen("home", 30000);
+  assert.deepEqual(kept(title), settings, `the settings after a reload ${after}`);
+  await game.tap("play");
+  await game.screen("selectgame");
+  await game.tap("continue");
+  const opened = await game.screen("peralihan");
+  assert.equal(opened.week, week, `the week continued after a reload ${after}`);
+  for (let p = 0; p < 3; ++p)
+    assert.equal(opened.votes[p][week - 1], votes[p][week - 1], `party ${p + 1}'s voters ${after}`);
+  return opened;
+}
+
+async function reloads(browser, url) {
+  const game = await openGame(browser, url, viewports.desktop);
+  await toTitle(game);
+  await game.tap("settings");
+  await game.tap("language");
+  await game.waitFor("Indonesian", (p) => p.language === 0);
+  await setUp(game, "reload");
+  await game.tap("skip"); // the tutorial is done
+  const settings = kept(await game.waitFor("the tutorial done", (p) => p.tutorial === 0));
+  const plan = async () => {
+    await game.tap("agenda");
+    await game.tap("managers-choice");
+  };
+  const report = async () => {
+    await game.tap("close");
+    await game.tap("next");
+    return game.screen("result");
+  };
+
+  // Week 1 resolved: its report shows, the set of week 2 is written.
+  await plan();
+  const resolved = await report();
+  let opening = await reloadAndContinue(game, settings, 2, resolved.votes, "on week 1's report");
+  // Each screen of week 2 in turn.
+  opening = await reloadAndContinue(game, settings, 2, opening.votes, "on week 2's opening");
+  await game.tapAnywhere();
+  await game.screen("workroom");
+  opening = await reloadAndContinue(game, settings, 2, opening.votes, "in week 2's workroom");
+  await game.tapAnywhere();
+  await game.screen("workroom");
+  await plan();
+  opening = await reloadAndContinue(game, settings, 2, opening.votes, "in week 2's planner");
+  await game.tapAnywhere();
+  await game.screen("workroom");
+  await plan();
+  const second = await report();
+  await reloadAndContinue(game, settings, 3, second.votes, "on week 2's report");
+
+  // A second tab of the game: the folder is in use; it plays, writes nothing.
+  const page = await game.page.browserContext().newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.setViewport(viewports.desktop);
+  const other = new Game(page, viewports.desktop, errors);
+  await other.load(url);
+  const title = await other.screen("home", 30000);
+  assert.ok(title.controls.some((c) => c.name === "folder-in-use"), "the second tab's title");
+  await other.shot(path.join(shots, "second-tab-home.png"));
+  await other.tap("settings");
+  await other.tap("language");
+  await other.waitFor("English", (p) => p.language === 1);
+  await other.tap("play");
+  await other.screen("selectgame");
+  await other.tap("continue");
+  assert.equal((await other.screen("peralihan")).week, 3, "the second tab continues too");
+  await page.close();
+  assert.deepEqual(errors, [], "page errors in the second tab");
+  // The first tab's settings and campaign are as it left them.
+  await reloadAndContinue(game, settings, 3, second.votes, "after a second tab");
+  assert.deepEqual(game.errors, [], "page errors across the reloads");
+  await game.page.browserContext().close();
+}
+
 const server = await serve(root);
 const browser = await launch();
 try {
   await desktop(browser, server.url);
   await phone(browser, server.url);
+  await reloads(browser, server.url);
   console.log(`browser test passed; shots in ${shots}`);
 } finally {
   await browser.close();

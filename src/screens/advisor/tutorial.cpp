@@ -241,6 +241,8 @@ void Tutorial::closeEveryPanel() {
 void Tutorial::finish() {
   Screen& screen = host_.workroomScreen();
   ctx_.settings.tutorial = 0;
+  // Kept at once: a game closed before the next control would run it again.
+  ctx_.saveSettings();
   ctx_.campaign.showm = 0;
   screen.hideAllBut(panel_);
   closeHiddenPanels();
@@ -254,6 +256,7 @@ void Tutorial::skipTapped() {
   Screen& screen = host_.workroomScreen();
   ctx_.audio.play(synth::Sound::Click21B);
   ctx_.settings.tutorial = 0;
+  ctx_.saveSettings();
   ctx_.campaign.showm = 0;
   // A panel left open goes; the agenda's rows become the agenda on the way.
   closeEveryPanel();
