@@ -124,8 +124,6 @@ class App {
   void refit();
   void toggleFullScreen();
   void switchScreen(ScreenId id);
-  // Tells the trace of the step just taken, at the simulator's moments.
-  void traceStep(ScreenId from, ScreenId to);
   void handleEvent(const SDL_Event& e);
   Point toDesign(double pixelX, double pixelY) const;
   void drawMessage();

@@ -31,12 +31,12 @@ bool isFile(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
+}  // namespace
+
 std::string withSlash(std::string s) {
   if (!s.empty() && s.back() != '/') s += '/';
   return s;
 }
-
-}  // namespace
 
 std::string defaultStorageDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");

@@ -4,6 +4,9 @@
 
 namespace tw {
 
+// A folder's name ending in '/' (an empty name stays empty).
+std::string withSlash(std::string s);
+
 // The per-user storage area (SDL's preference path), created if needed;
 // an empty or relative XDG_DATA_HOME counts as unset. Ends in '/'. Empty
 // when there is none.

@@ -261,6 +261,7 @@ bool RankedPlay::holdSwitch(ScreenId from, ScreenId& to) {
           // focus moves are the ones the ledger tells.
           ranked::runSetup(ctx_->campaign, source_, k.setup, &ctx_->ledger);
           if (!source_.finish()) return lose(true);
+          ctx_->steps.setUpDone(ctx_->campaign);
           source_.playRanked(true);
           asked_.reset();
           answered_ = key;

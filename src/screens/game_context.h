@@ -15,6 +15,7 @@
 #include "platform/canvas.h"
 #include "platform/frame_timer.h"
 #include "platform/screen.h"
+#include "screens/campaign_steps.h"
 #include "screens/ranked_game.h"
 #include "sim/core/campaign.h"
 #include "sim/core/random.h"
@@ -102,6 +103,8 @@ struct GameContext {
   // Another game holds the data folder: this one reads it (continue
   // included) but writes neither the saved campaign nor the settings.
   bool folderHeldElsewhere = false;
+  // The campaign's steps as the screens run them; the record listens.
+  CampaignSteps steps{};
 };
 
 // Builds a screen; defined by the screens library.

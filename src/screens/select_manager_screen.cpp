@@ -120,6 +120,8 @@ SelectManagerScreen::SelectManagerScreen(GameContext& context) : GameScreen(cont
   Button& next = addNextControl([this] {
     if (chosen() == 0 || leaving()) return;  // inert, silent, until a manager is chosen
     commitManager(ctx.campaign, ctx.campaign.selparty);
+    // A ranked campaign's set-up is the service's, announced once it has come.
+    if (!(ctx.ranked && ctx.ranked->playing())) ctx.steps.setUpDone(ctx.campaign);
     click(synth::Sound::Click17C);
     leaveTo(ScreenId::peralihan);
   });

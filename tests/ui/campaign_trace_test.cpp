@@ -156,5 +156,33 @@ TEST(CampaignTrace, AWholeCampaignThroughTheScreensIsTheSimulatorsCampaign) {
   EXPECT_EQ(firstDifference(json, sim.json), "");
 }
 
+TEST(CampaignTrace, TheCountWritesItsFinalLineOnceHoweverOftenTheDebriefReturnsToIt) {
+  constexpr std::uint64_t kSeed = 5;
+  const AutoplayChoices choices{3, 7, 16};
+  const SimulatorRecord sim = simulate(kSeed, choices);
+  ScratchFolder records;
+  ASSERT_FALSE(records.path.empty());
+  HeadlessGameOptions o;
+  o.seed = kSeed;
+  o.jsonFile = records.path + "/campaign.json";
+  o.start = ScreenId::count;
+  // The campaign played before the count, past the record: only the count writes.
+  o.prepare = [choices](GameContext& g) {
+    autoplayCampaign(g.campaign, g.random, choices, nullptr, &g.ledger);
+  };
+  {
+    HeadlessGame game(o);
+    ASSERT_EQ(game.run("320 tap @debrief\n325 expect screen debrief\n330 tap @back\n"
+                       "335 expect screen count\n340 tap @debrief\n345 expect screen debrief\n"
+                       "350 key back\n355 expect screen count\n356 end\n"),
+              0)
+        << game.error();
+  }
+  const std::vector<std::string> written = lines(readFile(o.jsonFile));
+  ASSERT_EQ(written.size(), 1u) << readFile(o.jsonFile);
+  EXPECT_EQ(written[0].rfind("{\"final\":", 0), 0u) << written[0];
+  EXPECT_EQ(written[0], lines(sim.json).back());
+}
+
 }  // namespace
 }  // namespace tw

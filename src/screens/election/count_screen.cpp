@@ -50,6 +50,7 @@ void CountScreen::enter() {
   startMusic(synth::Sound::Loop21);
   Campaign& c = ctx.campaign;
   finalTally(c);
+  if (!again) ctx.steps.countEntered(c, verdictEntry(c));
   for (int p = 1; p <= kParties; ++p)
     counters_[p].start(again ? 0 : countDuration(placeOf(c.kondisi, p)));
   verdict_.start(again ? 1 : kVerdictFrames);

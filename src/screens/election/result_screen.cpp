@@ -22,6 +22,7 @@ void ResultScreen::enter() {
     if (ctx.coach) ctx.coach->keepWeek(ctx.campaign);
     runAgenda(ctx.campaign, ctx.random, &ctx.ledger);
     keepResolvedWeek(ctx);
+    ctx.steps.weekResolved(ctx.campaign, ctx.campaign.cw);
   }
   reveal_.start(kReportRevealFrames);
 }
