@@ -23,6 +23,7 @@
 #include "platform/assets.h"
 #include "platform/fonts.h"
 #include "platform/sdl_session.h"
+#include "platform/touch_areas.h"
 #include "platform/window_renderer.h"
 #include "ranked/step_source.h"
 #include "screens/music_kept.h"
@@ -236,6 +237,19 @@ void App::refit() {
   int w = options_.width, h = options_.height;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
   canvas_->fit(w, h);
+  fitFingers();
+}
+
+void App::fitFingers() {
+  if (!screen_) return;
+  // A finger's side in the display's pixels: points where the window has
+  // them (CSS pixels in the browser), else pixels.
+  int points = 0, height = 0;
+  if (window_) SDL_GetWindowSize(window_, &points, &height);
+  const double pixelsPerPoint =
+      points > 0 ? static_cast<double>(canvas_->pixelWidth()) / points : 1.0;
+  const VisibleWindow& w = canvas_->window();
+  screen_->setFingerSize(kFingerPoints * pixelsPerPoint / w.scale, displayRect(w));
 }
 
 void App::start(ScreenId first) {
@@ -251,6 +265,7 @@ void App::switchScreen(ScreenId id) {
   refit();
   screen_ = factory_ ? factory_(id, *context_) : nullptr;
   if (!screen_) screen_ = std::make_unique<Screen>();
+  fitFingers();
   screen_->enter();
 }
 

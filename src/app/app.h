@@ -122,6 +122,8 @@ class App {
 
  private:
   void refit();
+  // Tells the screen how large a finger is at the display's scale.
+  void fitFingers();
   void toggleFullScreen();
   void switchScreen(ScreenId id);
   void handleEvent(const SDL_Event& e);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/canvas.h"
+#include "platform/touch_areas.h"
 
 namespace tw {
 
@@ -32,6 +33,16 @@ void Screen::showStandardControls() {
 }
 
 Object* Screen::objectAt(Point p) const {
+  if (fingerSide_ > 0) {
+    for (const TouchArea& t : touchAreas(objects(), fingerSide_, display_)) {
+      if (t.area.contains(p)) return t.object;
+    }
+    return nullptr;
+  }
+  return drawnObjectAt(p);
+}
+
+Object* Screen::drawnObjectAt(Point p) const {
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
     Object& o = **it;
     if (!o.removed_ && o.visible && o.touchable && !o.hitArea.empty() && o.hitArea.contains(p))
@@ -127,7 +138,7 @@ std::vector<Object*> Screen::focusOrder() const {
     if (o->removed_ || !o->visible || !o->touchable || !o->focusable || o->name.empty() ||
         o->hitArea.empty())
       continue;
-    if (objectAt(o->hitArea.centre()) == o.get()) order.push_back(o.get());
+    if (drawnObjectAt(o->hitArea.centre()) == o.get()) order.push_back(o.get());
   }
   int top = 0;
   for (const Object* o : order) top = std::max(top, o->focusLayer);

@@ -61,8 +61,17 @@ class Screen {
   // Shows the standard controls again (`scActive`).
   void showStandardControls();
 
-  // The topmost visible, touchable object whose hit area holds p; or null.
+  // The topmost visible, touchable object whose touch area holds p; or null.
   Object* objectAt(Point p) const;
+  // A finger's side in design units at the display's present scale, and the
+  // display's part of the design plane: controls drawn smaller take touches
+  // in the room round them (touch_areas.h). Zero: hit areas as drawn.
+  void setFingerSize(double side, const Rect& display) {
+    fingerSide_ = side;
+    display_ = display;
+  }
+  double fingerSide() const { return fingerSide_; }
+  const Rect& display() const { return display_; }
   // The live objects in creation order.
   std::vector<Object*> objects() const;
   // The topmost live, visible object with this script name; or null.
@@ -119,6 +128,9 @@ class Screen {
 
  private:
   void drawFocusRing(Canvas& canvas, const Object& focused) const;
+  // The topmost object whose drawn hit area holds p (the focus order asks
+  // for what is drawn there, which the grown areas never cover).
+  Object* drawnObjectAt(Point p) const;
   // Moves the focus to `object`, remembering the control it leaves.
   void focusOn(Object* object);
   void adopt(std::unique_ptr<Object> object);
@@ -129,6 +141,8 @@ class Screen {
   // The controls focused before, the latest last; each at most once.
   std::vector<Object*> focusMemory_;
   bool focusShown_ = false;
+  double fingerSide_ = 0;
+  Rect display_;
 };
 
 }  // namespace tw
