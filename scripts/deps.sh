@@ -7,8 +7,8 @@ what=${1:-all}
 
 base="cmake g++ make pkg-config python3"
 game="libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-league-spartan fonts-lato libcpp-httplib-dev nlohmann-json3-dev"
-# The scores service of ranked campaigns and its database.
-scores="libcpp-httplib-dev nlohmann-json3-dev libpqxx-dev postgresql"
+# The scores service of ranked campaigns, its database and the proxy in front.
+scores="libcpp-httplib-dev nlohmann-json3-dev libpqxx-dev postgresql nginx-light"
 # A real window on a virtual display, for measuring the game in it.
 window="xvfb openbox xdotool imagemagick"
 testing="gettext libgtest-dev libgmock-dev libbenchmark-dev libebur128-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream"

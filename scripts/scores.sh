@@ -1,34 +1,44 @@
 #!/usr/bin/env bash
-# The scores service of ranked campaigns on this machine: a PostgreSQL
-# cluster of its own on a loopback port and tenweeks-scores on 127.0.0.1.
+# The scores service of ranked campaigns on this machine, as it would be
+# deployed: a PostgreSQL cluster of its own, two or more tenweeks-scores
+# instances over it, and nginx in front (deploy/nginx.conf), all on 127.0.0.1.
 #
-#   bash scripts/scores.sh [--dir DIR] [PORT]    start both (default port 8470)
-#   bash scripts/scores.sh [--dir DIR] stop      stop both
+#   bash scripts/scores.sh [--dir DIR] [--instances N] [PORT]
+#                            start it all (default port 8470, 2 instances):
+#                            nginx on PORT, the cluster on PORT + 1, the
+#                            instances on PORT + 2, PORT + 3, ...
+#   bash scripts/scores.sh [--dir DIR] stop      stop it all
 #   bash scripts/scores.sh --dir DIR --database-only PORT|auto
 #                                                the cluster alone, on PORT (auto:
 #                                                a free port picked for DIR)
 #
 # Everything lives in DIR (default .scores/ in the repository): the cluster
 # and its password, the service's key (readable by its owner only), the
-# clients' pgpass file, the logs and the process ids. The cluster listens on
-# 127.0.0.1 at PORT + 1 and takes no connection without the password. As root the
-# cluster runs as the postgres user, in a folder that user owns, with its
-# password beside it.
+# clients' pgpass file, the logs, the proxy's run folder (proxy/) and the
+# process ids. The cluster takes no connection without the password. As
+# root the cluster runs as the postgres user, in a folder that user owns,
+# with its password beside it, and nginx as www-data.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/.scores"
 database_only=0
 action=start
 port=8470
+instances=2
 while [ $# -gt 0 ]; do
   case "$1" in
     --dir) dir=$2; shift 2 ;;
+    --instances) instances=$2; shift 2 ;;
     --database-only) database_only=1; shift ;;
     stop) action=stop; shift ;;
     [0-9]*|auto) port=$1; shift ;;
-    *) echo "usage: scripts/scores.sh [--dir DIR] [--database-only] [PORT | stop]" >&2; exit 2 ;;
+    *) echo "usage: scripts/scores.sh [--dir DIR] [--instances N] [--database-only] [PORT | stop]" >&2; exit 2 ;;
   esac
 done
+case "$instances" in
+  [1-9]|[1-9][0-9]) ;;
+  *) echo "scripts/scores.sh: --instances takes 1 to 99" >&2; exit 2 ;;
+esac
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
 chmod 700 "$dir"
@@ -54,16 +64,24 @@ bindir() {
   echo "$b"
 }
 
-stop_all() {
-  if [ -f "$dir/service.pid" ]; then
-    local pid
-    pid=$(cat "$dir/service.pid")
+# Ends the instances this folder started, each by its own process id.
+stop_instances() {
+  local f pid
+  for f in "$dir"/service*.pid; do
+    [ -f "$f" ] || continue
+    pid=$(cat "$f")
     if kill -0 "$pid" 2>/dev/null; then
       kill "$pid"
       for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     fi
-    rm -f "$dir/service.pid"
-  fi
+    rm -f "$f"
+  done
+}
+
+stop_all() {
+  bash "$root/scripts/proxy.sh" stop "$dir/proxy"
+  stop_instances
+  [ -f "$dir/cluster.path" ] || return 0
   local data
   data=$(cat "$dir/cluster.path")
   if [ -f "$data/postmaster.pid" ]; then
@@ -160,38 +178,52 @@ if [ "$database_only" -eq 1 ]; then
   exit 0
 fi
 
-# The service.
+# The instances, each on a port of its own behind the proxy.
 service="$root/build/release/tools/scores/tenweeks-scores"
 if [ ! -x "$service" ]; then
   (cd "$root" && cmake --preset release >/dev/null &&
     cmake --build --preset release -j "$(nproc)" --target tenweeks-scores >/dev/null)
 fi
-if [ -f "$dir/service.pid" ] && kill -0 "$(cat "$dir/service.pid")" 2>/dev/null; then
-  kill "$(cat "$dir/service.pid")"
-  sleep 0.5
-fi
-TENWEEKS_SCORES_DATABASE="$conninfo" TENWEEKS_SCORES_KEY_FILE="$dir/service.key" \
-  nohup "$service" --port "$port" --access-log > "$dir/service.log" 2>&1 < /dev/null &
-echo $! > "$dir/service.pid"
-url="http://127.0.0.1:$port"
+stop_instances
 healthy() {
   # GET /v1/health over bash's own TCP: 200 once the database answers.
-  exec 3<>"/dev/tcp/127.0.0.1/$port" || return 1
+  exec 3<>"/dev/tcp/127.0.0.1/$1" || return 1
   printf 'GET /v1/health HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >&3
   local status
   read -r _ status _ <&3 || status=0
   exec 3<&-
   [ "$status" = 200 ]
 }
-for _ in $(seq 100); do
-  if healthy 2>/dev/null; then
-    echo "$url"
-    echo "logs: $dir/service.log $pglog" >&2
-    exit 0
-  fi
-  if ! kill -0 "$(cat "$dir/service.pid")" 2>/dev/null; then break; fi
-  sleep 0.1
+ports=()
+for i in $(seq "$instances"); do
+  p=$((port + 1 + i))
+  ports+=("$p")
+  TENWEEKS_SCORES_DATABASE="$conninfo" TENWEEKS_SCORES_KEY_FILE="$dir/service.key" \
+    nohup "$service" --port "$p" --access-log > "$dir/service-$i.log" 2>&1 < /dev/null &
+  echo $! > "$dir/service-$i.pid"
 done
-echo "scripts/scores.sh: the service did not come up; see $dir/service.log" >&2
-tail -n 5 "$dir/service.log" >&2 || true
-exit 1
+for i in $(seq "$instances"); do
+  up=0
+  for _ in $(seq 100); do
+    if healthy "${ports[$((i - 1))]}" 2>/dev/null; then up=1; break; fi
+    kill -0 "$(cat "$dir/service-$i.pid")" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ "$up" -eq 0 ]; then
+    echo "scripts/scores.sh: instance $i did not come up; see $dir/service-$i.log" >&2
+    tail -n 5 "$dir/service-$i.log" >&2 || true
+    exit 1
+  fi
+done
+
+# The proxy in front. As root it runs as www-data, which must reach its run
+# folder inside DIR (DIR lets others through but not list it; every secret
+# in it is its owner's alone).
+if [ "$(id -u)" -eq 0 ]; then chmod 711 "$dir"; fi
+bash "$root/scripts/proxy.sh" start "$dir/proxy" "$port" "${ports[@]}"
+if ! healthy "$port" 2>/dev/null; then
+  echo "scripts/scores.sh: the proxy does not answer; see $dir/proxy/logs/error.log" >&2
+  exit 1
+fi
+echo "http://127.0.0.1:$port"
+echo "logs: $dir/service-*.log $dir/proxy/logs/ $pglog" >&2

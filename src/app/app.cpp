@@ -208,8 +208,9 @@ App::App(const AppOptions& options, std::unique_ptr<trace::CampaignTrace> trace)
   // The record hears the campaign's steps from the screens that run them.
   if (trace_) context_->steps.listen(*trace_);
   if (!options_.scoresUrl.empty()) {
-    ranked_ = std::make_unique<RankedPlay>(options_.scoresUrl, playerName(options_), storageDir_,
-                                           *stepSource_);
+    ranked_ =
+        std::make_unique<RankedPlay>(options_.scoresUrl, playerName(options_), storageDir_,
+                                     *stepSource_, std::chrono::seconds(options_.reconnectSeconds));
     ranked_->attach(*context_);
     context_->ranked = ranked_.get();
     context_->drawStep = [this](const DrawAsk& ask, std::function<void()> step) {
@@ -447,10 +448,16 @@ void App::drawScene() {
   if (ranked_ && ranked_->waiting()) drawWaiting();
 }
 
+std::string App::waitingNote() const {
+  if (!ranked_ || !ranked_->waiting()) return {};
+  // A lost connection being asked again says so: the campaign waits for it.
+  return text_.at(ranked_->reconnecting() ? key::kScoresReconnecting : key::kScoresWaiting);
+}
+
 void App::drawWaiting() {
   const VisibleWindow& w = canvas_->window();
   const TextStyle style = centredText(Font::Small, 22, kInk);
-  const std::string& words = text_.at(key::kScoresWaiting);
+  const std::string words = waitingNote();
   const Point size = canvas_->textSize(words, style);
   const Point centre{w.left + w.width / 2, w.top + w.height - 44};
   const Rect box = Rect::centredOn(centre, size.x + 48, size.y + 24);

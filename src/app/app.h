@@ -110,6 +110,9 @@ class App {
   // The modal message shown now; empty when none. Messages asked for while
   // one is shown wait their turn.
   const std::string& message() const { return message_; }
+  // The note at the foot of the screen while the scores service is asked;
+  // empty when nothing is asked.
+  std::string waitingNote() const;
   Canvas& canvas() { return *canvas_; }
   // Frames drawn and shown so far (the window's loop skips those that
   // would look like the one on display).

@@ -26,6 +26,7 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options) : options_(std::move(opt
   o.describeDir = options_.describeDir;
   o.scoresUrl = options_.scoresUrl;
   o.playerName = options_.playerName;
+  o.reconnectSeconds = options_.reconnectSeconds;
   std::unique_ptr<trace::CampaignTrace> campaignTrace;
   if (!options_.drawsFile.empty() || !options_.jsonFile.empty()) {
     campaignTrace = trace::CampaignTrace::open(options_.drawsFile, options_.jsonFile, error_);

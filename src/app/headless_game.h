@@ -29,6 +29,7 @@ struct HeadlessGameOptions {
   // Ranked play against the scores service at this address (--scores, --name).
   std::string scoresUrl;
   std::string playerName;
+  int reconnectSeconds = 30;
   // Runs before the first screen is entered (set up a campaign, settings).
   std::function<void(GameContext&)> prepare;
   // Replaces the game's screens (tests of the platform itself).

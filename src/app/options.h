@@ -25,6 +25,9 @@ struct AppOptions {
   std::string playerName;             // --name NAME: the player's name on the leaderboard
   std::optional<int> language;        // --language id|en: the language code to start in
   bool pseudoLanguage = false;        // --language pseudo: the tests' longer pseudo-language
+  // How long a ranked campaign keeps asking a service it lost before it
+  // offers the unranked game (not on the command line; tests shorten it).
+  int reconnectSeconds = 30;
 };
 
 struct ParsedOptions {

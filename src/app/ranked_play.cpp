@@ -28,7 +28,7 @@ ranked::KeptStep asStep(const ranked::Reply& r) {
   k.status = r.status;
   k.error = r.error;
   k.body = r.body;
-  k.unreachable = !r.answered();
+  k.unreachable = r.retryable();
   k.draws = ranked::drawsOf(r);
   return k;
 }
@@ -42,15 +42,17 @@ bool refusedForGood(const ranked::KeptStep& k) {
 }  // namespace
 
 RankedPlay::RankedPlay(std::string url, std::string name, std::string storageDir,
-                       ranked::StepSource& source)
+                       ranked::StepSource& source, std::chrono::milliseconds reconnectWindow)
     : url_(std::move(url)),
       name_(std::move(name)),
       storageDir_(std::move(storageDir)),
-      source_(source) {
+      source_(source),
+      reconnectWindow_(reconnectWindow) {
   loadCredentials();
 }
 
 RankedPlay::~RankedPlay() {
+  asking_->cancelled = true;
   if (inFlight_.valid()) inFlight_.wait();
 }
 
@@ -98,18 +100,28 @@ void RankedPlay::forgetCredentials() {
 
 void RankedPlay::send(std::function<ranked::KeptStep(ranked::ScoresClient&)> request, Done done) {
   done_ = std::move(done);
-  inFlight_ = std::async(std::launch::async, [url = url_, request = std::move(request)] {
-    ranked::ScoresClient client(url);
-    // An answer lost on the way is asked for again, twice; a kept step
-    // is then found among the campaign's kept steps if it was taken.
-    ranked::KeptStep k;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      k = request(client);
-      if (!k.unreachable) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    return k;
-  });
+  asking_->reconnecting = false;
+  // In a campaign a lost connection is asked again in the background for
+  // the whole window (a service restarting takes a few seconds); outside
+  // one (the ranked control, the board) an answer lost on the way is asked
+  // for again twice, and the player told at once. A kept step is found
+  // among the campaign's kept steps if the service took it.
+  const auto window = playing_ ? reconnectWindow_ : std::chrono::milliseconds(600);
+  inFlight_ = std::async(
+      std::launch::async, [url = url_, request = std::move(request), window, asking = asking_] {
+        using Clock = std::chrono::steady_clock;
+        const auto giveUp = Clock::now() + window;
+        ranked::ScoresClient client(url);
+        ranked::KeptStep k = request(client);
+        while (k.unreachable && !asking->cancelled && Clock::now() < giveUp) {
+          asking->reconnecting = true;
+          const auto next = std::min(giveUp, Clock::now() + std::chrono::milliseconds(300));
+          while (!asking->cancelled && Clock::now() < next)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          k = request(client);
+        }
+        return k;
+      });
 }
 
 void RankedPlay::poll() {

@@ -4,6 +4,8 @@
 // on the game's thread. Each step that draws waits for the service's draws
 // and replays them through the campaign; a lost connection leaves the
 // campaign on the service, to be resumed where it stopped.
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -20,7 +22,10 @@ class RankedPlay final : public RankedGame {
  public:
   // `url` is the service; `name` the player's; the campaign's id and token
   // are kept in `storageDir` so the campaign can be resumed on this device.
-  RankedPlay(std::string url, std::string name, std::string storageDir, ranked::StepSource& source);
+  // A lost connection during a campaign is asked again for up to
+  // `reconnectWindow` before the campaign is left on the service.
+  RankedPlay(std::string url, std::string name, std::string storageDir, ranked::StepSource& source,
+             std::chrono::milliseconds reconnectWindow = std::chrono::seconds(30));
   ~RankedPlay() override;
 
   // The game's campaign and screens; set once the context exists.
@@ -30,6 +35,7 @@ class RankedPlay final : public RankedGame {
   int resumableWeek() const override { return resumableWeek_; }
   void begin() override;
   bool waiting() const override { return inFlight_.valid(); }
+  bool reconnecting() const override { return waiting() && asking_->reconnecting; }
   void askBoard() override;
   const ranked::BoardView* board() const override { return board_ ? &*board_ : nullptr; }
   bool boardFailed() const override { return boardFailed_; }
@@ -82,6 +88,14 @@ class RankedPlay final : public RankedGame {
   bool boardFailed_ = false;
   bool boardShown_ = false;
 
+  // What the request thread and the game share: whether it is asking a
+  // lost connection again, and whether the game has gone.
+  struct Asking {
+    std::atomic<bool> reconnecting{false};
+    std::atomic<bool> cancelled{false};
+  };
+  std::chrono::milliseconds reconnectWindow_;
+  std::shared_ptr<Asking> asking_ = std::make_shared<Asking>();
   std::future<ranked::KeptStep> inFlight_;
   Done done_;
 };

@@ -1,5 +1,6 @@
 #include "ranked/client.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
 
 namespace tw::ranked {
@@ -47,12 +48,25 @@ std::string weekPath(const Credentials& who, int week, const char* step) {
 
 }  // namespace
 
-ScoresClient::ScoresClient(const std::string& url) : url_(url) {
+ScoresClient::ScoresClient(const std::string& url, const std::string& source) : url_(url) {
   if (!readsAsServiceUrl(url)) return;
   client_ = std::make_unique<httplib::Client>(url);
   if (!client_->is_valid()) {
     client_.reset();
     return;
+  }
+  if (!source.empty()) {
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    if (inet_pton(AF_INET, source.c_str(), &from.sin_addr) != 1) {
+      client_.reset();
+      return;
+    }
+    client_->set_socket_options([from](socket_t sock) {
+      int yes = 1;
+      setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+      ::bind(sock, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+    });
   }
   client_->set_connection_timeout(3, 0);
   client_->set_read_timeout(15, 0);
@@ -157,11 +171,16 @@ KeptStep takeStep(ScoresClient& client, const Credentials& who, StepKind kind, i
     return k;
   }
   k.error = r.error;
+  // Too many requests at once: nothing was taken.
+  if (r.status == 429) {
+    k.unreachable = true;
+    return k;
+  }
   if (r.answered() && r.status != 409 && r.status < 500) return k;
   // The service may have taken the step before its answer was lost.
   const Reply kept = client.campaign(who);
   if (!kept.ok()) {
-    k.unreachable = !kept.answered() || !r.answered();
+    k.unreachable = kept.retryable() || r.retryable();
     if (!kept.answered()) k.error = kept.error;
     return k;
   }
@@ -179,6 +198,9 @@ KeptStep takeStep(ScoresClient& client, const Credentials& who, StepKind kind, i
     k.plan = s.plan;
     k.setup = s.setup;
     k.body = kept.body;
+  } else if (r.retryable()) {
+    // Not taken: asking again takes it.
+    k.unreachable = true;
   }
   return k;
 }

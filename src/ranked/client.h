@@ -25,12 +25,20 @@ struct Reply {
   std::string error;  // the service's reason, or why no answer came
   bool ok() const { return status >= 200 && status < 300; }
   bool answered() const { return status != 0; }
+  // Asking again soon may do: no answer came, or the service (or the proxy
+  // in front of it) could not take the request now: too many at once (429),
+  // no instance or no database to take it (502, 503, 504).
+  bool retryable() const {
+    return status == 0 || status == 429 || status == 502 || status == 503 || status == 504;
+  }
 };
 
 class ScoresClient {
  public:
-  // `url` is the service's address, "http://127.0.0.1:8470".
-  explicit ScoresClient(const std::string& url);
+  // `url` is the service's address, "http://127.0.0.1:8470". With a
+  // `source` address the requests leave from it (a load test's many players
+  // on one machine, each from a loopback address of its own).
+  explicit ScoresClient(const std::string& url, const std::string& source = "");
   ~ScoresClient();
   ScoresClient(const ScoresClient&) = delete;
   ScoresClient& operator=(const ScoresClient&) = delete;
@@ -69,8 +77,10 @@ class ScoresClient {
 // the service resolved it) come from there, so a step is never taken twice.
 struct KeptStep {
   bool ok = false;
-  bool recovered = false;    // the draws came from the kept steps
-  bool unreachable = false;  // no answer came, and the kept steps could not be read
+  bool recovered = false;  // the draws came from the kept steps
+  // The step was not taken, for now: no answer came, or the service could
+  // not take it at the moment (Reply::retryable); asking again may do.
+  bool unreachable = false;
   int status = 0;
   std::string error;
   std::string draws;

@@ -28,6 +28,8 @@ class RankedGame {
   virtual void begin() = 0;
   // A request to the service is under way.
   virtual bool waiting() const = 0;
+  // The request under way lost its connection and is being asked again.
+  virtual bool reconnecting() const = 0;
 
   // The count of a ranked campaign: its place on the leaderboard of every
   // player. `board()` is null until the service has answered.

@@ -5,6 +5,7 @@
 // answer through its own campaign.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <pqxx/pqxx>
 #include <sstream>
 #include <string>
@@ -81,6 +83,8 @@ class ServiceProcess {
     ASSERT_EQ(pipe(out), 0);
     pid_ = fork();
     if (pid_ == 0) {
+      // The service ends with the test, however the test ends.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
       dup2(out[1], 1);
       close(out[0]);
       close(out[1]);
@@ -134,10 +138,14 @@ class ServiceProcess {
 // campaign's kept steps.
 class Player {
  public:
-  Player(const std::string& url, std::string name) : client_(url), name_(std::move(name)) {}
+  // `source`: the loopback address the player's requests leave from.
+  Player(const std::string& url, std::string name, const std::string& source = "")
+      : client_(url, source), name_(std::move(name)) {}
 
-  // Every request's time, in milliseconds, and how many went unanswered.
+  // Every request's time, in milliseconds, also by step (create, setup,
+  // workroom, press, week), and how many went unanswered.
   std::vector<double> latencies;
+  std::map<std::string, std::vector<double>> stepLatencies;
   int unanswered = 0;
   std::string failure;  // empty while all goes well
   long long serviceScore = -1;
@@ -147,8 +155,8 @@ class Player {
   bool create() {
     ranked::Reply r;
     do {
-      r = timed([&] { return client_.createCampaign(name_); });
-    } while (!r.answered() && waitForService());
+      r = timed("create", [&] { return client_.createCampaign(name_); });
+    } while (r.retryable() && waitForService());
     if (r.status != 201) return fail("create: " + r.error);
     who = {r.body["id"].get<std::string>(), r.body["token"].get<std::string>()};
     return true;
@@ -174,8 +182,8 @@ class Player {
       const std::vector<int> targets = ranked::targetsOfWeek(c);
       ranked::Reply r;
       do {
-        r = timed([&] { return client_.press(who, week, targets); });
-      } while (!r.answered() && waitForService());
+        r = timed("press", [&] { return client_.press(who, week, targets); });
+      } while (r.retryable() && waitForService());
       if (!r.ok()) return fail("press: " + r.error);
       if (!replay(ranked::drawsOf(r), [&](Random& rng) { pressUntilAccepted(c, rng); }))
         return false;
@@ -220,13 +228,18 @@ class Player {
   }
 
  private:
+  void took(const std::string& step, std::chrono::steady_clock::time_point t0) {
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    latencies.push_back(ms);
+    stepLatencies[step].push_back(ms);
+  }
   template <class F>
-  ranked::Reply timed(F call) {
+  ranked::Reply timed(const std::string& step, F call) {
     const auto t0 = std::chrono::steady_clock::now();
     ranked::Reply r = call();
-    latencies.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    if (!r.answered()) ++unanswered;
+    took(step, t0);
+    if (r.retryable()) ++unanswered;
     return r;
   }
   // Waits a little for a service that is being restarted; false after 30 s.
@@ -255,8 +268,7 @@ class Player {
     do {
       const auto t0 = std::chrono::steady_clock::now();
       k = ranked::takeStep(client_, who, kind, week, setup, plan);
-      latencies.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      took(ranked::kindName(kind), t0);
       if (k.unreachable) ++unanswered;
     } while (k.unreachable && waitForService());
     if (!k.ok)
@@ -275,6 +287,13 @@ class Player {
   std::string name_;
   int waits_ = 0;
 };
+
+// A measured figure: printed, and kept in load-figures.txt beside the tests' cluster.
+inline void noteFigures(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::ofstream(std::string(TENWEEKS_SCORES_CLUSTER) + "/../load-figures.txt", std::ios::app)
+      << line << '\n';
+}
 
 // A process's resident memory, in bytes (0 when it cannot be read).
 inline long long residentBytes(pid_t pid) {

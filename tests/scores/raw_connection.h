@@ -41,6 +41,15 @@ class RawConnection {
   RawConnection(RawConnection&& o) noexcept : fd_(o.fd_), received_(std::move(o.received_)) {
     o.fd_ = -1;
   }
+  RawConnection& operator=(RawConnection&& o) noexcept {
+    if (this != &o) {
+      close();
+      fd_ = o.fd_;
+      received_ = std::move(o.received_);
+      o.fd_ = -1;
+    }
+    return *this;
+  }
   RawConnection(const RawConnection&) = delete;
   RawConnection& operator=(const RawConnection&) = delete;
 

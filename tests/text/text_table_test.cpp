@@ -59,7 +59,7 @@ TEST(TextTable, IndicesOutsideTheGroupsAreUndefinedAndEmpty) {
   };
   const Case cases[] = {{2, 0},    {3, 0},  {5, 0},  {6, 0},   {0, 79}, {1, 56}, {2, 88},
                         {3, 23},   {4, 26}, {5, 26}, {6, 15},  {0, -1}, {-1, 0}, {7, 10},
-                        {7, 1000}, {8, 11}, {9, 66}, {10, 20}, {11, 0}};
+                        {7, 1000}, {8, 12}, {9, 66}, {10, 20}, {11, 0}};
   TextTable table;
   scText(table, kEnglish);
   for (const Case& c : cases) {

@@ -15,5 +15,6 @@ inline constexpr TextKey kRankOf{8, 7};
 inline constexpr TextKey kBoardLoading{8, 8};
 inline constexpr TextKey kScoresRefusedStep{8, 9};
 inline constexpr TextKey kPlayerNameRefused{8, 10};
+inline constexpr TextKey kScoresReconnecting{8, 11};
 
 }  // namespace tw::key

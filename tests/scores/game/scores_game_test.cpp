@@ -1,7 +1,8 @@
 // Ranked campaigns through the game's screens against the scores service:
-// the game's count is the service's score, a lost connection resumes at
-// its week with nothing resolved twice, and a service out of reach is said
-// plainly with the unranked game still offered.
+// the game's count is the service's score, a service restarted within
+// seconds is waited for, a connection lost for longer resumes at its week
+// with nothing resolved twice, and a service out of reach is said plainly
+// with the unranked game still offered.
 #include "app/headless_game.h"
 #include "campaign_scripts.h"
 #include "harness.h"
@@ -60,12 +61,62 @@ TEST(RankedGame, ACampaignThroughTheScreensEndsWithTheServicesScoreOnTheBoard) {
   EXPECT_FALSE(std::filesystem::exists(game.dataDir() + "/savegame.ini"));
 }
 
-TEST(RankedGame, ALostConnectionResumesAtItsWeekAndNothingIsResolvedTwice) {
+TEST(RankedGame, AServiceRestartedWithinSecondsIsWaitedForWithReconnectingOnScreen) {
+  auto service = std::make_unique<ServiceProcess>();
+  const std::string url = service->url();
+  HeadlessGameOptions o;
+  o.scoresUrl = url;
+  o.playerName = "Sabar";
+  HeadlessGame game(o);
+  ASSERT_EQ(game.run(setUpScript(3, 2, 7, CampaignKind::ranked)), 0) << game.error();
+  for (int w = 1; w <= 2; ++w) ASSERT_EQ(game.run(weekScript()), 0) << game.error();
+  const Credentials who = credentialsIn(game.dataDir());
+  // Week 3 planned, then the service goes down as the player taps Next.
+  ASSERT_EQ(game.run("0 expect screen peralihan\n0 tap " + anywhere() +
+                     "\n5 expect screen workroom\n5 tap @agenda\n20 tap @managers-choice\n"
+                     "25 tap @close\n40 end\n"),
+            0)
+      << game.error();
+  service->stop(SIGKILL);
+  // Frame by frame until the week's resolution is asked (and unanswered):
+  // a run settles what is asked only at the start of its frames.
+  ASSERT_EQ(game.run("0 tap @next\n1 end\n"), 0) << game.error();
+  for (int frame = 0; frame < 30 && !game.context().ranked->waiting(); ++frame)
+    ASSERT_EQ(game.run("0 end\n"), 0) << game.error();
+  ASSERT_TRUE(game.context().ranked->waiting());
+  const auto t0 = std::chrono::steady_clock::now();
+  while (!game.context().ranked->reconnecting() && std::chrono::steady_clock::now() - t0 < 5s)
+    std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(game.context().ranked->reconnecting());
+  EXPECT_EQ(game.app().waitingNote(), game.context().text.at(key::kScoresReconnecting));
+  EXPECT_EQ(game.app().message(), "");
+  // Back two seconds later on the same port: the week goes on where it was.
+  std::this_thread::sleep_for(2s);
+  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  service = std::make_unique<ServiceProcess>(port);
+  ASSERT_EQ(game.run("1 expect screen result\n15 tap " + anywhere() + "\n20 tap " + anywhere() +
+                     "\n25 expect screen peralihan\n26 end\n"),
+            0)
+      << game.error();
+  EXPECT_EQ(game.app().message(), "");
+  EXPECT_EQ(game.app().waitingNote(), "");
+  for (int w = 4; w <= kWeeks; ++w)
+    ASSERT_EQ(game.run(weekScript()), 0) << "week " << w << game.error();
+  ASSERT_EQ(game.run(countScript()), 0);
+  const ranked::Reply log = campaignOf(url, who);
+  ASSERT_TRUE(log.ok());
+  EXPECT_EQ(log.body["steps"].size(), 21u);
+  EXPECT_EQ(log.body["score"].get<long long>(), ranked::scoreOf(game.campaign()));
+}
+
+TEST(RankedGame, AServiceGoneLongerThanTheWindowResumesAtItsWeekAndNothingIsResolvedTwice) {
   auto service = std::make_unique<ServiceProcess>();
   const std::string url = service->url();
   HeadlessGameOptions o;
   o.scoresUrl = url;
   o.playerName = "Putus";
+  // The game asks a lost service again for 30 s; a shorter window here.
+  o.reconnectSeconds = 1;
   HeadlessGame game(o);
   ASSERT_EQ(game.run(setUpScript(1, 9, 5, CampaignKind::ranked)), 0) << game.error();
   for (int w = 1; w <= 3; ++w) ASSERT_EQ(game.run(weekScript()), 0) << game.error();
