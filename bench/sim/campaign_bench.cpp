@@ -1,7 +1,7 @@
 // How fast the simulation runs: one week of week 10 resolved for three
 // parties, whole campaigns with planning, surveys and the tally (on one
-// thread and on several, each its own), and one campaign whose player
-// looks ahead.
+// thread and on several, each its own), one campaign whose player looks
+// ahead, and the coach's search after the count.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "sim/actions/actions.h"
 #include "sim/core/autoplay.h"
 #include "sim/core/flow.h"
+#include "sim/players/coach.h"
 #include "sim/players/players.h"
 
 namespace tw {
@@ -71,6 +72,28 @@ void BM_LookaheadCampaign(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LookaheadCampaign)->Unit(benchmark::kMillisecond);
+
+// The coach after the count: every week of a campaign searched as the look
+// ahead plans it, on one thread, from the count to the advice being ready
+// (the goal: well under 2 s).
+void BM_CoachAfterTheCount(benchmark::State& state) {
+  struct Keep final : AutoplayObserver {
+    explicit Keep(Coach& c) : coach(c) {}
+    void beforeResolve(const Campaign& c) override { coach.keepWeek(c); }
+    Coach& coach;
+  };
+  auto c = std::make_unique<Campaign>();
+  Coach coach;
+  Keep keep(coach);
+  GameRandom rng(3);
+  autoplayCampaign(*c, rng, {2, 4, 12}, &keep);
+  for (auto _ : state) {
+    coach.begin(3);
+    coach.advance(1 << 30);
+    benchmark::DoNotOptimize(coach.advice().back().advisedShare);
+  }
+}
+BENCHMARK(BM_CoachAfterTheCount)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw
