@@ -196,6 +196,30 @@ TEST(PlannerOnDisplays, EveryControlIsShownWholeAtEveryShape) {
   }
 }
 
+// An upright phone's page (390 x 844) shows the planner's card whole.
+TEST(PlannerOnDisplays, TheCardFitsAnUprightPhonesWidth) {
+  auto o = test::plannerStage(10);
+  o.width = 390;
+  o.height = 844;
+  HeadlessGame game(o);
+  ASSERT_EQ(game.run("0 end\n"), 0);
+  test::stageOf(game).openAgenda();
+  ASSERT_EQ(game.run("12 end\n"), 0) << game.error();
+  const Object* card = game.app().screen()->findVisible("agenda-panel");
+  ASSERT_NE(card, nullptr);
+  const VisibleWindow& window = game.app().canvas().window();
+  const Point left = toPixels(window, {card->hitArea.x, card->hitArea.y});
+  const Point right = toPixels(window, {card->hitArea.x + card->hitArea.w, card->hitArea.y});
+  EXPECT_GE(left.x, 0);
+  EXPECT_LE(right.x, 390);
+  const Rect drawn = game.app().canvas().measure([&](Canvas& c) {
+    c.picture(layout::kAgendaPanel.art, layout::kAgendaPanel.centre,
+              {.width = layout::kAgendaPanel.size.x, .height = layout::kAgendaPanel.size.y});
+  });
+  EXPECT_GE(drawn.x, window.left - 0.5) << "the card's picture";
+  EXPECT_LE(drawn.x + drawn.w, window.left + window.width + 0.5) << "the card's picture";
+}
+
 TEST_F(Planner, HijackOffersTwoLevelsWithCodes39And40) {
   openWeek(2);
   tap({"category-1", "option-3", "type-1", "option-4", "level-1"});

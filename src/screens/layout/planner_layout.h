@@ -1,6 +1,7 @@
 #pragma once
-// The agenda planner's places and the advisor's speech box. The planner is a
-// 920 x 600 card at the centre of the screen; its rows start 172 units above
+// The agenda planner's places and the advisor's speech box. The planner is an
+// 852 x 600 card at the centre of the screen, as wide as a 4:3 display shows
+// the design (so an upright phone shows it whole); its rows start 172 units above
 // the centre and stand 50 apart, each holding the slot number, the category,
 // type and level pickers and the level's description, left to right.
 #include "platform/grid.h"
@@ -11,15 +12,15 @@ namespace tw::layout {
 // ---- Agenda panel ----
 
 inline constexpr ControlSpec kAgendaPanel{
-    {480, 320}, {920, 600}, "panel_agenda", {}, "agenda-panel"};
+    {480, 320}, {852, 600}, "panel_agenda", {}, "agenda-panel"};
 
 // The title stands in the card's header band; the control row below it, on
 // the paper above the slots, holds the two rivals, manager's choice, reset
 // and, at the right end, the close mark. Every one of them lies inside what
 // a 16:9 display (y 50..590) and a 4:3 one (x 53..907) show of the design.
-inline constexpr Point kAgendaTitle{56, 68};
+inline constexpr Point kAgendaTitle{90, 68};
 inline constexpr double kAgendaTitleScale = 1.8;
-inline constexpr Rect kAgendaTitleArea{44, 44, 420, 46};  // inside the band
+inline constexpr Rect kAgendaTitleArea{78, 44, 420, 46};  // inside the band
 inline constexpr ControlSpec kRivalLogo1{{98, 122}, {44, 44}, "", {}, "rival-1"};
 inline constexpr ControlSpec kRivalLogo2{{152, 122}, {44, 44}, "", {}, "rival-2"};
 // The rings round the logo of the week's target: its dark shade outside, its
