@@ -207,12 +207,98 @@ async function reloads(browser, url) {
   await game.page.browserContext().close();
 }
 
+// What the page asks of the browser at a phone's first tap.
+function watchFullScreen() {
+  window.asked = { fullScreen: 0, lock: [] };
+  Element.prototype.requestFullscreen = function () {
+    window.asked.fullScreen += 1;
+    return Promise.resolve();
+  };
+  if (screen.orientation) {
+    screen.orientation.lock = function (to) {
+      window.asked.lock.push(to);
+      return Promise.resolve();
+    };
+  }
+}
+
+// The prompt to turn the phone as the page shows it: shown or not, its box
+// and its words.
+async function turnPrompt(game) {
+  return game.page.evaluate(() => {
+    const turn = document.getElementById("turn");
+    const box = turn.getBoundingClientRect();
+    const shown = [...turn.children].filter((e) => getComputedStyle(e).display !== "none");
+    return {
+      shown: getComputedStyle(turn).display !== "none",
+      box: [box.left, box.top, box.width, box.height],
+      words: shown.map((e) => e.textContent).filter(Boolean),
+      canvas: [document.getElementById("canvas").clientWidth,
+               document.getElementById("canvas").clientHeight],
+      page: [innerWidth, innerHeight],
+    };
+  });
+}
+
+// Upright, a phone shows the game across the page's width and the prompt
+// to turn it in both languages until the game says which it speaks, then in
+// that one; the first tap asks for the whole screen held sideways; turned,
+// the prompt goes and the game fills the screen.
+async function uprightPhone(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(watchFullScreen);
+  await page.setViewport(viewports.phone);
+  // Before the game runs: both languages.
+  await page.goto(url, { waitUntil: "domcontentloaded" });
+  const early = await page.evaluate(() => {
+    const turn = document.getElementById("turn");
+    return [...turn.children].map((e) => e.textContent).filter(Boolean);
+  });
+  assert.deepEqual(early.slice().sort(), ["Putar ponsel Anda ke samping", "Turn your phone sideways"],
+                   "the prompt before the game runs");
+  await page.close();
+  const game = await openGame(browser, url, viewports.phone);
+  await game.page.evaluateOnNewDocument(watchFullScreen);
+  await game.reload();
+  await toTitle(game);
+  const upright = await turnPrompt(game);
+  assert.ok(upright.shown, "no prompt to turn an upright phone");
+  assert.deepEqual(upright.canvas, upright.page, "the game does not fill the upright page");
+  const [x, y, w, h] = upright.box;
+  assert.ok(x >= 0 && y >= 0 && x + w <= 390 && y + h <= 844, `the prompt at ${upright.box}`);
+  const language = (await game.probe()).language;
+  assert.deepEqual(upright.words, [language === 0 ? "Putar ponsel Anda ke samping"
+                                                  : "Turn your phone sideways"],
+                   "the prompt in the game's language");
+  await game.shot(path.join(shots, "phone-upright.png"));
+  // The prompt lets taps through: the first opens the settings, and asks
+  // for the whole screen, sideways.
+  await game.tap("settings");
+  await game.waitFor("the settings cluster", (p) => p.controls.some((c) => c.name === "language"));
+  const asked = await game.page.evaluate(() => window.asked);
+  assert.equal(asked.fullScreen, 1, "full screen asked at the first tap");
+  assert.deepEqual(asked.lock, ["landscape"], "the sideways lock asked");
+  await game.tap("settings");
+  const turned = { ...viewports.phone, width: viewports.phone.height, height: viewports.phone.width };
+  await game.page.setViewport(turned);
+  await game.waitFor("the game laid out sideways", (p) => p.controls.some((c) => c.x > 390));
+  const sideways = await turnPrompt(game);
+  assert.ok(!sideways.shown, "the prompt on a phone held sideways");
+  assert.deepEqual(sideways.canvas, [844, 390], "the game does not fill the sideways page");
+  await game.shot(path.join(shots, "phone-sideways.png"));
+  assert.deepEqual(game.errors, [], "page errors on the upright phone");
+  await context.close();
+  await game.page.browserContext().close();
+}
+
 const server = await serve(root);
 const browser = await launch();
 try {
   await desktop(browser, server.url);
   await phone(browser, server.url);
   await reloads(browser, server.url);
+  await uprightPhone(browser, server.url);
   console.log(`browser test passed; shots in ${shots}`);
 } finally {
   await browser.close();
