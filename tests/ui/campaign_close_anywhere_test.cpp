@@ -12,31 +12,15 @@
 
 #include "app/headless_game.h"
 #include "campaign_scripts.h"
+#include "shared_folder.h"
 #include "storage/savegame.h"
 
 namespace tw {
 namespace {
 
 // A folder of its own for the games of one case, removed afterwards.
-struct SharedFolder {
-  SharedFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tenweeks-close-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~SharedFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::string path;
-};
-
-HeadlessGameOptions onFolder(const std::string& dir, std::uint64_t seed) {
-  HeadlessGameOptions o;
-  o.dataDir = dir;
-  o.seed = seed;
-  return o;
-}
+using test::onFolder;
+using test::SharedFolder;
 
 // The first steps of a week, each ending on one of its screens.
 struct Stop {

@@ -3,51 +3,18 @@
 // the first one's campaign is never lost or mixed with the second's.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
-#include <sstream>
 
 #include "app/headless_game.h"
 #include "campaign_scripts.h"
+#include "shared_folder.h"
 #include "storage/savegame.h"
 
 namespace tw {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct SharedFolder {
-  SharedFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tenweeks-two-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~SharedFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  // Every file of the folder with its bytes.
-  std::map<std::string, std::string> contents() const {
-    std::map<std::string, std::string> all;
-    for (const auto& entry : fs::directory_iterator(path)) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::ostringstream bytes;
-      bytes << in.rdbuf();
-      all[entry.path().filename().string()] = bytes.str();
-    }
-    return all;
-  }
-  std::string path;
-};
-
-HeadlessGameOptions onFolder(const std::string& dir, std::uint64_t seed) {
-  HeadlessGameOptions o;
-  o.dataDir = dir;
-  o.seed = seed;
-  return o;
-}
+using test::onFolder;
+using test::SharedFolder;
 
 const std::string kContinue =
     "250 tap @play\n300 expect screen selectgame\n305 tap @continue\n"
