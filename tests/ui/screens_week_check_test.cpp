@@ -270,6 +270,8 @@ TEST_F(WeekCheckThroughTheScreens, AimingAtTheUsedUpRivalMarksTheLeaderDebate) {
   EXPECT_EQ(panel->rowTarget(1), 2);
   EXPECT_EQ(panel->highlightedRival(), 0) << "the week no longer aims at one rival";
   EXPECT_FALSE(panel->rowWarned(0));
+  tap({"target-1"});  // back to party 2, with the rest of the week
+  EXPECT_EQ(panel->highlightedRival(), 2) << "the whole week aims at party 2 again";
 }
 
 // The type list marks what this week forbids at every level; the level list

@@ -65,8 +65,8 @@ inline constexpr double kTargetTagHeight = 24;
 inline constexpr double kTargetTagTextSize = 12;
 // The marks of a row stand on the top edge of its description box, at its
 // right end; a mark in a type or level list on the top edge of its option.
-inline constexpr double kMarkHeight = 13;
-inline constexpr double kMarkTextSize = 9.5;
+inline constexpr double kMarkHeight = 14;
+inline constexpr double kMarkTextSize = 10.5;
 inline constexpr double kMarkPadding = 4;
 inline constexpr double kMarkGap = 3;  // the 26 x 26 square inside the 30 x 30 frame
 

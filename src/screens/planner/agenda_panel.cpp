@@ -313,9 +313,11 @@ void AgendaPanel::switchRowTarget(int row) {
   rivalsOf(c.selparty, r1, r2);
   // The row alone turns to the other rival (the first, from none).
   c.targetparty[c.selparty][slotOfRow(row)] = rowTarget(row) == r1 ? r2 : r1;
-  // The logo stays ringed only while the whole week still aims at it.
-  for (int r = 0; r < rows_; ++r)
-    if (c.targetparty[c.selparty][slotOfRow(r)] != proa_) proa_ = 0;
+  // A logo is ringed while the whole week aims at its party.
+  const int first = c.targetparty[c.selparty][slotOfRow(0)];
+  proa_ = first;
+  for (int r = 1; r < rows_; ++r)
+    if (c.targetparty[c.selparty][slotOfRow(r)] != first) proa_ = 0;
   refreshWeek();
 }
 
