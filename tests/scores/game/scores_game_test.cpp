@@ -61,6 +61,22 @@ TEST(RankedGame, ACampaignThroughTheScreensEndsWithTheServicesScoreOnTheBoard) {
   EXPECT_FALSE(std::filesystem::exists(game.dataDir() + "/savegame.ini"));
 }
 
+// Plays the weeks from `week` to the end and the count.
+void playToTheCountFrom(HeadlessGame& game, int week) {
+  for (int w = week; w <= kWeeks; ++w)
+    ASSERT_EQ(game.run(weekScript()), 0) << "week " << w << game.error();
+  ASSERT_EQ(game.run(countScript()), 0);
+}
+
+// The campaign kept on the service: every step once, and the game's own tally as its score.
+void expectKeptOnceWithTheGamesScore(HeadlessGame& game, const std::string& url,
+                                     const Credentials& who) {
+  const ranked::Reply log = campaignOf(url, who);
+  ASSERT_TRUE(log.ok());
+  EXPECT_EQ(log.body["steps"].size(), 21u);
+  EXPECT_EQ(log.body["score"].get<long long>(), ranked::scoreOf(game.campaign()));
+}
+
 TEST(RankedGame, AServiceRestartedWithinSecondsIsWaitedForWithReconnectingOnScreen) {
   auto service = std::make_unique<ServiceProcess>();
   const std::string url = service->url();
@@ -100,13 +116,8 @@ TEST(RankedGame, AServiceRestartedWithinSecondsIsWaitedForWithReconnectingOnScre
       << game.error();
   EXPECT_EQ(game.app().message(), "");
   EXPECT_EQ(game.app().waitingNote(), "");
-  for (int w = 4; w <= kWeeks; ++w)
-    ASSERT_EQ(game.run(weekScript()), 0) << "week " << w << game.error();
-  ASSERT_EQ(game.run(countScript()), 0);
-  const ranked::Reply log = campaignOf(url, who);
-  ASSERT_TRUE(log.ok());
-  EXPECT_EQ(log.body["steps"].size(), 21u);
-  EXPECT_EQ(log.body["score"].get<long long>(), ranked::scoreOf(game.campaign()));
+  playToTheCountFrom(game, 4);
+  expectKeptOnceWithTheGamesScore(game, url, who);
 }
 
 TEST(RankedGame, AServiceGoneLongerThanTheWindowResumesAtItsWeekAndNothingIsResolvedTwice) {
@@ -137,14 +148,8 @@ TEST(RankedGame, AServiceGoneLongerThanTheWindowResumesAtItsWeekAndNothingIsReso
       game.run("0 tap " + anywhere() + "\n10 tap @ranked\n30 expect screen peralihan\n31 end\n"), 0)
       << game.error();
   EXPECT_EQ(game.campaign().cw, 4);
-  for (int w = 4; w <= kWeeks; ++w)
-    ASSERT_EQ(game.run(weekScript()), 0) << "week " << w << game.error();
-  ASSERT_EQ(game.run(countScript()), 0);
-
-  const ranked::Reply log = campaignOf(url, who);
-  ASSERT_TRUE(log.ok());
-  EXPECT_EQ(log.body["steps"].size(), 21u);
-  EXPECT_EQ(log.body["score"].get<long long>(), ranked::scoreOf(game.campaign()));
+  playToTheCountFrom(game, 4);
+  expectKeptOnceWithTheGamesScore(game, url, who);
 }
 
 TEST(RankedGame, AServiceOutOfReachIsSaidPlainlyAndTheUnrankedGameStaysOffered) {

@@ -101,6 +101,13 @@ void expectEveryCampaignFinishedOnce(const std::vector<std::unique_ptr<Player>>&
   }
 }
 
+// The campaigns that had a request go unanswered and asked it again.
+int campaignsThatAskedAgain(const std::vector<std::unique_ptr<Player>>& players) {
+  int n = 0;
+  for (const auto& p : players) n += p->unanswered > 0 ? 1 : 0;
+  return n;
+}
+
 // `count` players; with `ownAddresses` each plays from a loopback address
 // of its own, as players on their own devices would reach the proxy.
 std::vector<std::unique_ptr<Player>> players(const std::string& url, const std::string& prefix,
@@ -164,8 +171,7 @@ TEST(ScoresLoad, AServiceKilledInTheMiddleIsStartedAgainAndNoWeekIsResolvedTwice
   });
   EXPECT_TRUE(restarted);
   expectEveryCampaignFinishedOnce(list);
-  int recovered = 0;
-  for (const auto& p : list) recovered += p->unanswered > 0 ? 1 : 0;
+  const int recovered = campaignsThatAskedAgain(list);
   char line[300];
   std::snprintf(line, sizeof line,
                 "restart: %d campaigns in %.2f s with the service killed and started again; "
@@ -192,8 +198,7 @@ TEST(ScoresLoad, AThousandCampaignsThroughTheProxyFinishWithAnInstanceKilledAndS
   });
   EXPECT_TRUE(restarted);
   expectEveryCampaignFinishedOnce(list);
-  int recovered = 0;
-  for (const auto& p : list) recovered += p->unanswered > 0 ? 1 : 0;
+  const int recovered = campaignsThatAskedAgain(list);
   char line[900];
   std::snprintf(line, sizeof line,
                 "proxy: %d campaigns through nginx and 2 instances, one killed and started again, "
