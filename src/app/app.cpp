@@ -39,8 +39,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 Clock::time_point gProcessStart = Clock::now();
 
-constexpr int kMaxStepsPerFrame = 4;  // a slow machine slows down instead of locking up
-
 // A page cannot close itself: the title's back key leaves the player on the title.
 #ifdef __EMSCRIPTEN__
 constexpr bool kPageHasNoQuit = true;
@@ -513,6 +511,10 @@ bool App::prepareFrame() {
   return true;
 }
 
+bool App::preparing() const {
+  return holdingSince_ != 0 || canvas_->preparationOutstanding();
+}
+
 void App::prepareFully() {
   const auto draw = [this] { drawScene(); };
   while (!canvas_->prepare(draw)) canvas_->finishPreparation();
@@ -647,7 +649,8 @@ bool App::interactivePass() {
   r.accumulated += static_cast<double>(now - r.last) / frequency;
   r.last = now;
   int steps = 0;
-  while (r.accumulated >= stepSeconds && steps < kMaxStepsPerFrame && !quit_) {
+  // A slow machine slows down instead of locking up.
+  while (r.accumulated >= stepSeconds && steps < catchUpSteps_ && !quit_) {
     // A script's events come at their frames, as in a headless run.
     std::vector<const ScriptEvent*> shots;
     bool ending = false;
@@ -669,8 +672,8 @@ bool App::interactivePass() {
     }
     if (ending) quit_ = true;
   }
-  if (r.status > 1) return false;                     // the script went wrong: the run stops here
-  if (steps == kMaxStepsPerFrame) r.accumulated = 0;  // drop what cannot be caught up
+  if (r.status > 1) return false;                 // the script went wrong: the run stops here
+  if (steps == catchUpSteps_) r.accumulated = 0;  // drop what cannot be caught up
   // A frame is drawn after a step or a change of the window, and only when
   // it would look different from the one on display: a screen at rest
   // costs a step a frame, not a drawing.

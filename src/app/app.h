@@ -96,6 +96,12 @@ class App {
   // another word): the screen saves as it would for a closed window and the
   // settings are written, but the game goes on.
   void pageHidden();
+  // The most steps one pass of the window's loop runs to catch up with the
+  // clock (more than that and the game slows down instead); 4 unless set.
+  void setCatchUpSteps(int steps) { catchUpSteps_ = steps; }
+  // Whether a frame waits for its preparation, or something asked for ahead
+  // is still being made.
+  bool preparing() const;
   // Makes ready, as the window's loop does off the frame, everything the
   // next frame draws and what open panels will draw, waiting for it all.
   void prepareFully();
@@ -226,6 +232,7 @@ class App {
   std::uint64_t shownLook_ = 0;  // the fingerprint of the frame on display
   bool redrawNeeded_ = true;     // the window needs drawing whatever the frame looks like
   int passesSinceTrim_ = 0;
+  int catchUpSteps_ = 4;
   std::uint64_t holdingSince_ = 0;  // the counter when a frame began waiting for its preparation
 };
 

@@ -62,8 +62,49 @@ void keep(std::vector<float>& ms, double frame) {
   if (ms.size() < kKeptFrames) ms.push_back(static_cast<float>(frame));
 }
 
+// The page at rest: once this many passes in a row showed nothing new, the
+// loop no longer asks the browser for animation frames (each costs the
+// page's renderer and compositor a little even when nothing is drawn) but
+// runs on a timer, a pass every kRestingPassMs with the steps of that time
+// caught up, until a pass shows a frame again or an input wakes it.
+constexpr int kQuietPassesBeforeRest = 30;
+constexpr int kRestingPassMs = 100;
+constexpr int kRestingCatchUpSteps = 12;
+bool gResting = false;
+int gQuietPasses = 0;
+
+void rest(bool resting) {
+  if (resting == gResting) return;
+  gResting = resting;
+  gQuietPasses = 0;
+  gApp->setCatchUpSteps(resting ? kRestingCatchUpSteps : 4);
+  if (resting)
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kRestingPassMs);
+  else
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  EM_ASM({ Module.resting = Boolean($0); }, resting);
+}
+
+// The browser's audio runs while something is heard (music on, a click, a
+// fade) and rests otherwise: sound off, or silence. It starts only once the
+// player has touched the page (the browser would refuse it before).
+void followSound(const Audio& audio) {
+  EM_ASM(
+      {
+        var context = Module.SDL2 && Module.SDL2.audioContext;
+        if (!context || document.visibilityState == = "hidden") return;
+        if ($0&& context.state == = "suspended" && Module.gestured) {
+          context.resume().catch(function(){});
+        } else if (!$0&& context.state == = "running") {
+          context.suspend();
+        }
+      },
+      audio.sounding());
+}
+
 void pageFrame(void*) {
   const auto start = std::chrono::steady_clock::now();
+  const long shown = gApp->framesShown();
   if (!gApp->interactivePass()) {
     // Only a script that went wrong ends the loop: a page has no quit.
     emscripten_cancel_main_loop();
@@ -74,8 +115,16 @@ void pageFrame(void*) {
   const bool rendering = audio.soundsToRender() > 0 && spent.count() < kFrameBudgetMs;
   if (rendering) audio.renderSlices(kFrameBudgetMs - spent.count());
   const std::chrono::duration<double, std::milli> frame = std::chrono::steady_clock::now() - start;
-  keep(gFrameMs, frame.count());
-  if (rendering) keep(gRenderingMs, frame.count());
+  if (!gResting) {
+    keep(gFrameMs, frame.count());
+    if (rendering) keep(gRenderingMs, frame.count());
+  }
+  const bool busy = gApp->framesShown() != shown || gApp->preparing() || audio.soundsToRender() > 0;
+  if (busy)
+    rest(false);
+  else if (!gResting && ++gQuietPasses >= kQuietPassesBeforeRest)
+    rest(true);
+  followSound(audio);
 }
 
 // Figures of frame times as JSON: how many, the median, the 99th
@@ -110,6 +159,16 @@ void pageShowsFirstFrame() {
 
 extern "C" {
 
+// An input (or a change of the page) came: a resting loop runs on the
+// browser's animation frames again at once.
+EMSCRIPTEN_KEEPALIVE void tenweeks_wake() {
+  if (!tw::gApp || !tw::gResting) return;
+  tw::rest(false);
+  // A pause and a resume drop the timer's pass and ask for a frame now.
+  emscripten_pause_main_loop();
+  emscripten_resume_main_loop();
+}
+
 // The page is hidden or closing: saves what closing the window saves.
 EMSCRIPTEN_KEEPALIVE void tenweeks_page_hidden() {
   if (tw::gApp) tw::gApp->pageHidden();
@@ -136,6 +195,9 @@ EMSCRIPTEN_KEEPALIVE const char* tenweeks_probe() {
          ",\"tutorial\":" + std::to_string(g.settings.tutorial) +
          ",\"frame\":" + std::to_string(app.frame()) +
          ",\"soundsToRender\":" + std::to_string(g.audio.soundsToRender()) +
+         ",\"sounding\":" + (g.audio.sounding() ? "true" : "false") +
+         ",\"resting\":" + (tw::gResting ? "true" : "false") +
+         ",\"wasmBytes\":" + std::to_string(__builtin_wasm_memory_size(0) * 65536ull) +
          ",\"message\":" + tw::quoted(app.message()) + ",\"votes\":" + tw::votes(g.campaign) +
          ",\"controls\":[";
   bool first = true;

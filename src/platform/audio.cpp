@@ -281,6 +281,13 @@ bool Audio::audible() const {
   return impl_->device;
 }
 
+bool Audio::sounding() const {
+  if (!impl_->device) return false;
+  if (Mix_Playing(-1) > 0) return true;
+  std::lock_guard lock(impl_->playing);
+  return impl_->player->audible();
+}
+
 void Audio::update() {
   if (!impl_->device) return;
   impl_->dropUnkept();

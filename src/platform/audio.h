@@ -38,6 +38,9 @@ class Audio {
   bool isPlaying(synth::Sound sound) const;
   // Whether a real device plays the sounds.
   bool audible() const;
+  // Whether anything is heard now, or is about to be (a fade up, a click
+  // started): a device may rest while nothing is.
+  bool sounding() const;
 
   // Every start, for tests: the sound and whether it loops.
   struct Started {

@@ -102,6 +102,11 @@ void MusicPlayer::resume() {
   }
 }
 
+bool MusicPlayer::audible() const {
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [](const Voice& v) { return !v.fade.silent(); });
+}
+
 bool MusicPlayer::playing(Sound piece) const {
   return std::any_of(voices_.begin(), voices_.end(),
                      [piece](const Voice& v) { return v.piece == piece && !v.stopping; });

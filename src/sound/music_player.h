@@ -39,6 +39,9 @@ class MusicPlayer {
   bool playing(Sound piece) const;
   // Anything still to be heard, fading out included.
   bool sounding() const { return !voices_.empty(); }
+  // Anything heard now or on its way up: a paused voice that has faded out
+  // is not.
+  bool audible() const;
 
   // Adds the next `frames` frames of interleaved stereo, full scale 1.0, to `out`.
   void mix(float* out, int frames);

@@ -1,11 +1,13 @@
 // The game's page in Debian's Chromium, served as any static host would
 // serve it: the set-up tapped through to the workroom on a phone's touch
 // screen and on a desktop, with shots of each screen; no page error; sound
-// in the audio buffers once the first tap has started it; the settings, and
-// a campaign saved with the workroom's back control, still there after a
-// reload; a reload after every screen of a week continuing at the right
-// week with the same figures, settings and tutorial flag; a second tab of
-// the game saying the data folder is in use and writing nothing.
+// in the audio buffers once the first tap has started it, and the audio at
+// rest with the sound off; the loop at rest on the workroom, woken by a
+// tap; the settings, and a campaign saved with the workroom's back control,
+// still there after a reload; a reload after every screen of a week
+// continuing at the right week with the same figures, settings and tutorial
+// flag; a second tab of the game saying the data folder is in use and
+// writing nothing.
 //
 //   node tests/web/browser_test.mjs build/web SHOTS_DIR
 import assert from "node:assert/strict";
@@ -63,6 +65,32 @@ async function firstTapSounds(game) {
   assert.ok(heard.sounding >= 40, `only ${heard.sounding} of ${heard.buffers} buffers carried sound`);
 }
 
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// At rest on the workroom the loop asks for no animation frame; a tap
+// wakes it and what it opens is drawn. With the sound off and nothing
+// playing, the audio context rests too.
+async function restsAndWakes(game) {
+  await game.tap("skip");  // the tutorial
+  await game.waitFor("the desk", (p) => p.controls.some((c) => c.name === "news"));
+  await game.waitFor("the loop at rest", (p) => p.resting, 10000);
+  const before = await game.framesAsked();
+  await pause(1000);
+  assert.ok((await game.framesAsked()) - before <= 1, "animation frames asked for at rest");
+  await game.tap("news");
+  await game.waitFor("the news panel", (p) => p.controls.some((c) => c.name === "news-panel"), 3000);
+  await pause(300);  // its opening, frame by frame
+  assert.ok((await game.framesAsked()) - before >= 5, "the tap woke the loop");
+  await game.tap("news-panel");
+  await game.waitFor("the news panel closed", (p) => !p.controls.some((c) => c.name === "news-panel"));
+}
+
+async function waitForAudio(game, state) {
+  const until = Date.now() + 5000;
+  while (Date.now() < until && (await game.audioState()) !== state) await pause(50);
+  assert.equal(await game.audioState(), state, "the audio context");
+}
+
 async function desktop(browser, url) {
   const game = await openGame(browser, url, viewports.desktop);
   await toTitle(game);
@@ -73,11 +101,17 @@ async function desktop(browser, url) {
   await game.tap("language");
   await game.waitFor("Indonesian", (p) => p.language !== english.language);
   await game.shot(path.join(shots, "desktop-settings.png"));
+  // Sound off: once the music has faded, the audio context rests; on again, it runs.
+  await game.tap("sound");
+  await waitForAudio(game, "suspended");
+  await game.tap("sound");
+  await waitForAudio(game, "running");
   await game.page.evaluate(() => Module.storage.settled());
   await game.reload();
   const reloaded = await game.screen("home", 30000);
   assert.equal(reloaded.language, 1 - english.language, "the language after a reload");
   await setUp(game, "desktop");
+  await restsAndWakes(game);
   assert.deepEqual(game.errors, [], "page errors on the desktop");
   await game.page.browserContext().close();
 }

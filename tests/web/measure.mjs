@@ -3,7 +3,8 @@
 // navigation on a server on 127.0.0.1, the frame bench (tenweeks
 // --bench-frames) in Chromium, and the page's own frames (WebGL, with the
 // music rendering in slices) from the first frame through the set-up to the
-// workroom at a phone's and at a desktop's viewport.
+// workroom at a phone's and at a desktop's viewport, with the WebAssembly
+// memory the page holds there.
 // A measurement, not a test: it prints, and exits 1 when a target is missed.
 //
 //   node tests/web/measure.mjs build/web
@@ -13,7 +14,7 @@ import zlib from "node:zlib";
 import { launch, openGame, serve, viewports } from "./page.mjs";
 
 const root = path.resolve(process.argv[2] || "build/web");
-const targets = { wasmGzip: 0.9e6, dataGzip: 250e3, firstFrameMs: 300, frameP99Ms: 8 };
+const targets = { wasmGzip: 0.9e6, dataGzip: 250e3, firstFrameMs: 300, frameP99Ms: 8, wasmMemoryMB: 96 };
 let missed = false;
 const check = (ok) => {
   if (!ok) missed = true;
@@ -81,7 +82,11 @@ try {
     }
     await game.tapAnywhere();
     await game.screen("workroom");
-    await game.waitFor("every sound rendered", (p) => p.soundsToRender === 0, 120000);
+    const rendered = await game.waitFor("every sound rendered", (p) => p.soundsToRender === 0, 120000);
+    // The WebAssembly memory only grows: this is the most the page has taken.
+    const memoryMB = rendered.wasmBytes / 1e6;
+    console.log(`WebAssembly memory at the ${name}'s workroom: ${memoryMB.toFixed(0)} MB, target ` +
+                `${targets.wasmMemoryMB} MB: ${check(memoryMB <= targets.wasmMemoryMB)}`);
     const f = JSON.parse(await game.page.evaluate(() => Module.UTF8ToString(Module._tenweeks_frame_times())));
     const line = (g) => `${g.frames} frames, median ${g.median} ms, p99 ${g.p99} ms, longest ` +
                         `${g.longest} ms, ${g.over8} over 8 ms`;

@@ -84,6 +84,16 @@ function watchAudio() {
   };
 }
 
+// Counts the animation frames the page asks the browser for.
+function watchFrames() {
+  window.framesAsked = 0;
+  const ask = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => {
+    window.framesAsked += 1;
+    return ask(callback);
+  };
+}
+
 // A tab of the game in a context of its own (its own IndexedDB), at a viewport.
 export async function openGame(browser, url, viewport) {
   const context = await browser.createBrowserContext();
@@ -94,6 +104,7 @@ export async function openGame(browser, url, viewport) {
     if (message.type() === "error") errors.push(message.text());
   });
   await page.evaluateOnNewDocument(watchAudio);
+  await page.evaluateOnNewDocument(watchFrames);
   await page.setViewport(viewport);
   const game = new Game(page, viewport, errors);
   await game.load(url);
@@ -161,6 +172,15 @@ export class Game {
 
   async audio() {
     return this.page.evaluate(() => window.audioSeen);
+  }
+
+  // The animation frames asked for so far, and the audio context's state.
+  async framesAsked() {
+    return this.page.evaluate(() => window.framesAsked);
+  }
+  async audioState() {
+    return this.page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ?
+                                      Module.SDL2.audioContext.state : "none"));
   }
 
   async shot(file) {
