@@ -493,6 +493,12 @@ bool App::prepareFrame() {
   constexpr double kSliceMs = 4;          // of a 16.7 ms frame
   constexpr double kLongestHoldMs = 500;  // then drawn with the rest made on the spot
   const auto draw = [this] { drawScene(); };
+  // Nothing is on display yet to keep showing: the first frame waits for
+  // nothing but its own making.
+  if (framesShown_ == 0) {
+    prepareFully();
+    return true;
+  }
   bool ready = canvas_->prepare(draw);
   if (!ready) {
     canvas_->continuePreparation(kSliceMs);

@@ -89,17 +89,18 @@ void rest(bool resting) {
 // fade) and rests otherwise: sound off, or silence. It starts only once the
 // player has touched the page (the browser would refuse it before).
 void followSound(const Audio& audio) {
-  EM_ASM(
-      {
-        var context = Module.SDL2 && Module.SDL2.audioContext;
-        if (!context || document.visibilityState == = "hidden") return;
-        if ($0&& context.state == = "suspended" && Module.gestured) {
-          context.resume().catch(function(){});
-        } else if (!$0&& context.state == = "running") {
-          context.suspend();
-        }
-      },
-      audio.sounding());
+  // Unformatted: the formatter would take JavaScript's === apart.
+  // clang-format off
+  EM_ASM({
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context || document.visibilityState === "hidden") return;
+    if ($0 && context.state === "suspended" && Module.gestured) {
+      context.resume().catch(function() {});
+    } else if (!$0 && context.state === "running") {
+      context.suspend();
+    }
+  }, audio.sounding());
+  // clang-format on
 }
 
 void pageFrame(void*) {
