@@ -826,9 +826,12 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
     under.reserve(noted->letters.size());
     for (std::size_t i : noted->letters) under.push_back(noted->before[i]);
     const Colour own = noted->colour;
-    if (style.outline <= 0)
-      noted->behind =
-          under.empty() ? withOpacity(own, 1) : leastContrastingPixel(under, withOpacity(own, 1));
+    const Colour ground =
+        under.empty() ? withOpacity(own, 1) : leastContrastingPixel(under, withOpacity(own, 1));
+    // A rim is what the letters are read against, unless it is as light (or
+    // as dark) as they are: then it only widens them against the ground.
+    if (style.outline <= 0 || textContrast(own, ground) > textContrast(own, noted->behind))
+      noted->behind = ground;
     noted->colour = blendOver(own, noted->behind);
     noted->before.clear();
   }
@@ -874,7 +877,18 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
   const Transform& t = impl_->stack.back();
   auto paintDirectly = [&] {
     pushTransform({0, 0}, 1, std::min(opacity, 1.0));
+    // Described, the painting keeps to the layer's area, as the layer would.
+    const bool clipped = impl_->texts && !impl_->trace;
+    if (clipped) {
+      const Mapper m{window_, impl_->stack.back()};
+      const SDL_FPoint a = m({area.x, area.y}), b = m({area.x + area.w, area.y + area.h});
+      const SDL_Rect clip{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                          static_cast<int>(std::ceil(b.x) - std::floor(a.x)),
+                          static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
+      SDL_RenderSetClipRect(renderer_, &clip);
+    }
     paint(*this);
+    if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
     popTransform();
   };
   const bool transformed = t.scale != 1 || t.dx != 0 || t.dy != 0 || t.opacity != 1;

@@ -36,8 +36,13 @@ void GameScreen::paperBackdrop(Canvas& canvas) const {
   canvas.backdrop(kPaper, "bg_pattern", Colour{252, 234, 200, 255});
 }
 
-void GameScreen::title(Canvas& canvas, const std::string& words, Colour colour) const {
-  TextStyle style = centredText(Font::Large, kTitleSize, colour);
+void GameScreen::title(Canvas& canvas, const std::string& words, Colour colour,
+                       Colour ground) const {
+  // A title is large: 3:1 reads. The motif is a fifth lighter than its ground.
+  constexpr double kLargeTextContrast = 3;
+  Colour shown = shadeThatReads(colour, ground, kLargeTextContrast);
+  shown = shadeThatReads(shown, towardWhite(ground, 0.2), kLargeTextContrast);
+  TextStyle style = centredText(Font::Large, kTitleSize, shown);
   canvas.text(words, layout::kTitle, style);
 }
 

@@ -31,8 +31,10 @@ class GameScreen : public Screen {
   Button& addNextControl(std::function<void()> tapped);
   // Warm paper with the kawung motif.
   void paperBackdrop(Canvas& canvas) const;
-  // The screen's title at the top, centred, in the larger font.
-  void title(Canvas& canvas, const std::string& words, Colour colour) const;
+  // The screen's title at the top, centred, in the larger font: `colour`,
+  // or the nearest shade of it that reads on the backdrop of `ground` (the
+  // paper, or a theme shade with its lighter motif).
+  void title(Canvas& canvas, const std::string& words, Colour colour, Colour ground = kPaper) const;
 
   GameContext& ctx;
 

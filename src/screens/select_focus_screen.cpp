@@ -14,11 +14,6 @@
 namespace tw {
 
 namespace {
-Colour towardWhite(Colour c, double t) {
-  auto mix = [t](std::uint8_t v) { return static_cast<std::uint8_t>(v + (255 - v) * t + 0.5); };
-  return {mix(c.r), mix(c.g), mix(c.b), c.a};
-}
-
 std::string colourKey(Colour c) {
   char hex[10];
   std::snprintf(hex, sizeof hex, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
@@ -157,7 +152,8 @@ void SelectFocusScreen::drawBackground(Canvas& canvas) const {
 }
 
 void SelectFocusScreen::drawForeground(Canvas& canvas) const {
-  title(canvas, ctx.text.at(key::kTitleSelectFocus), colour(ctx.theme.c_theme[4]));
+  title(canvas, ctx.text.at(key::kTitleSelectFocus), colour(ctx.theme.c_theme[4]),
+        colour(ctx.theme.c_theme[0]));
   const int f = chosen();
   if (f < 1 || f > kFocuses || !panel_->opened()) return;
   const Rect c = layout::kFocusGrid.cellRect(f - 1);

@@ -149,7 +149,8 @@ void SelectManagerScreen::drawBackground(Canvas& canvas) const {
 }
 
 void SelectManagerScreen::drawForeground(Canvas& canvas) const {
-  title(canvas, ctx.text.at(key::kTitleSelectManager), colour(ctx.theme.c_theme[4]));
+  title(canvas, ctx.text.at(key::kTitleSelectManager), colour(ctx.theme.c_theme[4]),
+        colour(ctx.theme.c_theme[0]));
 }
 
 }  // namespace tw

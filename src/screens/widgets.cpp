@@ -78,8 +78,38 @@ TextStyle readableOn(TextStyle style, Colour background) {
   if (contrastRatio(text, behind) >= kReadableContrast) return style;
   // About a tenth of the letters' height, so small texts keep their counters open.
   style.outline = std::max(1.2, style.size / 14);
-  style.outlineColour = kInk;
+  // Ink round light letters, white round dark ones (a party's darkest shade).
+  style.outlineColour = inkOn(style.colour);
   return style;
+}
+
+Colour towardWhite(Colour c, double t) {
+  auto mix = [t](std::uint8_t v) { return static_cast<std::uint8_t>(v + (255 - v) * t + 0.5); };
+  return {mix(c.r), mix(c.g), mix(c.b), c.a};
+}
+
+Colour shadeThatReads(Colour text, Colour ground, double needed) {
+  const Rgb behind{ground.r, ground.g, ground.b};
+  // Towards white on a dark ground, towards ink on a light one: the hue
+  // stays, so a party's colour is still its own.
+  const Colour towards = inkOn(ground);
+  Colour c = text;
+  for (int step = 0; step <= 20; ++step) {
+    const double t = step / 20.0;
+    auto mix = [t](std::uint8_t a, std::uint8_t b) {
+      return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+    };
+    c = {mix(text.r, towards.r), mix(text.g, towards.g), mix(text.b, towards.b), text.a};
+    if (contrastRatio({c.r, c.g, c.b}, behind) >= needed) return c;
+  }
+  return c;
+}
+
+Colour inkOn(Colour background) {
+  const Rgb behind{background.r, background.g, background.b};
+  return contrastRatio({255, 255, 255}, behind) >= contrastRatio({kInk.r, kInk.g, kInk.b}, behind)
+             ? kWhite
+             : kInk;
 }
 
 void readableText(Canvas& canvas, const std::string& text, Point at, const TextStyle& style,

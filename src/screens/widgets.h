@@ -65,9 +65,16 @@ void outlinedText(Canvas& canvas, const std::string& text, Point at, const TextS
                   double rim = 2.5);
 
 // `style` as it is drawn over `background`: as it is where its colour stands
-// out enough (kReadableContrast), otherwise with an ink rim round its
-// letters, which stands out from white and every light shade.
+// out enough (kReadableContrast), otherwise with a rim round its letters:
+// ink round light letters, white round dark ones.
 TextStyle readableOn(TextStyle style, Colour background);
+// `c` a share `t` of the way to white.
+Colour towardWhite(Colour c, double t);
+// White or ink, whichever stands out more from `background`.
+Colour inkOn(Colour background);
+// `text` as it reads on `ground` at `needed`: itself where it does, else
+// the nearest lighter shade of it (on a dark ground) or darker one.
+Colour shadeThatReads(Colour text, Colour ground, double needed = kReadableContrast);
 // A text that reads on `background`: with the soft shadow of shadowedText
 // where its colour stands out enough, in an ink rim where it does not.
 void readableText(Canvas& canvas, const std::string& text, Point at, const TextStyle& style,

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "screens/layout/planner_layout.h"
+#include "screens/widgets.h"
 
 namespace tw {
 
@@ -56,7 +57,9 @@ TextStyle advisorTextStyle(const GameContext& ctx) {
   TextStyle style;
   style.font = Font::Small;
   style.size = layout::kAdvisorTextSize;
-  style.colour = colour(ctx.theme.c_theme[4]);
+  // The darkest shade, darker still where the box's lightest shade at its
+  // foot would take it below what reads.
+  style.colour = shadeThatReads(colour(ctx.theme.c_theme[4]), colour(ctx.theme.c_theme[0]));
   style.wrapWidth = layout::kAdvisorWrap;
   style.linePitch = layout::kAdvisorPitch;
   return style;

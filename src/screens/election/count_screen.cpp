@@ -174,7 +174,8 @@ void CountScreen::drawBand(Canvas& canvas, int p) const {
 
 void CountScreen::drawCount(Canvas& canvas) const {
   using namespace layout;
-  title(canvas, ctx.text.at(key::kVoteCountTitle), colour(ctx.theme.c_theme[4]));
+  title(canvas, ctx.text.at(key::kVoteCountTitle), colour(ctx.theme.c_theme[4]),
+        colour(ctx.theme.c_theme[2]));
   const Campaign& c = ctx.campaign;
   for (int p = 1; p <= kParties; ++p) {
     const double x = kCountColumnX[p];

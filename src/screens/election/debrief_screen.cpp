@@ -141,7 +141,8 @@ Colour DebriefScreen::partyColour(int party, int shade) const {
 
 void DebriefScreen::drawBackground(Canvas& canvas) const {
   themeBackdrop(canvas, colour(ctx.theme.c_theme[2]));
-  title(canvas, ctx.text.at(key::kDebriefTitle), colour(ctx.theme.c_theme[4]));
+  title(canvas, ctx.text.at(key::kDebriefTitle), colour(ctx.theme.c_theme[4]),
+        colour(ctx.theme.c_theme[2]));
   canvas.picture("panel_debrief", layout::kDebriefBoardAt,
                  {.width = layout::kDebriefBoardSize.x,
                   .height = layout::kDebriefBoardSize.y,

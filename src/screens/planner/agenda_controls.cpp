@@ -5,6 +5,7 @@
 #include "screens/game_screen.h"
 #include "screens/layout/planner_layout.h"
 #include "screens/planner/week_check.h"
+#include "screens/widgets.h"
 #include "text/keys/keys_election.h"
 #include "text/keys/keys_planner.h"
 #include "text/presentation.h"
@@ -32,13 +33,26 @@ Rect grown(Rect r, double by) {
 }
 }  // namespace
 
-void boxText(Canvas& canvas, const std::string& text, Rect box, Font font, double size,
-             Colour ink) {
+void boxText(Canvas& canvas, const std::string& text, Rect box, Font font, double size, Colour ink,
+             double rim, Colour rimColour) {
   if (text.empty()) return;
   const double room = box.w - 2 * kTextMargin;
   const double width = canvas.textWidth(text, font, size);
   if (width > room && width > 0) size = std::max(8.0, size * room / width);
-  canvas.text(text, box.centre(), centredText(font, size, ink));
+  TextStyle style = centredText(font, size, ink);
+  style.outline = rim;
+  style.outlineColour = rimColour;
+  canvas.text(text, box.centre(), style);
+}
+
+void pickerText(Canvas& canvas, const std::string& text, Rect box, Colour ground) {
+  if (text.empty()) return;
+  // White or ink, whichever reads better on the box, rimmed where neither
+  // reads well enough (white on a middle shade of red).
+  const TextStyle style =
+      readableOn(centredText(Font::Large, layout::kPickerTextSize, inkOn(ground)), ground);
+  boxText(canvas, text, box, Font::Large, layout::kPickerTextSize, style.colour, style.outline,
+          style.outlineColour);
 }
 
 void drawMarks(Canvas& canvas, const std::vector<RowMark>& marks, Rect box) {
@@ -80,8 +94,7 @@ void RowPicker::draw(Canvas& canvas) const {
     raisedText(canvas, panel_.levelLabel(row_).text, hitArea);
     return;
   }
-  boxText(canvas, panel_.pickerText(kind_, row_), hitArea, Font::Large, layout::kPickerTextSize,
-          panel_.ink());
+  pickerText(canvas, panel_.pickerText(kind_, row_), hitArea, panel_.pickerColour(kind_));
 }
 
 OptionBox::OptionBox(AgendaPanel& panel, int option, Rect box, Rect list, Colour fill,
@@ -115,7 +128,7 @@ void OptionBox::draw(Canvas& canvas) const {
   if (raised_)
     raisedText(canvas, text_, box_);
   else
-    boxText(canvas, text_, box_, Font::Large, layout::kPickerTextSize, panel_.ink());
+    pickerText(canvas, text_, box_, fill_);
   if (!marks_.empty()) {
     canvas.strokeRect(box_, 2, kWarningMark);
     drawMarks(canvas, marks_, {box_.x, box_.y + layout::kMarkHeight / 2 - 1, box_.w, box_.h});

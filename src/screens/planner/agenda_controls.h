@@ -10,8 +10,13 @@
 
 namespace tw {
 
-// A text centred in a box, made smaller when it would not fit its width.
-void boxText(Canvas& canvas, const std::string& text, Rect box, Font font, double size, Colour ink);
+// A text centred in a box, made smaller when it would not fit its width,
+// with a rim of `rim` design units round its letters where that is not 0.
+void boxText(Canvas& canvas, const std::string& text, Rect box, Font font, double size, Colour ink,
+             double rim = 0, Colour rimColour = kInk);
+// A picker's or an option's words on its box of colour `ground`, in the ink
+// that reads there.
+void pickerText(Canvas& canvas, const std::string& text, Rect box, Colour ground);
 
 // What a mark says and how it stands out: the warning red for what will go
 // wrong, its own colour for a dirty deed.

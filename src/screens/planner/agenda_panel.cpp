@@ -377,10 +377,6 @@ Colour AgendaPanel::pickerColour(PickerKind kind) const {
   return colour(ctx_.theme.c_theme[shade]);
 }
 
-Colour AgendaPanel::ink() const {
-  return ctx_.campaign.selparty == 3 ? kBlack : kWhite;
-}
-
 bool AgendaPanel::rowRepeats(int row) const {
   return repeatsInWeek(ctx_.campaign, slotOfRow(row));
 }
@@ -533,7 +529,7 @@ void AgendaPanel::paintSlotNumbers(Canvas& canvas) const {
     canvas.fillRect(box, frame);
     canvas.fillRect({box.x + in, box.y + in, box.w - 2 * in, box.h - 2 * in}, inside);
     canvas.text(std::to_string(slotOfRow(r)), box.centre(),
-                centredText(Font::Large, layout::kSlotNumberSize, ink()));
+                centredText(Font::Large, layout::kSlotNumberSize, inkOn(inside)));
   }
 }
 

@@ -45,8 +45,6 @@ class AgendaPanel : public Panel {
   // What the controls show.
   std::string pickerText(PickerKind kind, int row) const;
   Colour pickerColour(PickerKind kind) const;
-  // White on the party's shades, black on the light ones of party 3.
-  Colour ink() const;
   bool rowRepeats(int row) const;
   GameContext& context() const { return ctx_; }
 

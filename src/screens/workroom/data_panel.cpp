@@ -74,7 +74,8 @@ class DataOverlay : public Object {
     if (entries.empty()) return;
     const Grid& strip = layout::kDataStrip;
     const Colour veil = colour(ctx_.theme.c_theme[4]);
-    TextStyle slot = readableOn(centredText(Font::Large, 12, withOpacity(kWhite, 0.6)), veil);
+    // Dimmer than the entries, yet light enough to read on the veil.
+    TextStyle slot = readableOn(centredText(Font::Large, 12, withOpacity(kWhite, 0.8)), veil);
     TextStyle entry = readableOn(centredText(Font::Small, 13), veil);
     const int rows = (static_cast<int>(entries.size()) + strip.columns - 1) / strip.columns;
     for (int row = 0; row < rows; ++row) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screens/layout/history_layout.h"
+#include "screens/widgets.h"
 #include "screens/workroom/coloured_lines.h"
 #include "screens/workroom/news_items.h"
 #include "screens/workroom/report_panel.h"
@@ -14,6 +15,7 @@ namespace tw {
 namespace {
 
 constexpr double kLargestText = 19, kSmallestText = 12;
+constexpr Colour kNewsBoard{0x2A, 0x2D, 0x42, 255};  // the board of panel_news.svg
 
 class NewsPanel : public ReportPanel {
  public:
@@ -37,7 +39,8 @@ class NewsPanel : public ReportPanel {
     for (std::size_t i = 0; i < page.items.size(); ++i) {
       canvas.text(std::to_string(i + 1) + ".", {area.x + layout::kNewsNumberGutter - 8, y}, number);
       for (const PlacedRun& run : page.items[i].runs) {
-        style.colour = run.colour;
+        // Each party's colour, as light as it must be to read on the board.
+        style.colour = shadeThatReads(run.colour, kNewsBoard);
         canvas.text(run.text,
                     {area.x + layout::kNewsNumberGutter + run.x, y + run.line * page.linePitch},
                     style);

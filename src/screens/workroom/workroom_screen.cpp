@@ -16,14 +16,20 @@ namespace tw {
 
 namespace {
 
+// The paper strips the desk's labels stand on (desk.svg).
+constexpr Colour kLabelPaper{0xF4, 0xEB, 0xD2, 255};
+
 // A touch area of the desk with its label beside it.
 class DeskButton : public Button {
  public:
   DeskButton(const layout::DeskButtonSpec& spec, GameContext& ctx)
       : Button(spec.control), spec_(spec), ctx_(ctx) {}
   void draw(Canvas& canvas) const override {
-    TextStyle label = centredText(Font::Large, layout::kDeskLabelSize,
-                                  withOpacity(colour(ctx_.theme.c_theme[3]), 0.8));
+    // Theme shade 3 at 0.8 on the label's paper strip, or the nearest
+    // darker shade of it where that reads too faintly.
+    const Colour faint = blendOver(withOpacity(colour(ctx_.theme.c_theme[3]), 0.8), kLabelPaper);
+    TextStyle label =
+        centredText(Font::Large, layout::kDeskLabelSize, shadeThatReads(faint, kLabelPaper));
     label.wrapWidth = spec_.wrap;
     label.rotation = spec_.tilt;
     label.scale = pressed() ? pressScale : 1;
@@ -43,8 +49,10 @@ class WeekBackControl : public Button {
     Button::draw(canvas);
     const int cw = ctx_.campaign.cw;
     if (cw < 1 || cw > kWeeks) return;
-    TextStyle title =
-        centredText(Font::Small, layout::kWeekTitleSize, colour(ctx_.theme.c_theme[4]));
+    // Large letters on the bunting's shade: 3:1 reads.
+    TextStyle title = centredText(
+        Font::Small, layout::kWeekTitleSize,
+        shadeThatReads(colour(ctx_.theme.c_theme[4]), colour(ctx_.theme.c_theme[1]), 3));
     title.rotation = layout::kWeekTitleTilt;
     canvas.text(ctx_.text.at(key::weekName(cw)), layout::kWeekTitle, title);
   }
