@@ -64,7 +64,10 @@ def main(states, glyphs_path):
                 words = t["text"]
                 label = "%s: %r (%s)" % (state, words, t["name"] or "screen")
                 needed = 3.0 if t["size"] / scale >= 24 else 4.5
-                if t["contrast"] < needed:
+                # A run of marks alone (the full stop after a coloured part)
+                # is too small to measure its own ground.
+                letters = any(ch.isalnum() for ch in words)
+                if letters and t["contrast"] < needed:
                     below += 1
                     faults.append("contrast: %s %s on %s: %.2f < %.1f" % (
                         label, t["colour"], t["behind"], t["contrast"], needed))

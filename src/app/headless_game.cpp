@@ -24,6 +24,8 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options) : options_(std::move(opt
   o.width = options_.width;
   o.height = options_.height;
   o.describeDir = options_.describeDir;
+  o.onlyShotFrames = options_.onlyShotFrames;
+  o.language = options_.language;
   o.scoresUrl = options_.scoresUrl;
   o.playerName = options_.playerName;
   o.reconnectSeconds = options_.reconnectSeconds;

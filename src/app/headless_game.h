@@ -18,9 +18,12 @@ namespace tw {
 
 struct HeadlessGameOptions {
   std::uint64_t seed = 1;
-  std::string dataDir;      // empty: a fresh temporary folder, removed afterwards
-  std::string shotsDir;     // empty: the storage folder
-  std::string describeDir;  // a description beside each shot (--describe); empty: none
+  std::string dataDir;          // empty: a fresh temporary folder, removed afterwards
+  std::string shotsDir;         // empty: the storage folder
+  std::string describeDir;      // a description beside each shot (--describe); empty: none
+  bool onlyShotFrames = false;  // draw only the frames of shots and descriptions
+  std::optional<int> language;  // the language to start in (--language); none: the settings'
+
   int width = 960, height = 640;
   ScreenId start = ScreenId::splash;
   // The campaign's record, as --draws and --json write it; empty: none.

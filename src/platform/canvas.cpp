@@ -662,6 +662,14 @@ int rasterSize(double size, double windowScale) {
   return std::max(1, static_cast<int>(std::lround(size * windowScale)));
 }
 
+// The width lines wrap at, in pixels (0: none): a rim round the letters
+// takes its share of it on either side, so rimmed lines stay in the width.
+int wrapPixels(const TextStyle& style, double windowScale) {
+  if (style.wrapWidth <= 0) return 0;
+  const double rim = style.outline > 0 ? rasterSize(style.outline, windowScale) : 0;
+  return std::max(1, static_cast<int>(style.wrapWidth * windowScale - 2 * rim));
+}
+
 // One line of text in white, as a texture the colour modulation tints.
 TextLine renderLine(SDL_Renderer* renderer, TTF_Font* face, const std::string& words) {
   TextLine line;
@@ -690,7 +698,7 @@ double Canvas::textWidth(std::string_view text, Font font, double size) {
 Point Canvas::textSize(std::string_view text, const TextStyle& style) {
   TTF_Font* f = fonts_.at(style.font, rasterSize(style.size, window_.scale));
   if (!f) return {0, 0};
-  const int wrap = style.wrapWidth > 0 ? static_cast<int>(style.wrapWidth * window_.scale) : 0;
+  const int wrap = wrapPixels(style, window_.scale);
   const auto lines = layoutLines(f, text, wrap);
   int widest = 0;
   for (const auto& l : lines) {
@@ -710,7 +718,7 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
   TTF_Font* f = fonts_.at(style.font, px);
   if (!f) return;
   const int fontIndex = style.font == Font::Large ? 0 : 1;
-  const int wrap = style.wrapWidth > 0 ? static_cast<int>(style.wrapWidth * window_.scale) : 0;
+  const int wrap = wrapPixels(style, window_.scale);
   const auto lines = layoutLines(f, text, wrap);
   const double s = window_.scale;
   const double pitch = linePitch(f, s, style);
@@ -822,9 +830,19 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
     Rect box = noted->ink;
     noted->after = readPixels(box);
     noted->letters = changedPixels(noted->before, noted->after);
-    std::vector<std::uint32_t> under;
+    // Not the letters of the text drawn just before, where the two touch (a
+    // run of a two-colour line beside the next): those are not its ground.
+    const std::vector<DrawnText>& all = *impl_->texts;
+    const Rect previous = all.size() >= 2 ? all[all.size() - 2].ink : Rect{};
+    const auto columns = static_cast<std::size_t>(box.w);
+    std::vector<std::uint32_t> under, nearby;
     under.reserve(noted->letters.size());
-    for (std::size_t i : noted->letters) under.push_back(noted->before[i]);
+    for (std::size_t i : noted->letters) {
+      const Point p{box.x + static_cast<double>(i % columns) + 0.5,
+                    box.y + static_cast<double>(i / columns) + 0.5};
+      (previous.contains(p) ? nearby : under).push_back(noted->before[i]);
+    }
+    if (under.empty()) under = std::move(nearby);
     const Colour own = noted->colour;
     const Colour ground =
         under.empty() ? withOpacity(own, 1) : leastContrastingPixel(under, withOpacity(own, 1));

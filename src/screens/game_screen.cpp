@@ -43,6 +43,9 @@ void GameScreen::title(Canvas& canvas, const std::string& words, Colour colour,
   Colour shown = shadeThatReads(colour, ground, kLargeTextContrast);
   shown = shadeThatReads(shown, towardWhite(ground, 0.2), kLargeTextContrast);
   TextStyle style = centredText(Font::Large, kTitleSize, shown);
+  // Where the backdrop's art lies darker than its shade, a rim keeps it.
+  style.outline = 1.5;
+  style.outlineColour = inkOn(shown);
   canvas.text(words, layout::kTitle, style);
 }
 

@@ -83,7 +83,10 @@ class ManagerPanel : public Panel {
     const Point centre = area().centre();
     const int m = ctx_.campaign.selmanager[ctx_.campaign.selparty];
     if (m < 1 || m > kManagers) {
-      TextStyle hint = centredText(Font::Large, 150, withOpacity(kWhite, 0.25));
+      // A pale mark on the card's shade, as pale as still reads.
+      const Colour card = colour(ctx_.theme.c_theme[4]);
+      TextStyle hint = centredText(
+          Font::Large, 150, shadeThatReads(blendOver(withOpacity(kWhite, 0.6), card), card, 3.6));
       canvas.text("?", {centre.x, centre.y + 10}, hint);
       return;
     }

@@ -59,7 +59,8 @@ TextStyle advisorTextStyle(const GameContext& ctx) {
   style.size = layout::kAdvisorTextSize;
   // The darkest shade, darker still where the box's lightest shade at its
   // foot would take it below what reads.
-  style.colour = shadeThatReads(colour(ctx.theme.c_theme[4]), colour(ctx.theme.c_theme[0]));
+  style.colour = shadeThatReads(colour(ctx.theme.c_theme[4]), colour(ctx.theme.c_theme[0]),
+                                kReadableContrast + 0.3);
   style.wrapWidth = layout::kAdvisorWrap;
   style.linePitch = layout::kAdvisorPitch;
   return style;

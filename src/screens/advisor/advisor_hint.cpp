@@ -4,6 +4,7 @@
 
 #include "screens/advisor/chance_sentence.h"
 #include "screens/layout/planner_layout.h"
+#include "screens/widgets.h"
 #include "sim/rivals/rivals.h"
 #include "text/keys/keys_planner.h"
 
@@ -97,7 +98,8 @@ void AdvisorHint::drawChance(Canvas& canvas, const TextStyle& style) const {
   const Campaign& c = ctx_.campaign;
   const std::string sentence = chanceText();
   // The category in the party's label colour, the percentages in black.
-  const Colour label = colour(paletteColour(c, 5 * (c.selparty - 1) + 2));
+  const Colour label = shadeThatReads(colour(paletteColour(c, 5 * (c.selparty - 1) + 2)),
+                                      colour(ctx_.theme.c_theme[0]));
   TextStyle line = style;
   line.size = fittedLineSize(canvas, sentence, style);
   line.wrapWidth = 0;

@@ -31,6 +31,7 @@ constexpr Colour kGainColour{0x2F, 0xD5, 0x4A, 255};
 constexpr Colour kLossColour{0xF2, 0x26, 0x2B, 255};
 constexpr Colour kAxisInk = kInk;
 constexpr Colour kFaintInk{0x1E, 0x1E, 0x2A, 150};
+constexpr Colour kQuietInk{0x1E, 0x1E, 0x2A, 190};
 
 TextStyle inkText(Font font, double size, Align align = Align::Left) {
   TextStyle style;
@@ -225,7 +226,8 @@ void DebriefScreen::drawRace(Canvas& canvas) const {
     x += fits_.width(canvas, name, legend.font, legend.size) + 28;
   }
   legend.size = 11;
-  legend.colour = kFaintInk;
+  // Quieter than the chart's words, yet dark enough to read on the card.
+  legend.colour = kQuietInk;
   drawFitted(canvas, fits_, ctx.text.at(key::kRaceSurveysLegend),
              {kDebriefLeftX, kRaceLegendSurveysY + 14}, legend, kDebriefColumnWidth, 0, 1, &drawn_);
   if (!race_.counted) return;

@@ -97,8 +97,13 @@ void ResultScreen::drawForeground(Canvas& canvas) const {
     canvas.fillRoundedRect(strip, 12, withOpacity(kInk, 0.82));
     const char* mark = outcomeMark(line.flag);
     if (*mark) canvas.picture(mark, {kReportMarkX, y}, {.width = 32, .height = 32});
-    const Colour type{line.typeColour.r, line.typeColour.g, line.typeColour.b, 255};
-    const Colour outcome{line.outcomeColour.r, line.outcomeColour.g, line.outcomeColour.b, 255};
+    const Colour type =
+        shadeThatReads({line.typeColour.r, line.typeColour.g, line.typeColour.b, 255}, kInk,
+                       kReadableContrast + 0.3);
+    // The outcome's own colour, lightened as far as the dark strip needs.
+    const Colour outcome =
+        shadeThatReads({line.outcomeColour.r, line.outcomeColour.g, line.outcomeColour.b, 255},
+                       kInk, kReadableContrast + 0.3);
     // The arrow party's label blue stands out too little from the dark
     // strip: a pale rim round the letters lets it read, as the other
     // parties' labels do without one.

@@ -45,14 +45,12 @@ void boxText(Canvas& canvas, const std::string& text, Rect box, Font font, doubl
   canvas.text(text, box.centre(), style);
 }
 
-void pickerText(Canvas& canvas, const std::string& text, Rect box, Colour ground) {
+void pickerText(Canvas& canvas, const std::string& text, Rect box, Colour ground, double size) {
   if (text.empty()) return;
   // White or ink, whichever reads better on the box, rimmed where neither
   // reads well enough (white on a middle shade of red).
-  const TextStyle style =
-      readableOn(centredText(Font::Large, layout::kPickerTextSize, inkOn(ground)), ground);
-  boxText(canvas, text, box, Font::Large, layout::kPickerTextSize, style.colour, style.outline,
-          style.outlineColour);
+  const TextStyle style = readableOn(centredText(Font::Large, size, inkOn(ground)), ground);
+  boxText(canvas, text, box, Font::Large, size, style.colour, style.outline, style.outlineColour);
 }
 
 void drawMarks(Canvas& canvas, const std::vector<RowMark>& marks, Rect box) {
@@ -181,8 +179,8 @@ void TargetTag::draw(Canvas& canvas) const {
   const Colour fill = colour(paletteColour(ctx.campaign, 5 * (party - 1) + 2));
   canvas.fillRoundedRect(hitArea, kCorner, fill);
   canvas.strokeRoundedRect(hitArea, kCorner, pressed() ? 3 : 2, rim);
-  boxText(canvas, ctx.text.at(key::partyShortName(party)), hitArea, Font::Large,
-          layout::kTargetTagTextSize, party == 3 ? kBlack : kWhite);
+  pickerText(canvas, ctx.text.at(key::partyShortName(party)), hitArea, fill,
+             layout::kTargetTagTextSize);
 }
 
 HeaderFigure::HeaderFigure(AgendaPanel& panel, Kind kind, const ControlSpec& spec)

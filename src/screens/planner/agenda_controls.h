@@ -6,6 +6,7 @@
 
 #include "platform/canvas.h"
 #include "platform/object.h"
+#include "screens/layout/planner_layout.h"
 #include "screens/planner/agenda_panel.h"
 
 namespace tw {
@@ -16,7 +17,8 @@ void boxText(Canvas& canvas, const std::string& text, Rect box, Font font, doubl
              double rim = 0, Colour rimColour = kInk);
 // A picker's or an option's words on its box of colour `ground`, in the ink
 // that reads there.
-void pickerText(Canvas& canvas, const std::string& text, Rect box, Colour ground);
+void pickerText(Canvas& canvas, const std::string& text, Rect box, Colour ground,
+                double size = layout::kPickerTextSize);
 
 // What a mark says and how it stands out: the warning red for what will go
 // wrong, its own colour for a dirty deed.

@@ -2,10 +2,15 @@
 
 #include "platform/screen.h"
 #include "screens/layout/workroom_layout.h"
+#include "screens/widgets.h"
 #include "sim/core/flow.h"
 #include "text/keys/keys_workroom.h"
 
 namespace tw {
+
+namespace {
+constexpr Colour kWarningRed{0xE6, 0x41, 0x2D, 255};  // the box of box_warning.svg
+}  // namespace
 
 WarningBox::WarningBox(GameContext& context, int warning, std::function<void()> dismissed)
     : ctx_(context), warning_(warning), dismissed_(std::move(dismissed)) {
@@ -33,7 +38,8 @@ void WarningBox::draw(Canvas& canvas) const {
   canvas.fillWindow(withOpacity(kBlack, 0.8));
   const ControlSpec& box = layout::kWarningBox;
   canvas.picture(box.art, box.centre, {.width = box.size.x, .height = box.size.y});
-  TextStyle message = centredText(Font::Small, 20);
+  // White on the box's red, in an ink rim: the red is too light for white alone.
+  TextStyle message = readableOn(centredText(Font::Small, 20), kWarningRed);
   message.wrapWidth = layout::kWarningWrap;
   message.linePitch = layout::kWarningLinePitch;
   canvas.text(this->message(), box.centre, message);

@@ -28,8 +28,8 @@ class DeskButton : public Button {
     // Theme shade 3 at 0.8 on the label's paper strip, or the nearest
     // darker shade of it where that reads too faintly.
     const Colour faint = blendOver(withOpacity(colour(ctx_.theme.c_theme[3]), 0.8), kLabelPaper);
-    TextStyle label =
-        centredText(Font::Large, layout::kDeskLabelSize, shadeThatReads(faint, kLabelPaper));
+    TextStyle label = centredText(Font::Large, layout::kDeskLabelSize,
+                                  shadeThatReads(faint, kLabelPaper, kReadableContrast + 0.3));
     label.wrapWidth = spec_.wrap;
     label.rotation = spec_.tilt;
     label.scale = pressed() ? pressScale : 1;

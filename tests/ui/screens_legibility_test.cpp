@@ -1,0 +1,101 @@
+// Every state the walk of every screen shoots, with each party's theme, in
+// both languages and at shapes from 4:3 to portrait, read through the
+// screen's description (measured from the frame's own pixels): every text
+// stands out from what it is read against (4.5:1, 3:1 from 24 design units),
+// stays inside the box it must fit and the window, and at the design's own
+// shape every control stands whole inside the window. scripts/audit.sh holds
+// all the walk scripts to these rules and more shapes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+
+#include "screens_support.h"
+
+namespace tw {
+namespace {
+
+using nlohmann::json;
+
+std::string read(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+bool inside(const json& inner, const json& outer) {
+  constexpr double kSlack = 1;  // a pixel's rounding
+  const double x = inner[0], y = inner[1], w = inner[2], h = inner[3];
+  const double X = outer[0], Y = outer[1], W = outer[2], H = outer[3];
+  return x >= X - kSlack && y >= Y - kSlack && x + w <= X + W + kSlack && y + h <= Y + H + kSlack;
+}
+
+TEST(Legibility, EveryTextOfTheWalkReadsAndFitsInEveryThemeLanguageAndShape) {
+  const std::string walk =
+      read(std::string(TENWEEKS_UI_TEST_DIR) + "/scripts/walk_all_screens.txt");
+  ASSERT_FALSE(walk.empty());
+  struct Shape {
+    int width, height;
+    bool controlsWhole;  // held to the controls rule here
+  };
+  const Shape shapes[] = {
+      {960, 640, true}, {800, 600, false}, {1920, 1080, false}, {1080, 1920, false}};
+  int texts = 0;
+  for (int party = 1; party <= kParties; ++party) {
+    // The same walk with this party chosen, describing each state it shoots.
+    std::string script =
+        std::regex_replace(walk, std::regex(R"( shot (\S+))"), " describe $1.json");
+    script = std::regex_replace(script, std::regex(R"(@party-[123]\b)"),
+                                "@party-" + std::to_string(party));
+    for (int language : {kIndonesian, kEnglish})
+      for (const Shape& shape : shapes) {
+        const std::string label = "party " + std::to_string(party) + ", language " +
+                                  std::to_string(language) + ", " + std::to_string(shape.width) +
+                                  "x" + std::to_string(shape.height);
+        SCOPED_TRACE(label);
+        HeadlessGameOptions o;
+        o.width = shape.width;
+        o.height = shape.height;
+        o.onlyShotFrames = true;
+        o.language = language;
+        HeadlessGame game(o);
+        ASSERT_EQ(game.run(script), 0) << game.error();
+        for (const auto& entry : std::filesystem::directory_iterator(game.dataDir())) {
+          if (entry.path().extension() != ".json") continue;
+          const std::string state = entry.path().filename().string();
+          const json d = json::parse(read(entry.path()));
+          const double scale = d["scale"];
+          for (const json& t : d["texts"]) {
+            ++texts;
+            const std::string words = t["text"];
+            const double needed = t["size"].get<double>() / scale >= 24 ? 3 : 4.5;
+            // A run of marks alone (the full stop after a coloured part) is
+            // too small to measure its own ground.
+            const bool letters = std::any_of(words.begin(), words.end(), [](char ch) {
+              return std::isalnum(static_cast<unsigned char>(ch)) || (ch & 0x80);
+            });
+            if (letters) {
+              EXPECT_GE(t["contrast"].get<double>(), needed)
+                  << state << ": \"" << words << "\" " << t["colour"] << " on " << t["behind"];
+            }
+            EXPECT_TRUE(inside(t["box"], t["fit"]) && inside(t["box"], d["shown"]))
+                << state << ": \"" << words << "\" " << t["box"] << " outside " << t["fit"];
+          }
+          if (!shape.controlsWhole) continue;
+          for (const json& c : d["controls"])
+            EXPECT_TRUE(inside(c["box"], d["shown"]) || inside(d["shown"], c["box"]))
+                << state << ": @" << c["name"].get<std::string>() << " " << c["box"];
+        }
+      }
+  }
+  EXPECT_GT(texts, 0);
+}
+
+}  // namespace
+}  // namespace tw
