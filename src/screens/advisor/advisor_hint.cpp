@@ -1,6 +1,8 @@
 #include "screens/advisor/advisor_hint.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "screens/advisor/chance_sentence.h"
 #include "screens/layout/planner_layout.h"
@@ -94,6 +96,32 @@ std::string AdvisorHint::chanceText() const {
                         c.chance[2][slot], target);
 }
 
+namespace {
+
+// A two-colour sentence cut in two at the last space outside its bracketed
+// parts where the first part still fits `width` at `size`; whole when it fits.
+std::vector<std::string> splitColouredLine(Canvas& canvas, const std::string& sentence,
+                                           const TextStyle& style, double width) {
+  auto plain = [](std::string s) {
+    std::erase_if(s, [](char c) { return c == '[' || c == ']'; });
+    return s;
+  };
+  if (canvas.textWidth(plain(sentence), style.font, style.size) <= width) return {sentence};
+  std::size_t cut = std::string::npos;
+  bool inside = false;
+  for (std::size_t i = 0; i < sentence.size(); ++i) {
+    if (sentence[i] == '[') inside = true;
+    if (sentence[i] == ']') inside = false;
+    if (sentence[i] != ' ' || inside) continue;
+    if (canvas.textWidth(plain(sentence.substr(0, i)), style.font, style.size) > width) break;
+    cut = i;
+  }
+  if (cut == std::string::npos) return {sentence};
+  return {sentence.substr(0, cut), sentence.substr(cut + 1)};
+}
+
+}  // namespace
+
 void AdvisorHint::drawChance(Canvas& canvas, const TextStyle& style) const {
   const Campaign& c = ctx_.campaign;
   const std::string sentence = chanceText();
@@ -103,19 +131,36 @@ void AdvisorHint::drawChance(Canvas& canvas, const TextStyle& style) const {
   TextStyle line = style;
   line.size = fittedLineSize(canvas, sentence, style);
   line.wrapWidth = 0;
-  canvas.colouredText(sentence, layout::kAdvisorText, line, label, kBlack);
+  // Too long for one line even at the smallest size: two lines at the
+  // box's own size, clear of the manager at its end.
+  std::vector<std::string> lines = {sentence};
+  if (canvas.textWidth(sentence, line.font, line.size) > style.wrapWidth) {
+    line.size = style.size;
+    lines = splitColouredLine(canvas, sentence, line, style.wrapWidth);
+  }
+  const Point at = layout::kAdvisorText;
+  const bool firstHasLabel = lines[0].find('[') != std::string::npos;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    // The second line's bracketed parts come after the first's.
+    const Colour first = i > 0 && firstHasLabel ? kBlack : label;
+    canvas.colouredText(lines[i], {at.x, at.y + static_cast<double>(i) * layout::kAdvisorPitch},
+                        line, first, kBlack);
+  }
+  const double below = static_cast<double>(lines.size() - 1) * layout::kAdvisorPitch;
   if (!request_.note.empty()) {
     TextStyle note = line;
     note.colour = kWarningInk;
     note.size = std::min(line.size, fittedLineSize(canvas, request_.note, style));
-    canvas.text(request_.note, {layout::kAdvisorText.x, layout::kAdvisorWarning}, note);
+    canvas.text(request_.note, {layout::kAdvisorText.x, layout::kAdvisorWarning + below}, note);
   }
   if (request_.ntext != 3) return;
   TextStyle legend = line;
   legend.size = line.size * layout::kAdvisorLegendScale;
   const double x = layout::kAdvisorText.x;
-  canvas.text(corruptionLegend(ctx_.text), {x, layout::kAdvisorLegend1}, legend);
-  canvas.text(monitorLegend(ctx_.text), {x, layout::kAdvisorLegend2}, legend);
+  // Below a second line and a note, the legend moves down as far as it must.
+  const double down = request_.note.empty() ? 0 : below * 0.7;
+  canvas.text(corruptionLegend(ctx_.text), {x, layout::kAdvisorLegend1 + down}, legend);
+  canvas.text(monitorLegend(ctx_.text), {x, layout::kAdvisorLegend2 + down}, legend);
 }
 
 Object& showManager(Screen& screen, GameContext& context, AdvisorRequest request) {
