@@ -27,8 +27,12 @@ std::unique_ptr<tw::Campaign> planning(int party, int week, std::uint64_t seed) 
   return c;
 }
 
-bool write(const std::string& dir, const char* name, const tw::Campaign& c, int files) {
-  const auto texts = tw::encodeSavedSet(c, 0x7E57C0DE5EEDull);
+// The first `files` files of the set; `sealed` false writes the five files
+// of a set saved before the ledger was kept, its main file without the seal.
+bool write(const std::string& dir, const char* name, const tw::Campaign& c, int files,
+           bool sealed = true) {
+  auto texts = tw::encodeSavedSet(c, 0x7E57C0DE5EEDull);
+  if (!sealed) texts[0].erase(texts[0].size() - 18, 17);  // " <16 hex digits>"
   std::string input;
   for (int f = 0; f < files; ++f) {
     if (f > 0) input += '\0';
@@ -49,10 +53,12 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   auto overLimit = planning(2, 4, 4);
   overLimit->voter0[2][4] += 5000000;  // rejected by the check
-  const bool ok = write(dir, "week1_party1", *planning(1, 1, 1), 5) &&
-                  write(dir, "week6_party3", *planning(3, 6, 6), 5) &&
-                  write(dir, "week10_party2", *planning(2, 10, 10), 5) &&
-                  write(dir, "week4_over_limit", *overLimit, 5) &&
+  constexpr int kAll = tw::kSavedFileCount;
+  const bool ok = write(dir, "week1_party1", *planning(1, 1, 1), kAll) &&
+                  write(dir, "week6_party3", *planning(3, 6, 6), kAll) &&
+                  write(dir, "week10_party2", *planning(2, 10, 10), kAll) &&
+                  write(dir, "week4_over_limit", *overLimit, kAll) &&
+                  write(dir, "week6_before_the_ledger", *planning(3, 6, 6), 5, false) &&
                   write(dir, "companion_missing", *planning(1, 2, 2), 2);
   if (!ok) std::fprintf(stderr, "fuzz_seed_corpus: cannot write into %s\n", dir.c_str());
   return ok ? 0 : 1;

@@ -1,12 +1,15 @@
-// Loading a saved set from arbitrary texts. The input holds the five files
+// Loading a saved set from arbitrary texts. The input holds the six files
 // in writing order, separated by NUL bytes; files after the last part are
 // missing. Loading must never crash or index outside a table, and a set it
-// accepts must save and load again to the same values.
+// accepts must save and load again to the same values. The sixth part is
+// also read as a ledger on its own (a sealed set rarely reaches it), which
+// must write and read again to the same text.
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "sim/core/tables.h"
+#include "storage/ledger_format.h"
 #include "storage/savegame.h"
 
 namespace {
@@ -43,6 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const auto second = std::make_unique<tw::Campaign>();
   const tw::SavedTexts texts =
       splitFiles(std::string_view(reinterpret_cast<const char*>(data), size));
+
+  static const auto ledger = std::make_unique<tw::CampaignLedger>();
+  if (texts[tw::kLedgerFile] && tw::decodeLedger(*texts[tw::kLedgerFile], *ledger)) {
+    const std::string written = tw::encodeLedger(*ledger, 0x5eed);
+    require(tw::decodeLedger(written, *ledger) && tw::encodeLedger(*ledger, 0x5eed) == written);
+  }
 
   const tw::SavedLabel label = tw::savedLabelOf(texts[0].value_or(""));
   if (load(*first, texts) != tw::LoadResult::Accepted) return 0;
