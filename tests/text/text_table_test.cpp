@@ -15,7 +15,7 @@ struct GroupRange {
 };
 constexpr GroupRange kGroups[] = {{0, 0, 78}, {1, 0, 55}, {2, 1, 87}, {3, 1, 21},
                                   {4, 0, 25}, {5, 1, 25}, {6, 1, 14}, {7, 0, 9},
-                                  {8, 0, 10}, {9, 0, 65}, {10, 0, 19}};
+                                  {8, 0, 10}, {9, 0, 65}, {10, 0, 20}};
 constexpr int kLanguages[] = {kIndonesian, kEnglish};
 
 bool isEmptyDescription(int group, int index) {
@@ -59,7 +59,7 @@ TEST(TextTable, IndicesOutsideTheGroupsAreUndefinedAndEmpty) {
   };
   const Case cases[] = {{2, 0},    {3, 0},  {5, 0},  {6, 0},   {0, 79}, {1, 56}, {2, 88},
                         {3, 23},   {4, 26}, {5, 26}, {6, 15},  {0, -1}, {-1, 0}, {7, 10},
-                        {7, 1000}, {8, 12}, {9, 66}, {10, 20}, {11, 0}};
+                        {7, 1000}, {8, 12}, {9, 66}, {10, 21}, {11, 0}};
   TextTable table;
   scText(table, kEnglish);
   for (const Case& c : cases) {

@@ -333,8 +333,25 @@ TEST_F(WeekCheckThroughTheScreens, TheManagersDirtyRowsAreMarkedAndCounted) {
   auto* hint = dynamic_cast<AdvisorHint*>(game->app().screen()->find("advisor"));
   ASSERT_NE(hint, nullptr);
   const std::string& line = hint->request().note;
-  EXPECT_EQ(line.rfind("Dirty rows in this plan: " + std::to_string(dirty) + ".", 0), 0u) << line;
+  EXPECT_NE(line.find("Dirty rows in this plan: " + std::to_string(dirty) + "."), std::string::npos)
+      << line;
   EXPECT_NE(line.find("Chance of being found out: "), std::string::npos) << line;
+}
+
+// A manager's plan the funds do not cover says so first.
+TEST_F(WeekCheckThroughTheScreens, TheManagerSaysHowManyRowsTheFundsDoNotCover) {
+  openWeek(4, 1, [](Campaign& c) { c.fund[1][c.cw] = million(100); });
+  tap({"managers-choice"});
+  ASSERT_EQ(game->run("8 end\n"), 0);
+  int unpaid = 0;
+  for (int r = 0; r < panel->rows(); ++r) unpaid += panel->rowCheck(r).unpaid;
+  ASSERT_GT(unpaid, 0) << "100 M pays for little";
+  auto* hint = dynamic_cast<AdvisorHint*>(game->app().screen()->find("advisor"));
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(
+      hint->request().note.rfind("Rows the funds do not cover: " + std::to_string(unpaid) + ".", 0),
+      0u)
+      << hint->request().note;
 }
 
 // The tutorial's planner page tells the rule the week check holds at next.

@@ -328,7 +328,7 @@ void AgendaPanel::managersChoice() {
     pressUntilAccepted(ctx_.campaign, ctx_.random);
     refreshWeek();
     // The advisor owns up to the dirty deeds of the plan he made.
-    const std::string line = dirtyRowsLine();
+    const std::string line = managersPlanLine();
     if (ctx_.settings.tutorial == 0 && !line.empty())
       showManager(screen(), ctx_, {.showm = 2, .ntext = 0, .note = line, .noteWarns = false});
   });
@@ -450,6 +450,16 @@ std::vector<RowMark> AgendaPanel::levelMarks(int code, int slot) const {
   const Campaign& c = ctx_.campaign;
   if (sureFailure(c, c.selparty, code, slot) == SureFailure::none) return {};
   return {{ctx_.text.at(key::kMarkNotThisWeek)}};
+}
+
+std::string AgendaPanel::managersPlanLine() const {
+  const int unpaid = static_cast<int>(std::count_if(week_.rows.begin(), week_.rows.end(),
+                                                    [](const RowCheck& r) { return r.unpaid; }));
+  std::string line;
+  if (unpaid > 0) line = ctx_.text.at(key::kUnpaidRows) + " " + std::to_string(unpaid) + ".";
+  const std::string dirty = dirtyRowsLine();
+  if (!dirty.empty()) line += (line.empty() ? "" : " ") + dirty;
+  return line;
 }
 
 std::string AgendaPanel::dirtyRowsLine() const {

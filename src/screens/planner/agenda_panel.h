@@ -95,7 +95,9 @@ class AgendaPanel : public Panel {
   std::string typeWarning(int type, int slot) const;
   std::vector<RowMark> levelMarks(int code, int slot) const;
   std::string sureFailureText(SureFailure why) const;
-  // After the manager's choice: the dirty rows of the plan and their odds.
+  // After the manager's choice: how many rows the funds do not cover, then
+  // the dirty rows of the plan and their odds ("" when neither).
+  std::string managersPlanLine() const;
   std::string dirtyRowsLine() const;
 
   GameContext& ctx_;

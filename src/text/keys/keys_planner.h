@@ -69,6 +69,8 @@ inline constexpr TextKey kEachRow{10, 14};
 inline constexpr TextKey kAtLeastOne{10, 15};
 // The chance sentence's word before the target party.
 inline constexpr TextKey kChanceAgainst{10, 16};
+// After the manager's choice, before the count of rows the funds do not cover.
+inline constexpr TextKey kUnpaidRows{10, 20};
 // Short party names 1..3 for the row's target.
 constexpr TextKey partyShortName(int party) {
   return {10, 16 + party};
