@@ -3,11 +3,11 @@
 // screen and on a desktop, with shots of each screen; no page error; sound
 // in the audio buffers once the first tap has started it, and the audio at
 // rest with the sound off; the loop at rest on the workroom, woken by a
-// tap; the settings, and a campaign saved with the workroom's back control,
-// still there after a reload; a reload after every screen of a week
-// continuing at the right week with the same figures, settings and tutorial
-// flag; a second tab of the game saying the data folder is in use and
-// writing nothing.
+// tap; the loading bar over every byte of the page's files; the settings,
+// and a campaign saved with the workroom's back control, still there after
+// a reload; a reload after every screen of a week continuing at the right
+// week with the same figures, settings and tutorial flag; a second tab of
+// the game saying the data folder is in use and writing nothing.
 //
 //   node tests/web/browser_test.mjs build/web SHOTS_DIR
 import assert from "node:assert/strict";
@@ -91,8 +91,19 @@ async function waitForAudio(game, state) {
   assert.equal(await game.audioState(), state, "the audio context");
 }
 
+// The loading bar counted every byte of every file the page loads.
+async function loadingCountedEveryFile(game) {
+  const counted = await game.page.evaluate(() => window.loadingBytes);
+  for (const [name, file] of [["js", "tenweeks.js"], ["wasm", "tenweeks.wasm"], ["data", "tenweeks.data"]]) {
+    const size = fs.statSync(path.join(root, file)).size;
+    assert.equal(counted.total[name], size, `the size the loading bar counted for ${file}`);
+    assert.equal(counted.loaded[name], size, `the bytes the loading bar saw of ${file}`);
+  }
+}
+
 async function desktop(browser, url) {
   const game = await openGame(browser, url, viewports.desktop);
+  await loadingCountedEveryFile(game);
   await toTitle(game);
   await game.shot(path.join(shots, "desktop-home.png"));
   await firstTapSounds(game);
