@@ -8,12 +8,13 @@
 // the list.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "screens/election/debrief_rules.h"
 #include "screens/leaderboard_overlay.h"
@@ -93,10 +94,23 @@ TEST(Glyphs, TheFormattingPathsWriteOnlyListedCharacters) {
       << "a loss is written with the minus sign, which the list holds";
 }
 
+// "\\x80" to "\\xFF" in a line of code: a byte beyond ASCII written as an
+// escape. (Looked for by hand: GCC 12's <regex> trips its own
+// maybe-uninitialized warning in the sanitizer build.)
+bool holdsHighByteEscape(const std::string& code) {
+  const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t at = code.find("\\x"); at != std::string::npos; at = code.find("\\x", at + 1)) {
+    if (at + 3 >= code.size()) break;
+    const char high = static_cast<char>(std::toupper(static_cast<unsigned char>(code[at + 2])));
+    if (std::string_view("89ABCDEF").find(high) != std::string_view::npos && isHex(code[at + 3]))
+      return true;
+  }
+  return false;
+}
+
 TEST(Glyphs, TheCodeWritesNoCharacterBeyondASCIIOutsideTheMarks) {
   // A string in the code with a character beyond ASCII (raw or escaped)
   // would escape the list: those live in text/marks.h or in po/.
-  const std::regex escaped(R"(\\x[89A-Fa-f][0-9A-Fa-f])");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(kSource / "src")) {
     const auto ext = entry.path().extension();
     if (ext != ".cpp" && ext != ".h") continue;
@@ -113,7 +127,7 @@ TEST(Glyphs, TheCodeWritesNoCharacterBeyondASCIIOutsideTheMarks) {
       if (code.find('"') == std::string::npos) continue;
       const bool raw = std::any_of(code.begin(), code.end(),
                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-      EXPECT_FALSE(raw || std::regex_search(code, escaped))
+      EXPECT_FALSE(raw || holdsHighByteEscape(code))
           << entry.path().lexically_relative(kSource).string() << ":" << number << ": " << line;
     }
   }
