@@ -3,9 +3,14 @@
 // service's client (src/ranked/client.cpp) is built against this stand-in
 // for cpp-httplib, whose client is never valid, so the game offers no ranked
 // play and every request answers that no service is there.
+#include <sys/socket.h>
+
 #include <map>
 #include <memory>
 #include <string>
+
+// cpp-httplib names the socket type at the top level.
+using socket_t = int;
 
 namespace httplib {
 
@@ -39,6 +44,8 @@ class Client {
   void set_read_timeout(int, int) {}
   void set_write_timeout(int, int) {}
   void set_keep_alive(bool) {}
+  template <typename SocketOptions>
+  void set_socket_options(SocketOptions&&) {}
   Result Get(const char*, const Headers&) { return {}; }
   Result Post(const char*, const Headers&, const std::string&, const char*) { return {}; }
 };
