@@ -7,6 +7,15 @@
 #include <mutex>
 
 namespace tw {
+
+// Frames of sound the device asks for at a time. A page's audio runs
+// through a script callback, each call a cost to the page: larger buffers
+// there (93 ms, enough for a turn-based game's clicks).
+#ifdef __EMSCRIPTEN__
+constexpr int kMixerFrames = 4096;
+#else
+constexpr int kMixerFrames = 1024;
+#endif
 namespace {
 
 std::mutex gMutex;
@@ -44,7 +53,7 @@ MixerSession::MixerSession() {
   std::lock_guard lock(gMutex);
   if (gMixerUsers == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kMixerFrames) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return;
     }
