@@ -34,6 +34,14 @@ void Tutorial::start() {
 }
 
 void Tutorial::stepPanel() {
+  // The box runs across the whole display; it takes touches (and the ring)
+  // on the part inside the window, where a narrow display shows it.
+  if (panel_) {
+    const Rect box = layout::kAdvisorBox, shown = windowRect(ctx_.canvas.window());
+    const double x0 = std::max(box.x, shown.x), x1 = std::min(box.x + box.w, shown.x + shown.w);
+    const double y0 = std::max(box.y, shown.y), y1 = std::min(box.y + box.h, shown.y + shown.h);
+    panel_->hitArea = {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+  }
   if (!delay_.running()) {
     ++typed_;
     return;
