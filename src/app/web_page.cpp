@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/spoken_screen.h"
 
 namespace tw {
 namespace {
@@ -111,6 +112,16 @@ void pageFrame(void*) {
     emscripten_cancel_main_loop();
     return;
   }
+  // The canvas says nothing to a screen reader: the page's live region says
+  // the focused control and the advisor's new words.
+  static SpokenScreen spoken;
+  const std::string said = spoken.follow(gApp->screen());
+  if (!said.empty())
+    EM_ASM(
+        {
+          if (Module.speak) Module.speak(UTF8ToString($0));
+        },
+        said.c_str());
   const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
   Audio& audio = gApp->context().audio;
   const bool rendering = audio.soundsToRender() > 0 && spent.count() < kFrameBudgetMs;

@@ -37,6 +37,10 @@ class Object {
   // when the object paged.
   virtual bool onWheel(int /*pages*/) { return false; }
 
+  // The words a screen reader says for the object: its caption or label,
+  // a paragraph for the advisor; empty: its script name stands for it.
+  virtual std::string spokenText() const { return {}; }
+
   // What the keyboard's ring goes round when the object is focused: by
   // default its touch area; a layer over the whole display rings the card
   // a player sees.

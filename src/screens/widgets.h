@@ -30,6 +30,7 @@ class Button : public Object {
 
   void onRelease(Point) override;
   void draw(Canvas& canvas) const override;
+  std::string spokenText() const override { return caption ? caption() : std::string(); }
   // A paging button turns the page with the mouse wheel too.
   bool onWheel(int pages) override;
 

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "screens_support.h"
@@ -49,10 +48,17 @@ TEST(Legibility, EveryTextOfTheWalkReadsAndFitsInEveryThemeLanguageAndShape) {
   int texts = 0;
   for (int party = 1; party <= kParties; ++party) {
     // The same walk with this party chosen, describing each state it shoots.
-    std::string script =
-        std::regex_replace(walk, std::regex(R"( shot (\S+))"), " describe $1.json");
-    script = std::regex_replace(script, std::regex(R"(@party-[123]\b)"),
-                                "@party-" + std::to_string(party));
+    std::string script;
+    std::istringstream lines(walk);
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t shot = line.find(" shot ");
+      if (shot != std::string::npos && line[0] != '#')
+        line = line.substr(0, shot) + " describe " + line.substr(shot + 6) + ".json";
+      const std::size_t chosen = line.find("tap @party-");
+      if (chosen != std::string::npos && line.size() == chosen + 12)
+        line = line.substr(0, chosen) + "tap @party-" + std::to_string(party);
+      script += line + "\n";
+    }
     for (int language : {kIndonesian, kEnglish})
       for (const Shape& shape : shapes) {
         const std::string label = "party " + std::to_string(party) + ", language " +

@@ -87,6 +87,12 @@ void AdvisorHint::draw(Canvas& canvas) const {
   }
 }
 
+std::string AdvisorHint::spokenText() const {
+  std::string words = request_.showm == 1 ? chanceText() : typed_.text();
+  std::erase_if(words, [](char c) { return c == '[' || c == ']'; });
+  return words;
+}
+
 std::string AdvisorHint::chanceText() const {
   const Campaign& c = ctx_.campaign;
   const int slot = c.urrut;

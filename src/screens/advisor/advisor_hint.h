@@ -20,6 +20,8 @@ class AdvisorHint : public Object {
   // Escape closes the hint alone; nothing under it hears of the key.
   bool onEscape() override;
   void draw(Canvas& canvas) const override;
+  // The hint's paragraph whole, brackets left out.
+  std::string spokenText() const override;
 
   const AdvisorRequest& request() const { return request_; }
   // Still in its start delay, drawing nothing.

@@ -32,6 +32,7 @@ class Tutorial final : public TutorialEvents {
   // Characters of the page typed so far.
   int typed() const { return typed_; }
   int pageLength() const { return text_.length(); }
+  const std::string& pageText() const { return text_.text(); }
   bool shownWhole() const { return typed_ > text_.length(); }
   bool waiting() const { return delay_.running(); }
 
@@ -72,6 +73,8 @@ class TutorialPanel : public Object {
   void step() override { tutorial_.stepPanel(); }
   void draw(Canvas& canvas) const override { tutorial_.drawPanel(canvas); }
   void onRelease(Point) override { tutorial_.advisorTapped(); }
+  // The page whole, as soon as it begins to type.
+  std::string spokenText() const override { return tutorial_.pageText(); }
   const Tutorial& tutorial() const { return tutorial_; }
 
  private:

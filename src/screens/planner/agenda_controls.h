@@ -34,6 +34,7 @@ class RowPicker : public Object {
   RowPicker(AgendaPanel& panel, PickerKind kind, int row, Rect area);
   void onPress(Point) override { panel_.pickerPressed(kind_, row_); }
   void onRelease(Point) override { panel_.pickerReleased(kind_, row_); }
+  std::string spokenText() const override { return panel_.pickerText(kind_, row_); }
   void draw(Canvas& canvas) const override;
 
  private:
@@ -49,6 +50,7 @@ class OptionBox : public Object {
   OptionBox(AgendaPanel& panel, int option, Rect box, Rect list, Colour fill, std::string text,
             bool raised = false, std::vector<RowMark> marks = {});
   void onRelease(Point) override { panel_.optionPicked(option_); }
+  std::string spokenText() const override { return text_; }
   // Escape closes the list with nothing picked.
   bool onEscape() override {
     panel_.listEscaped();

@@ -35,6 +35,7 @@ class DeskButton : public Button {
     label.scale = pressed() ? pressScale : 1;
     canvas.text(ctx_.text.at(spec_.caption), spec_.label, label);
   }
+  std::string spokenText() const override { return ctx_.text.at(spec_.caption); }
 
  private:
   const layout::DeskButtonSpec& spec_;
