@@ -105,3 +105,22 @@ TEST(Legibility, EveryTextOfTheWalkReadsAndFitsInEveryThemeLanguageAndShape) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+TEST(Legibility, TheDeskKeepsItsLabelsWhileTheTutorialHidesItsControls) {
+  HeadlessGameOptions o = test::campaignStage(ScreenId::workroom, {.tutorial = 1});
+  o.language = kEnglish;
+  HeadlessGame game(o);
+  ASSERT_EQ(game.run("30 describe desk.json\n31 end\n"), 0) << game.error();
+  ASSERT_EQ(game.app().screen()->findVisible("news"), nullptr) << "the tutorial hides the desk";
+  const json d = json::parse(read(std::filesystem::path(game.dataDir()) / "desk.json"));
+  std::vector<std::string> drawn;
+  for (const json& t : d["texts"]) drawn.push_back(t["text"]);
+  for (const char* label : {"PARTY INFO", "AGENDA", "NEWS"})
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), label), drawn.end()) << label;
+}
+
+}  // namespace
+}  // namespace tw

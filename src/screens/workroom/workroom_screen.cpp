@@ -24,7 +24,10 @@ class DeskButton : public Button {
  public:
   DeskButton(const layout::DeskButtonSpec& spec, GameContext& ctx)
       : Button(spec.control), spec_(spec), ctx_(ctx) {}
-  void draw(Canvas& canvas) const override {
+  void draw(Canvas& canvas) const override { drawLabel(canvas); }
+  // The label is part of the desk: the screen draws it while the control is
+  // hidden (the tutorial, a panel, the warning box), so the desk never goes blank.
+  void drawLabel(Canvas& canvas) const {
     // Theme shade 3 at 0.8 on the label's paper strip, or the nearest
     // darker shade of it where that reads too faintly.
     const Colour faint = blendOver(withOpacity(colour(ctx_.theme.c_theme[3]), 0.8), kLabelPaper);
@@ -111,6 +114,11 @@ void WorkroomScreen::drawBackground(Canvas& canvas) const {
                       {.width = kDesignWidth, .height = kDesignHeight, .centred = false});
       },
       true);
+  for (const WorkroomPanelRow& row : kWorkroomPanels) {
+    const auto* desk =
+        dynamic_cast<const DeskButton*>(controls_[static_cast<int>(deskControl(row.panel))]);
+    if (desk && !desk->visible) desk->drawLabel(canvas);
+  }
 }
 
 void WorkroomScreen::beforeQuit() {
