@@ -7,22 +7,23 @@
 
 #include "platform/screen.h"
 #include "screens/game_context.h"
+#include "screens/workroom/workroom_panel_list.h"
 
 namespace tw {
 
 class Panel;
 
-// The panels of the desk, in the order of their rows in kWorkroomPanels (workroom_panels.h).
-enum class WorkroomPanel { PartyInfo, Agenda, News, Survey, Statistics };
-inline constexpr int kDeskPanels = 5;
+#define TW_WORKROOM_PANEL_NAME(name, spec, desk, open) name,
+// The panels of the desk, in the order of their rows in TW_WORKROOM_PANELS.
+enum class WorkroomPanel { TW_WORKROOM_PANELS(TW_WORKROOM_PANEL_NAME) };
 // The standard controls of the workroom: the desk's, one per panel in the panels' order,
 // then back, next and data.
-enum class WorkroomControl { PartyInfo, Agenda, News, Survey, Statistics, Back, Next, Data };
+enum class WorkroomControl { TW_WORKROOM_PANELS(TW_WORKROOM_PANEL_NAME) Back, Next, Data };
+#undef TW_WORKROOM_PANEL_NAME
+inline constexpr int kDeskPanels = static_cast<int>(WorkroomControl::Back);
 constexpr WorkroomControl deskControl(WorkroomPanel panel) {
   return static_cast<WorkroomControl>(static_cast<int>(panel));
 }
-static_assert(deskControl(WorkroomPanel::Statistics) == WorkroomControl::Statistics &&
-              static_cast<int>(WorkroomControl::Back) == kDeskPanels);
 inline constexpr int kWorkroomControls = static_cast<int>(WorkroomControl::Data) + 1;
 
 class WorkroomHost {

@@ -2,7 +2,7 @@
 // The panels the workroom opens, and their registry: one row per panel of the desk, from
 // which the workroom builds its desk controls and opens and finds its panels, and the
 // tutorial walks them. A new panel needs its own files (its class and opener, its layout
-// spec), its name in WorkroomPanel and its row here.
+// spec) and its row in TW_WORKROOM_PANELS (workroom_panel_list.h).
 //
 // Each panel is added to the screen, opened at the centre, and calls `tapped` on a tap
 // released over it; the workroom plays the closing click (`sndClick9A`) and it (or, while
@@ -40,11 +40,11 @@ Panel& openPanelOn(Screen& screen, GameContext& context, PanelHooks hooks) {
   return panel;
 }
 
-Panel& openPartyInfoPanel(Screen& screen, GameContext& context, PanelHooks hooks);
-Panel& openAgendaPanel(Screen& screen, GameContext& context, PanelHooks hooks);
-Panel& openNewsPanel(Screen& screen, GameContext& context, PanelHooks hooks);
-Panel& openSurveyPanel(Screen& screen, GameContext& context, PanelHooks hooks);
-Panel& openStatisticsPanel(Screen& screen, GameContext& context, PanelHooks hooks);
+// Each panel's opener, defined in the panel's own files.
+#define TW_WORKROOM_PANEL_OPENER(name, spec, desk, open) \
+  Panel& open(Screen& screen, GameContext& context, PanelHooks hooks);
+TW_WORKROOM_PANELS(TW_WORKROOM_PANEL_OPENER)
+#undef TW_WORKROOM_PANEL_OPENER
 
 struct WorkroomPanelRow {
   WorkroomPanel panel;
@@ -54,14 +54,10 @@ struct WorkroomPanelRow {
 };
 
 // In desk order, which is also the order of WorkroomPanel and of the desk's controls.
-inline constexpr WorkroomPanelRow kWorkroomPanels[] = {
-    {WorkroomPanel::PartyInfo, layout::kPartyInfoPanel, layout::kDeskPartyInfo, openPartyInfoPanel},
-    {WorkroomPanel::Agenda, layout::kAgendaPanel, layout::kDeskAgenda, openAgendaPanel},
-    {WorkroomPanel::News, layout::kNewsPanel, layout::kDeskNews, openNewsPanel},
-    {WorkroomPanel::Survey, layout::kSurveyPanel, layout::kDeskSurvey, openSurveyPanel},
-    {WorkroomPanel::Statistics, layout::kStatisticsPanel, layout::kDeskStatistics,
-     openStatisticsPanel},
-};
+#define TW_WORKROOM_PANEL_ROW(name, spec, desk, open) \
+  {WorkroomPanel::name, layout::spec, layout::desk, open},
+inline constexpr WorkroomPanelRow kWorkroomPanels[] = {TW_WORKROOM_PANELS(TW_WORKROOM_PANEL_ROW)};
+#undef TW_WORKROOM_PANEL_ROW
 static_assert(std::size(kWorkroomPanels) == kDeskPanels);
 
 constexpr const WorkroomPanelRow& workroomPanel(WorkroomPanel panel) {
