@@ -115,8 +115,11 @@ if [ "$port" = auto ]; then
       port_free "$(cat "$dir/cluster.port")"; }; then
     port=$(cat "$dir/cluster.port")
   else
-    port=$((20000 + $(printf '%s' "$dir" | cksum | cut -d' ' -f1) % 20000))
-    while ! port_free "$port"; do port=$((port + 1)); done
+    # Below 32768, where the system's own outgoing ports begin: a busy
+    # machine's connections (the load tests' thousands) can hold a port
+    # there that answers nothing yet cannot be listened on.
+    port=$((20000 + $(printf '%s' "$dir" | cksum | cut -d' ' -f1) % 12000))
+    while ! port_free "$port"; do port=$((20000 + (port - 20000 + 1) % 12000)); done
   fi
   database_only=1
 fi
