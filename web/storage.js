@@ -82,6 +82,9 @@ var tenweeksStorage = (function () {
         else store.put(entry, path);
       });
     });
+    // Every request is in: commit now rather than when the page has seen them
+    // answered, so a page closed or reloaded straight after still keeps the copy.
+    if (typeof transaction.commit === "function") transaction.commit();
   }
 
   // Starts the next copy unless one is running; settles when nothing is left.
