@@ -30,7 +30,7 @@ TEST(Display, DesignUnitsLandWhereTheFitPutsThem) {
     double left, top, scale;  // the display's top-left corner on the design plane
   };
   const Case cases[] = {
-      {960, 640, 0, 0, 1},          // the design's own shape
+      {960, 640, 0, 0, 1},          // the game's own shape
       {1920, 1280, 0, 0, 2},        // the same shape at twice the pixels
       {1024, 768, 53.333, 0, 1.2},  // 4:3 cuts the sides
       {1920, 1080, 0, 50, 2},       // 16:9 cuts top and bottom

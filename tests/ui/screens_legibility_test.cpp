@@ -2,8 +2,8 @@
 // both languages and at shapes from 4:3 to portrait, read through the
 // screen's description (measured from the frame's own pixels): every text
 // stands out from what it is read against (4.5:1, 3:1 from 24 design units),
-// stays inside the box it must fit and the window, and at the design's own
-// shape every control stands whole inside the window. scripts/audit.sh holds
+// stays inside the box it must fit and the window, and at the game's own
+// shape (960 x 640) every control stands whole inside the window. scripts/audit.sh holds
 // all the walk scripts to these rules and more shapes.
 #include <gtest/gtest.h>
 

@@ -37,8 +37,8 @@ TEST(PlannerRules, PricesInMillionsFromSevenDigitsElseInThousands) {
   for (const Case& c : cases) EXPECT_EQ(priceText(c.entry), c.shown) << c.entry;
 }
 
-// Every level's price as the price column shows it, from the design's price
-// list: costs with their unit, money raised with "+", the debates free.
+// Every level's price as the price column shows it, from the action tables'
+// price list: costs with their unit, money raised with "+", the debates free.
 TEST(PlannerRules, ThePriceColumnWritesEveryFigureWithItsUnit) {
   Campaign c;
   agendaVar(c);

@@ -1,5 +1,5 @@
 // What the planner tells about a week before it runs, played through the
-// screens: the week's cost and the funds left against the design's costs and
+// screens: the week's cost and the funds left against the action tables' costs and
 // against what the week's resolution spends, the rows that fail for certain
 // against their outcome, the repeated codes and the dirty rows.
 #include <gtest/gtest.h>
@@ -98,7 +98,7 @@ TEST_F(WeekCheckThroughTheScreens, TheHeaderShowsNothingSpentBeforeAnyPick) {
   EXPECT_EQ(shownText("funds-left"), "FUNDS LEFT: " + scAddcomma(funds / 1'000'000) + " M");
 }
 
-// Each plan's cost from the design's action tables, the week's discounts and
+// Each plan's cost from the action tables, the week's discounts and
 // the manager's perks; a plan the funds cover spends exactly that when the
 // week runs.
 TEST_F(WeekCheckThroughTheScreens, TheWeeksCostIsWhatTheWeekSpends) {
@@ -106,7 +106,7 @@ TEST_F(WeekCheckThroughTheScreens, TheWeeksCostIsWhatTheWeekSpends) {
     const char* what;
     int week, manager;
     std::vector<Pick> rows;
-    // The design's cost of the plan in the campaign as the workroom has it.
+    // The plan's cost by the tables, in the campaign as the workroom has it.
     std::function<double(const Campaign&)> cost;
   };
   const auto off = [](const Campaign& c, int medium) { return 1 - c.diskon[medium][c.cw]; };
