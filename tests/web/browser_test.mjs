@@ -7,7 +7,8 @@
 // and a campaign saved with the workroom's back control, still there after
 // a reload; a reload after every screen of a week continuing at the right
 // week with the same figures, settings and tutorial flag; a second tab of
-// the game saying the data folder is in use and writing nothing.
+// the game saying the data folder is in use and writing nothing; the live
+// region saying the control the keyboard's ring is on.
 //
 //   node tests/web/browser_test.mjs build/web SHOTS_DIR
 import assert from "node:assert/strict";
@@ -101,12 +102,29 @@ async function loadingCountedEveryFile(game) {
   }
 }
 
+// The canvas says nothing to a screen reader: the page's live region says
+// the control the keyboard's ring moves to.
+async function speaks(game) {
+  const live = await game.page.$eval("#speech", (e) => e.getAttribute("aria-live"));
+  assert.equal(live, "polite", "the live region");
+  const said = () => game.page.$eval("#speech", (e) => e.textContent);
+  const before = await said();
+  await game.page.keyboard.press("Tab");
+  await game.page.waitForFunction((was) => document.getElementById("speech").textContent !== was,
+    { timeout: 10000 }, before);
+  assert.ok(["LANGUAGE", "BAHASA"].includes(await said()), `the first control said: ${await said()}`);
+  await game.page.keyboard.press("Tab");
+  await game.page.waitForFunction(() => ["SOUND", "SUARA"].includes(
+    document.getElementById("speech").textContent), { timeout: 10000 });
+}
+
 async function desktop(browser, url) {
   const game = await openGame(browser, url, viewports.desktop);
   await loadingCountedEveryFile(game);
   await toTitle(game);
   await game.shot(path.join(shots, "desktop-home.png"));
   await firstTapSounds(game);
+  await speaks(game);
   // The language turns to Indonesian; a reload keeps it.
   const english = await game.probe();
   await game.tap("language");
