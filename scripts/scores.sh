@@ -109,15 +109,17 @@ fi
 port_free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 if [ "$port" = auto ]; then
   # The port this folder's cluster had, else a free one from a number of
-  # its own, so test runs of two build folders do not meet.
-  if [ -s "$dir/cluster.port" ] &&
-    { as_postgres "$pgbin/pg_ctl" -D "$pgdata" status >/dev/null 2>&1 ||
-      port_free "$(cat "$dir/cluster.port")"; }; then
-    port=$(cat "$dir/cluster.port")
+  # its own, so test runs of two build folders do not meet. Both lie below
+  # 32768, where the system's own outgoing ports begin: a busy machine's
+  # connections (the load tests' thousands) can hold a port there that
+  # answers nothing yet cannot be listened on.
+  kept=$(cat "$dir/cluster.port" 2>/dev/null || true)
+  if [ -n "$kept" ] && as_postgres "$pgbin/pg_ctl" -D "$pgdata" status >/dev/null 2>&1; then
+    port=$kept  # the cluster runs there
+  elif [ -n "$kept" ] && [ "$kept" -ge 20000 ] 2>/dev/null && [ "$kept" -lt 32000 ] &&
+    port_free "$kept"; then
+    port=$kept
   else
-    # Below 32768, where the system's own outgoing ports begin: a busy
-    # machine's connections (the load tests' thousands) can hold a port
-    # there that answers nothing yet cannot be listened on.
     port=$((20000 + $(printf '%s' "$dir" | cksum | cut -d' ' -f1) % 12000))
     while ! port_free "$port"; do port=$((20000 + (port - 20000 + 1) % 12000)); done
   fi
