@@ -30,6 +30,10 @@ const T& pickFrom(Source& rng, const T* list, int n) {
   return list[rng.pick(n)];
 }
 
+// One step of splitmix64 from x: unrelated seeds from related ones (a
+// campaign's seed and a week, say).
+std::uint64_t mixedSeed(std::uint64_t x);
+
 // The game's generator: xoshiro256** seeded through splitmix64. Reals and
 // picks are derived from its bits with our own arithmetic, so a seed gives
 // the same campaign with every compiler and standard library.

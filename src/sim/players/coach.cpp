@@ -2,20 +2,8 @@
 
 namespace tw {
 
-namespace {
-
-// splitmix64's finaliser: unrelated seeds from related ones.
-std::uint64_t mixed(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ULL;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  return x ^ (x >> 31);
-}
-
-}  // namespace
-
 std::uint64_t coachSeed(std::uint64_t campaignSeed, int week) {
-  return mixed(mixed(campaignSeed ^ 0x636F616368ULL) + static_cast<std::uint64_t>(week));
+  return mixedSeed(mixedSeed(campaignSeed ^ 0x636F616368ULL) + static_cast<std::uint64_t>(week));
 }
 
 bool WeekAdvice::changed(int i) const {

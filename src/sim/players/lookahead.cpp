@@ -5,26 +5,15 @@
 #include "sim/actions/actions.h"
 #include "sim/core/autoplay.h"
 #include "sim/core/flow.h"
+#include "sim/core/random.h"
 #include "sim/core/tables.h"
 #include "sim/players/players.h"
 #include "sim/polls/polls.h"
 
 namespace tw {
 
-namespace {
-
-// splitmix64's finaliser: unrelated seeds from related ones.
-std::uint64_t mixed(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ULL;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  return x ^ (x >> 31);
-}
-
-}  // namespace
-
 std::uint64_t lookaheadSeed(std::uint64_t campaignSeed) {
-  return mixed(campaignSeed ^ 0x6C6F6F6B61686561ULL);
+  return mixedSeed(campaignSeed ^ 0x6C6F6F6B61686561ULL);
 }
 
 double finalShare(const Campaign& c) {
