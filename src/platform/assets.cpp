@@ -125,13 +125,7 @@ SDL_Texture* Assets::texture(std::string_view name, int w, int h, bool inactive,
     Raster& r = found->second;
     r.lastUsed = frame_;
     // Plain pixels kept for tinting, not yet shown plainly.
-    if (!r.texture && r.surface) {
-      r.texture = SDL_CreateTextureFromSurface(renderer_, r.surface);
-      if (r.texture) {
-        SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
-      }
-    }
+    if (!r.texture && r.surface) r.texture = makeTexture(r.surface);
     return r.texture;
   }
   ++onTheSpot_;
