@@ -12,17 +12,6 @@
 namespace tw {
 namespace {
 
-HeadlessGameOptions finished(ScreenId screen) {
-  HeadlessGameOptions o;
-  o.start = screen;
-  o.prepare = [](GameContext& g) {
-    autoplayCampaign(g.campaign, g.random, {.party = 2, .focus = 4, .manager = 12}, nullptr,
-                     &g.ledger);
-    scColor(g.theme, g.campaign);
-  };
-  return o;
-}
-
 TEST(MusicKept, EachScreenKeepsWhatItPlays) {
   const std::pair<const char*, HeadlessGameOptions> screens[] = {
       {"splash", test::startingAt(ScreenId::splash)},
@@ -32,8 +21,8 @@ TEST(MusicKept, EachScreenKeepsWhatItPlays) {
       {"workroom", test::campaignStage(ScreenId::workroom)},
       {"week report", test::campaignStage(ScreenId::result, {.planned = true})},
       {"last week's report", test::campaignStage(ScreenId::result, {.week = 10, .planned = true})},
-      {"count", finished(ScreenId::count)},
-      {"debrief", finished(ScreenId::debrief)},
+      {"count", test::finishedCampaign(ScreenId::count)},
+      {"debrief", test::finishedCampaign(ScreenId::debrief)},
   };
   for (const auto& [name, options] : screens) {
     SCOPED_TRACE(name);

@@ -28,18 +28,6 @@ long madeOnTheSpot(App& app, int frames) {
   return made;
 }
 
-// A campaign played to its end, for the count and the debrief.
-HeadlessGameOptions finished(ScreenId screen) {
-  HeadlessGameOptions o;
-  o.start = screen;
-  o.prepare = [](GameContext& g) {
-    autoplayCampaign(g.campaign, g.random, {.party = 2, .focus = 4, .manager = 12}, nullptr,
-                     &g.ledger);
-    scColor(g.theme, g.campaign);
-  };
-  return o;
-}
-
 struct State {
   const char* name;
   HeadlessGameOptions options;
@@ -68,9 +56,9 @@ std::vector<State> states() {
        test::campaignStage(ScreenId::workroom, week10),
        {"agenda", "managers-choice", "type-3"}},
       {"week report", test::campaignStage(ScreenId::result, {.planned = true}), {}},
-      {"voting", finished(ScreenId::voting), {}},
-      {"count", finished(ScreenId::count), {}},
-      {"debrief", finished(ScreenId::debrief), {}},
+      {"voting", test::finishedCampaign(ScreenId::voting), {}},
+      {"count", test::finishedCampaign(ScreenId::count), {}},
+      {"debrief", test::finishedCampaign(ScreenId::debrief), {}},
   };
 }
 

@@ -76,6 +76,19 @@ inline HeadlessGameOptions campaignStage(ScreenId start, CampaignStage stage = {
   return o;
 }
 
+// A campaign played to its end by manager's choice, its ledger kept, for the
+// count and the debrief.
+inline HeadlessGameOptions finishedCampaign(ScreenId start) {
+  HeadlessGameOptions o;
+  o.start = start;
+  o.prepare = [](GameContext& g) {
+    autoplayCampaign(g.campaign, g.random, {.party = 2, .focus = 4, .manager = 12}, nullptr,
+                     &g.ledger);
+    scColor(g.theme, g.campaign);
+  };
+  return o;
+}
+
 // How often a sound was started so far.
 inline long starts(HeadlessGame& game, synth::Sound sound) {
   const auto& all = game.context().audio.started();
