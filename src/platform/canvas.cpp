@@ -460,13 +460,18 @@ namespace {
 // Draws a texture whose unscaled design rectangle, relative to the anchor,
 // is (ox, oy, w, h), scaled by k and turned by `degrees` about the anchor.
 // The pixel bounds of what copyAbout draws.
+// The pixel centre of that rectangle once scaled and turned about the anchor.
+SDL_FPoint turnedCentre(const Mapper& map, Point anchor, double ox, double oy, double w, double h,
+                        double k, double rad) {
+  const double cx = (ox + w / 2) * k, cy = (oy + h / 2) * k;
+  return map(Point{anchor.x + cx * std::cos(rad) - cy * std::sin(rad),
+                   anchor.y + cx * std::sin(rad) + cy * std::cos(rad)});
+}
+
 SDL_FRect boundsAbout(const Mapper& map, Point anchor, double ox, double oy, double w, double h,
                       double k, double degrees) {
   const double rad = degrees * std::numbers::pi / 180;
-  const double cx = (ox + w / 2) * k, cy = (oy + h / 2) * k;
-  const Point centre{anchor.x + cx * std::cos(rad) - cy * std::sin(rad),
-                     anchor.y + cx * std::sin(rad) + cy * std::cos(rad)};
-  const SDL_FPoint pc = map(centre);
+  const SDL_FPoint pc = turnedCentre(map, anchor, ox, oy, w, h, k, rad);
   const double pw = w * k * map.scale(), ph = h * k * map.scale();
   const double c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
   const double bw = pw * c + ph * s, bh = pw * s + ph * c;
@@ -477,10 +482,7 @@ SDL_FRect boundsAbout(const Mapper& map, Point anchor, double ox, double oy, dou
 SDL_FRect copyAbout(SDL_Renderer* r, SDL_Texture* tex, const Mapper& map, Point anchor, double ox,
                     double oy, double w, double h, double k, double degrees) {
   const double rad = degrees * std::numbers::pi / 180;
-  const double cx = (ox + w / 2) * k, cy = (oy + h / 2) * k;
-  const Point centre{anchor.x + cx * std::cos(rad) - cy * std::sin(rad),
-                     anchor.y + cx * std::sin(rad) + cy * std::cos(rad)};
-  const SDL_FPoint pc = map(centre);
+  const SDL_FPoint pc = turnedCentre(map, anchor, ox, oy, w, h, k, rad);
   const double pw = w * k * map.scale(), ph = h * k * map.scale();
   const SDL_FRect dst{static_cast<float>(pc.x - pw / 2), static_cast<float>(pc.y - ph / 2),
                       static_cast<float>(pw), static_cast<float>(ph)};

@@ -110,13 +110,7 @@ class Planner : public ::testing::Test {
   }
   // Taps controls by name, one every other frame.
   void tap(const std::vector<std::string>& names) {
-    std::string script;
-    int frame = 0;
-    for (const std::string& n : names) {
-      script += std::to_string(frame) + " tap @" + n + "\n";
-      frame += 2;
-    }
-    ASSERT_EQ(game->run(script + std::to_string(frame) + " end\n"), 0) << game->error();
+    ASSERT_EQ(game->run(test::tapsByName(names)), 0) << game->error();
   }
   // Fills row r (1-based) with the options picked from each list.
   void pick(int row, int category, int type, int level) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/headless_game.h"
 #include "platform/canvas.h"
@@ -108,6 +109,16 @@ inline std::string tapThenWait(Point p, int frames = 2) {
 // frames after it.
 inline std::string tapThenWait(const std::string& name, int frames = 2) {
   return "0 tap @" + name + "\n" + std::to_string(frames) + " end\n";
+}
+// A script tapping controls by name, one every other frame, then ending.
+inline std::string tapsByName(const std::vector<std::string>& names) {
+  std::string script;
+  int frame = 0;
+  for (const std::string& n : names) {
+    script += std::to_string(frame) + " tap @" + n + "\n";
+    frame += 2;
+  }
+  return script + std::to_string(frame) + " end\n";
 }
 inline std::string wait(int frames) {
   return std::to_string(frames - 1) + " end\n";

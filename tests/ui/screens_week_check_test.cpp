@@ -59,13 +59,7 @@ class WeekCheckThroughTheScreens : public ::testing::Test {
     ASSERT_NE(panel, nullptr);
   }
   void tap(const std::vector<std::string>& names) {
-    std::string script;
-    int frame = 0;
-    for (const std::string& n : names) {
-      script += std::to_string(frame) + " tap @" + n + "\n";
-      frame += 2;
-    }
-    ASSERT_EQ(game->run(script + std::to_string(frame) + " end\n"), 0) << game->error();
+    ASSERT_EQ(game->run(test::tapsByName(names)), 0) << game->error();
   }
   void pick(int row, Pick p) {
     const std::string r = std::to_string(row);
