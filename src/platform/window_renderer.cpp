@@ -30,6 +30,11 @@ bool rasterisesOnTheCpu(SDL_Renderer* renderer) {
 
 SDL_Renderer* createWindowRenderer(SDL_Window* window, bool headless) {
   if (headless) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+#ifdef __EMSCRIPTEN__
+  // Drawing in two dimensions needs no depth buffer: the page's WebGL
+  // canvas is made without one (one buffer less at the canvas's size).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   const char* video = SDL_GetCurrentVideoDriver();
