@@ -494,9 +494,9 @@ bool App::prepareFrame() {
   constexpr double kLongestHoldMs = 500;  // then drawn with the rest made on the spot
   const auto draw = [this] { drawScene(); };
   // Nothing is on display yet to keep showing: the first frame waits for
-  // nothing but its own making.
+  // nothing but its own making (what it asks for ahead is made after it).
   if (framesShown_ == 0) {
-    prepareFully();
+    while (!canvas_->prepare(draw)) canvas_->finishPreparation();
     return true;
   }
   bool ready = canvas_->prepare(draw);
@@ -655,8 +655,10 @@ bool App::interactivePass() {
   r.accumulated += static_cast<double>(now - r.last) / frequency;
   r.last = now;
   int steps = 0;
-  // A slow machine slows down instead of locking up.
-  while (r.accumulated >= stepSeconds && steps < catchUpSteps_ && !quit_) {
+  // A slow machine slows down instead of locking up. The very first frame
+  // shows the first step (what the start took is caught up after it).
+  const int mostSteps = framesShown_ == 0 ? 1 : catchUpSteps_;
+  while (r.accumulated >= stepSeconds && steps < mostSteps && !quit_) {
     // A script's events come at their frames, as in a headless run.
     std::vector<const ScriptEvent*> shots;
     bool ending = false;
