@@ -181,8 +181,10 @@ void CountScreen::drawCount(Canvas& canvas) const {
     const double x = kCountColumnX[p];
     canvas.picture("logo_party" + std::to_string(p), {x, kCountLogoY},
                    {.width = kCountLogoSize, .height = kCountLogoSize});
-    outlinedText(canvas, ctx.text.at(key::partyName(p)), {x, kCountNameY},
-                 centredText(Font::Large, 24));
+    // Once the winner's banner shows, it carries the winner's name.
+    if (!(banner_ && banner_->visible && banner_->winner() == p))
+      outlinedText(canvas, ctx.text.at(key::partyName(p)), {x, kCountNameY},
+                   centredText(Font::Large, 24));
     outlinedText(canvas, counter(p), {x, kCountCounterY}, centredText(Font::Large, 32));
     if (sharesShown())
       outlinedText(canvas, shareText(partyTally(c, p)), {x, kCountShareY},

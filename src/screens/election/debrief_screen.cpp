@@ -168,10 +168,12 @@ void DebriefScreen::drawRace(Canvas& canvas) const {
   const double countX = right + kRaceCountGap;
 
   // Axes, the shares at the foot, the middle and the top, and the weeks.
+  // The shares stand left of the first week's survey marks, which reach
+  // past the axis.
   const TextStyle label = inkText(Font::Small, 12, Align::Right);
   for (double share : {0.0, race_.top / 2, race_.top}) {
     const Point p = at(1, share);
-    canvas.text(wholePercent(share), {p.x - 8, p.y}, label);
+    canvas.text(wholePercent(share), {p.x - kRaceShareLabelGap, p.y}, label);
   }
   canvas.line({kRaceOrigin.x, kRaceOrigin.y}, {kRaceOrigin.x, at(1, race_.top).y - 6}, 2.5,
               kAxisInk);

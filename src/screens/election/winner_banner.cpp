@@ -43,10 +43,15 @@ void WinnerBanner::draw(Canvas& canvas) const {
   canvas.fillRoundedRect(ribbon, 8, kInk);
   canvas.fillRoundedRect({ribbon.x + 3, ribbon.y + 3, ribbon.w - 6, ribbon.h - 6}, 6, light);
   canvas.fillRoundedRect({ribbon.x + 6, ribbon.y + 6, ribbon.w - 12, ribbon.h - 12}, 4, dark);
-  if (t < 1) return;
-  const std::string words =
-      ctx_.text.at(key::partyName(winner_)) + ctx_.text.at(key::kWinnerBannerWins);
+  // The banner takes the party's name over from the count: plain while it
+  // unfurls behind it, then as the winner's.
+  const std::string& party = ctx_.text.at(key::partyName(winner_));
   TextStyle style = centredText(Font::Large, 24);
+  if (t < 1) {
+    outlinedText(canvas, party, at, style);
+    return;
+  }
+  const std::string words = party + ctx_.text.at(key::kWinnerBannerWins);
   const double wide = canvas.textWidth(words, style.font, style.size);
   const double room = kWinnerBannerSize.x - 28;
   if (wide > room) style.size *= room / wide;

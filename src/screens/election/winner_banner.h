@@ -1,7 +1,8 @@
 #pragma once
 // The count's banner naming the winner once the counters have stopped: a
-// ribbon in the winning party's colours across its band, over its name,
-// unfurling from the middle and whole in kUnfurlFrames frames. Its script
+// ribbon in the winning party's colours across its band, in place of its
+// name (which it then carries), unfurling from the middle and whole in
+// kUnfurlFrames frames. Its script
 // name is `winner-P`, P the winning party's number.
 #include "platform/object.h"
 #include "screens/game_context.h"

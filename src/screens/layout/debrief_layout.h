@@ -31,6 +31,9 @@ inline constexpr double kRaceHeight = 98;
 inline constexpr double kRaceCountGap = 36;
 inline constexpr double kRaceCountMarkWidth = 18;
 inline constexpr double kRaceWeekLabelY = 263;
+// From the axis to the right edge of the share labels: clear of the marks
+// of week 1's surveys (a mark reaches 13 units left of its column).
+inline constexpr double kRaceShareLabelGap = 15;
 inline constexpr double kRaceLegendLinesY = 279;
 inline constexpr double kRaceLegendSurveysY = 295;
 inline constexpr double kRaceLegendCountY = 323;
