@@ -61,6 +61,9 @@ class SlidingButton : public Button {
     }
   }
   bool closing() const { return closing_; }
+  // Sliding, the cluster's controls pass over one another's captions: a
+  // caption shows only in place.
+  bool showsCaption() const override { return offset.y == 0; }
   std::function<void()> slidAway;
   static constexpr int kSlideFrames = 15;
 

@@ -38,7 +38,7 @@ void Button::draw(Canvas& canvas) const {
   style.scale = pressed() ? pressScale : 1;
   style.inactive = dimmed && dimmed();
   if (look) canvas.picture(look(), at, style);
-  if (caption) {
+  if (caption && showsCaption()) {
     const std::string words = caption();
     if (!words.empty()) {
       TextStyle text = captionStyle;

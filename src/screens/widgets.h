@@ -39,6 +39,8 @@ class Button : public Object {
   // The caption drawn over the control (empty: none), looked up when drawing
   // so a language switch shows at once.
   std::function<std::string()> caption;
+  // Whether the caption is drawn now (a control on the move may hide it).
+  virtual bool showsCaption() const { return true; }
   TextStyle captionStyle;
   Point captionOffset;  // from the centre
   // The desaturated look (an inert control).
