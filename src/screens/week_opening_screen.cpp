@@ -11,6 +11,12 @@ namespace tw {
 namespace {
 // The emblem and the week's name stand at the centre of the screen.
 constexpr Point kCentre{kDesignWidth / 2, kDesignHeight / 2};
+constexpr double kEmblemSize = 320;
+// The week's name, at its double size, stays inside the emblem's white
+// ring (whose outer edge lies 147 units from the centre at this size): a
+// box whose corners fall on the ring.
+constexpr Rect kWeekNameBox{kCentre.x - 125, kCentre.y - 50, 250, 100};
+constexpr double kWeekNameRim = 2.5;
 }  // namespace
 
 void WeekOpeningScreen::enter() {
@@ -57,13 +63,21 @@ void WeekOpeningScreen::drawForeground(Canvas& canvas) const {
   const double grown = 1.0 - zoom_.left() / static_cast<double>(kZoomFrames);
   if (party >= 1 && party <= kParties) {
     canvas.picture("logo_party" + std::to_string(party), kCentre,
-                   {.width = 320, .height = 320, .scale = grown, .opacity = grown});
+                   {.width = kEmblemSize, .height = kEmblemSize, .scale = grown, .opacity = grown});
   }
   const int cw = ctx.campaign.cw;
   if (cw >= 1 && cw <= kWeeks) {
+    const std::string& name = ctx.text.at(key::weekName(cw));
     TextStyle week = centredText(Font::Large, kTitleSize);
+    // A long name ("MINGGU 10") starts smaller, so that doubled it still
+    // fits the ring (its rim, doubled too, and a little slack aside).
+    const double room = (kWeekNameBox.w - 4 * kWeekNameRim - 6) / 2;
+    const double wide = canvas.textWidth(name, week.font, week.size);
+    if (wide > room) week.size *= room / wide;
     week.scale = 2 - zoom_.left() / static_cast<double>(kZoomFrames);
-    outlinedText(canvas, ctx.text.at(key::weekName(cw)), kCentre, week);
+    canvas.drawingFor({}, kWeekNameBox);
+    outlinedText(canvas, name, kCentre, week, kWeekNameRim);
+    canvas.drawingFor({}, {});
   }
   if (promptShown()) {
     TextStyle prompt = centredText(Font::Small, 24);
