@@ -5,7 +5,9 @@
 # at seven window shapes, is described (the describe script line: the
 # frame's controls and texts, measured from its own pixels) and checked by
 # scripts/audit_check.py: contrast (4.5:1, or 3:1 from 24 design units),
-# every text inside its box and the window, nothing drawn over a text,
+# every text inside its box and the window, nothing drawn over a text
+# (an open planner list aside: a menu the player opened over the rows beside
+# it, as the planner means it to lie; the texts under it are counted apart),
 # every control whole inside the window, every character in the browser's
 # font list. Ends with "audit: N texts, ... cut controls"; exits 1 on a fault.
 #   bash scripts/audit.sh [--jobs N] [--keep DIR]

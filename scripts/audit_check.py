@@ -12,7 +12,10 @@ Rules, in window pixels:
 - overflowing: its letters stay inside the box it must fit and inside the
   window (a pixel's rounding aside);
 - covered: nothing drawn after it changes more than a twentieth of its
-  letters' pixels;
+  letters' pixels, except under an open planner list (its options
+  `option-N` and their frame): a list the player opened is a menu over the
+  rows beside it, as the planner is meant to be, and closes at a pick or
+  Escape; those texts are counted apart;
 - cut controls: every shown control's box lies whole inside the window,
   or holds it (a layer over everything);
 - every character drawn is in the browser build's font list;
@@ -26,6 +29,7 @@ import sys
 
 SLACK = 1.0  # pixels of rounding
 COVERED = 0.05
+LIST_FRAME = 6  # design units of an open list's frame and shadow round its options
 
 
 def inside(inner, outer, slack=SLACK):
@@ -34,10 +38,27 @@ def inside(inner, outer, slack=SLACK):
     return x >= X - slack and y >= Y - slack and x + w <= X + W + slack and y + h <= Y + H + slack
 
 
+def overlaps(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def open_list(controls, scale):
+    """The box of an open planner list (its options and their frame), or None."""
+    boxes = [c["box"] for c in controls if c["name"].startswith("option-")]
+    if not boxes:
+        return None
+    x = min(b[0] for b in boxes)
+    y = min(b[1] for b in boxes)
+    right = max(b[0] + b[2] for b in boxes)
+    bottom = max(b[1] + b[3] for b in boxes)
+    frame = LIST_FRAME * scale
+    return [x - frame, y - frame, right - x + 2 * frame, bottom - y + 2 * frame]
+
+
 def main(states, glyphs_path):
     with open(glyphs_path, encoding="utf-8") as f:
         glyphs = set(f.read()) - {"\n"}
-    texts = below = overflowing = covered = cut = unlisted = 0
+    texts = below = overflowing = covered = cut = unlisted = under_list = 0
     faults = []
     stopped = 0
     for root, _, files in sorted(os.walk(states)):
@@ -54,6 +75,7 @@ def main(states, glyphs_path):
                 d = json.load(f)
             scale = d["scale"]
             shown = d["shown"]
+            menu = open_list(d["controls"], scale)
             for c in d["controls"]:
                 box = c["box"]
                 if not inside(box, shown) and not inside(shown, box):
@@ -74,7 +96,9 @@ def main(states, glyphs_path):
                 if not inside(t["box"], t["fit"]) or not inside(t["box"], shown):
                     overflowing += 1
                     faults.append("overflow: %s box %s fit %s" % (label, t["box"], t["fit"]))
-                if t["drawn_over"] > COVERED:
+                if t["drawn_over"] > COVERED and menu and overlaps(t["box"], menu):
+                    under_list += 1
+                elif t["drawn_over"] > COVERED:
                     covered += 1
                     faults.append("covered: %s %.0f%% of its letters" % (
                         label, 100 * t["drawn_over"]))
@@ -85,6 +109,8 @@ def main(states, glyphs_path):
                         label, " ".join("U+%04X" % ord(c) for c in missing)))
     for line in faults:
         print(line)
+    print("audit: %d texts under an open planner list (a menu over its neighbours; not counted "
+          "as covered)" % under_list)
     extra = ", %d with characters not in %s" % (unlisted, glyphs_path) if unlisted else ""
     if stopped:
         extra += ", %d runs stopped before their end" % stopped

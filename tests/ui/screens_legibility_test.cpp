@@ -124,3 +124,73 @@ TEST(Legibility, TheDeskKeepsItsLabelsWhileTheTutorialHidesItsControls) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// States where one part of a screen passes over another's words, each held
+// to the rule that nothing is drawn over a text and every text stays in its
+// box: the winner's banner (unfurling and whole) in place of its party's
+// name, the race chart's share labels beside week 1's survey marks, the
+// settings cluster's captions while its controls slide in and away, and the
+// week's name inside the emblem's ring, at its longest ("MINGGU 10").
+TEST(Legibility, NothingIsDrawnOverTheWordsWhereOnePartPassesAnother) {
+  struct Case {
+    const char* label;
+    HeadlessGameOptions options;
+    std::string script;
+  };
+  const auto finishedBy = [](ScreenId start, int party) {
+    HeadlessGameOptions o;
+    o.start = start;
+    o.prepare = [party](GameContext& g) {
+      autoplayCampaign(g.campaign, g.random, {.party = party, .focus = 4, .manager = 12}, nullptr,
+                       &g.ledger);
+      scColor(g.theme, g.campaign);
+    };
+    return o;
+  };
+  std::vector<Case> cases;
+  for (int party = 1; party <= kParties; ++party) {
+    cases.push_back({"count", finishedBy(ScreenId::count, party),
+                     "306 describe unfurling.json\n400 describe verdict.json\n401 end\n"});
+    cases.push_back(
+        {"debrief", finishedBy(ScreenId::debrief, party), "30 describe debrief.json\n31 end\n"});
+  }
+  cases.push_back({"settings", test::startingAt(ScreenId::home),
+                   "10 tap @settings\n14 describe opening.json\n40 tap @settings\n"
+                   "42 describe closing-early.json\n50 describe closing-late.json\n51 end\n"});
+  cases.push_back({"week 10", test::campaignStage(ScreenId::peralihan, {.week = 10}),
+                   "10 describe zooming.json\n60 describe whole.json\n61 end\n"});
+  const std::pair<int, int> shapes[] = {{960, 640}, {1080, 1920}};
+  for (Case& c : cases)
+    for (int language : {kIndonesian, kEnglish})
+      for (auto [width, height] : shapes) {
+        SCOPED_TRACE(std::string(c.label) + ", language " + std::to_string(language) + ", " +
+                     std::to_string(width) + "x" + std::to_string(height));
+        HeadlessGameOptions o = c.options;
+        o.language = language;
+        o.width = width;
+        o.height = height;
+        o.onlyShotFrames = true;
+        HeadlessGame game(o);
+        ASSERT_EQ(game.run(c.script), 0) << game.error();
+        int described = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(game.dataDir())) {
+          if (entry.path().extension() != ".json") continue;
+          ++described;
+          const json d = json::parse(read(entry.path()));
+          for (const json& t : d["texts"]) {
+            const std::string words = t["text"];
+            EXPECT_LE(t["drawn_over"].get<double>(), 0.05)
+                << entry.path().filename() << ": \"" << words << "\" " << t["box"];
+            EXPECT_TRUE(inside(t["box"], t["fit"])) << entry.path().filename() << ": \"" << words
+                                                    << "\" " << t["box"] << " outside " << t["fit"];
+          }
+        }
+        EXPECT_GT(described, 0);
+      }
+}
+
+}  // namespace
+}  // namespace tw
