@@ -8,6 +8,7 @@
 
 #include "sound/dsp.h"
 #include "sound/loudness.h"
+#include "sound/note_mix.h"
 #include "sound/stereo.h"
 
 namespace tw::synth {
@@ -115,65 +116,56 @@ int cycleFrames(const Piece& piece, int sampleRate) {
 
 namespace {
 
-// A slice's share of each kind of work, in frames: each well under a
-// millisecond on a phone's browser.
-constexpr int kNoteSlice = 1 << 12;
-constexpr std::size_t kMixSlice = std::size_t{1} << 15;
-constexpr std::size_t kCopySlice = std::size_t{1} << 16;
-constexpr std::size_t kFilterSlice = std::size_t{1} << 15;
-constexpr std::size_t kMeasureSlice = std::size_t{1} << 13;
+// Head samples compared with the cycle's in one step.
+constexpr std::size_t kTrimSlice = std::size_t{1} << 16;
 
-// A note at its place, with what it sounds like and the track it plays on.
-struct Use {
-  NoteKey key;
-  Placed placed;
-  const Track* track;
-};
-
-// Runs `work(from, to)` over the next slice of [0, total) from `at`; true
-// once the whole range is done.
-template <typename Work>
-bool slice(std::size_t& at, std::size_t total, std::size_t size, Work work) {
-  const std::size_t to = std::min(total, at + size);
-  work(at, to);
-  at = to;
-  return at == total;
+// The frames a note is rendered for.
+int noteFrames(const Note& note, std::size_t longest, int sampleRate) {
+  return static_cast<int>(std::min<double>(longest, std::ceil(noteLength(note) * sampleRate)));
 }
 
 }  // namespace
 
-// The render goes through these stages in order, each in as many slices as it takes.
+// The cycle as it loops is the notes laid out end to end with the tails past
+// its end laid over its start again; its echo and low-pass run as they do
+// once it has been going round a while (each first takes in the cycle's end).
+// The first pass starts from silence: it differs from the cycle while the
+// folded tails ring and their echoes die away.
+//
+// Every stage runs window by window through the cycle, mixing the notes that
+// sound in each window afresh: the echo's and low-pass's starting states
+// first, then a pass to measure loudness and peak, then the pass that rounds
+// to 16 bits. Each step does a bounded piece of one window.
 struct PieceRender::State {
   enum class Stage {
-    Clear,        // the buses, silent
-    Place,        // every track's notes at their places
-    Group,        // notes that sound alike side by side, each rendered once
-    Notes,        // each distinct note rendered, and mixed in wherever it sounds
-    FirstPass,    // the first pass, from silence: the start before the fold
-    Fold,         // the tails past the cycle's end laid over its start
-    FirstSend,    // the same for the echo's send
-    FoldSend,     //
-    EchoCycle,    // the echo of the cycle as it loops
-    EchoFirst,    // and of the first pass
-    BrightCycle,  // the master low-pass
-    BrightFirst,  //
-    Measure,      // loudness and peak
-    Convert,      // scaled and rounded to 16 bits
-    Trim,         // the head kept only while it differs from the cycle
+    Place,     // every track's notes at their places
+    Order,     // their shares in the order they add up, and by start
+    EchoWarm,  // the echo takes in the cycle's last stretch
+    LowWarm,   // the echo through the cycle, the low-pass takes in its last second
+    Measure,   // loudness and peak
+    Convert,   // scaled and rounded to 16 bits
+    Trim,      // the head kept only while it differs from the cycle
     Done,
   };
 
-  State(const Piece& piece, int sampleRate)
+  State(const Piece& piece, int sampleRate, std::size_t windowFrames)
       : piece(piece),
         sampleRate(sampleRate),
+        window(windowFrames),
         cycle(static_cast<std::size_t>(cycleFrames(piece, sampleRate))),
         longest(static_cast<std::size_t>(std::ceil(kTailSeconds * sampleRate))),
-        // The notes are laid out end to end with room for the last ones'
-        // tails; folding those tails over the start gives the cycle as it loops.
-
-        // The first pass starts from silence: it differs from the cycle
-        // while the folded tails ring and their echoes die away.
-        first(std::min(cycle, longest + static_cast<std::size_t>(kEchoSeconds * sampleRate))) {
+        laidOut(cycle + longest),
+        first(std::min(cycle, longest + static_cast<std::size_t>(kEchoSeconds * sampleRate))),
+        // After a dozen seconds of bouncing anything older is far below one
+        // step of 16 bits.
+        echoWarm(std::min(cycle, static_cast<std::size_t>(12 * sampleRate))),
+        lowWarm(std::min(cycle, static_cast<std::size_t>(sampleRate))),
+        dry(window),
+        send(window),
+        foldDry(window),
+        foldSend(window),
+        headDry(window),
+        headSend(window) {
     int trackIndex = 0;
     double fromBeat = 0;
     for (const Section& section : piece.sections) {
@@ -184,7 +176,19 @@ struct PieceRender::State {
   }
 
   void step();
-  void stepNotes();
+  // Starts a run through the cycle from `from`.
+  void startRun(Stage next, std::size_t from);
+  // Mixes the next window of the run into `dry` and `send` (and the first
+  // pass's raw notes into `headDry` and `headSend`); true once it is in.
+  bool mixWindow(std::size_t frames, bool withDry);
+  // Echo, low-pass, and what the stage does with the window.
+  void finishWindow(std::size_t frames, bool withDry);
+  // The measuring pass or the rounding one, from the states the echo and
+  // the low-pass have at the cycle's start.
+  void startPass(Stage next);
+  // What comes after a run through the cycle.
+  void endRun();
+  EchoLines freshEcho() const;
 
   struct TrackAt {
     const Section* section;
@@ -193,209 +197,185 @@ struct PieceRender::State {
     int index;
   };
 
+  struct Use {
+    NoteKey key;
+    PlacedNote placed;
+  };
+
   const Piece& piece;
   int sampleRate;
-  std::size_t cycle, longest;
-  Stage stage = Stage::Clear;
-  std::size_t at = 0;  // how far the stage has come
-  int reserved = 0;    // bus channels given their room
+  std::size_t window;
+  std::size_t cycle, longest, laidOut, first, echoWarm, lowWarm;
+  Stage stage = Stage::Place;
+  std::size_t placedTracks = 0;
   std::vector<TrackAt> tracks;
-  // A piece repeats itself: notes are grouped by what they sound like, each
-  // distinct note is rendered once and mixed in wherever it sounds.
   std::vector<Use> uses;
-  std::vector<float> scratch;
-  std::optional<NoteRender> note;  // the distinct note being rendered
-  std::size_t rendered = 0;        // of its frames
-  std::size_t mixedFrames = 0;     // of the note at `at`, mixed in so far
-  Bus dry, send;
-  std::size_t first;
-  Bus firstPass, firstSend;
-  std::optional<EchoRun> echo;
-  std::optional<LowPassRun> bright;
+  // Notes that sound alike side by side, as the shares have always added up.
+  std::vector<PlacedNote> notes;
+  std::vector<std::uint32_t> byStart;
+
+  // The run through the cycle: `at` is the window's start in the cycle, the
+  // mixes are the notes at it and at each later lap laid over it.
+  std::size_t at = 0;
+  std::vector<NoteMix> mixes;
+  std::size_t lap = 0;   // being mixed
+  bool lapOpen = false;  // its buses cleared for the window
+  Bus dry, send, foldDry, foldSend, headDry, headSend;
+
+  std::optional<EchoLines> echo, echoAtStart, headEcho;
+  std::optional<MasterLowPass> bright, brightAtStart, headBright;
   std::optional<LoudnessMeter> meter;
   float peak = 0.0f;
   float gain = 0.0f;
+  std::size_t trimmed = 0;  // head samples compared so far
   std::size_t differs = 0;
   Music music;
 };
 
-void PieceRender::State::stepNotes() {
-  if (at == uses.size()) {
-    scratch = {};
-    stage = Stage::FirstPass;
-    at = 0;
-    firstPass.reserve(first);
-    return;
-  }
-  if (mixedFrames == 0 && (at == 0 || uses[at].key != uses[at - 1].key)) {
-    // A note not heard yet is rendered first, a slice at a time.
-    if (!note) {
-      const Note& n = uses[at].placed.note;
-      const int frames =
-          static_cast<int>(std::min<double>(longest, std::ceil(noteLength(n) * sampleRate)));
-      scratch.resize(static_cast<std::size_t>(frames));
-      note.emplace(n, sampleRate, frames);
-      rendered = 0;
-    }
-    if (!note->done()) {
-      rendered += static_cast<std::size_t>(note->next(scratch.data() + rendered, kNoteSlice));
-      if (!note->done()) return;
-    }
-  }
-  // Then mixed in, a slice at a time: each frame of the bus gets its share
-  // of the note in the same order as at once.
-  const Placed& p = uses[at].placed;
-  const Track& track = *uses[at].track;
-  const std::size_t to = std::min(scratch.size(), mixedFrames + kMixSlice);
-  dry.addWithSend(scratch.data() + mixedFrames, static_cast<int>(to - mixedFrames),
-                  p.start + mixedFrames, p.gain, track.pan, send, track.echo * p.gain, p.echoLeft);
-  mixedFrames = to;
-  if (mixedFrames == scratch.size()) {
-    mixedFrames = 0;
-    note.reset();
-    ++at;
-  }
-}
-
-void PieceRender::State::step() {
-  auto next = [this](Stage s) {
-    stage = s;
-    at = 0;
-  };
-  const std::size_t laidOut = cycle + longest;
+EchoLines PieceRender::State::freshEcho() const {
   const double framesPerBeat = 60.0 / piece.bpm * sampleRate;
   const int delayLeft = static_cast<int>(std::lround(piece.echo.leftBeats * framesPerBeat));
   const int delayRight = static_cast<int>(std::lround(piece.echo.rightBeats * framesPerBeat));
+  return EchoLines(piece.echo, delayLeft, delayRight, sampleRate);
+}
+
+bool PieceRender::State::mixWindow(std::size_t frames, bool withDry) {
+  // The notes at the window, then each later lap's tails laid over it in
+  // turn, as the cycle sounds once it has gone round.
+  for (; lap < mixes.size(); ++lap, lapOpen = false) {
+    NoteMix& mix = mixes[lap];
+    if (mix.at() >= laidOut) continue;  // nothing sounds this late
+    Bus& d = lap == 0 ? dry : foldDry;
+    Bus& s = lap == 0 ? send : foldSend;
+    if (!lapOpen) {
+      d.clear(frames);
+      s.clear(frames);
+      lapOpen = true;
+    }
+    if (!mix.mix(frames, d, s, withDry)) return false;
+    if (lap == 0 && at < first && stage >= Stage::Measure) {
+      // The first pass has only the notes struck since the start.
+      const std::size_t n = std::min(frames, first - at);
+      std::copy_n(dry.left.begin(), n, headDry.left.begin());
+      std::copy_n(dry.right.begin(), n, headDry.right.begin());
+      std::copy_n(send.left.begin(), n, headSend.left.begin());
+      std::copy_n(send.right.begin(), n, headSend.right.begin());
+    }
+    if (lap > 0) {
+      if (withDry) dry.addBus(foldDry, frames);
+      send.addBus(foldSend, frames);
+    }
+  }
+  lap = 0;
+  lapOpen = false;
+  return true;
+}
+
+void PieceRender::State::finishWindow(std::size_t frames, bool withDry) {
+  echo->run(send, withDry ? &dry : nullptr, frames);
   switch (stage) {
-    case Stage::Clear:
-      // Large buses are taken a channel at a time (a page's memory grows in
-      // each) and cleared a slice at a time, never all in one go.
-      if (reserved < 4) {
-        std::vector<float>* channels[] = {&dry.left, &dry.right, &send.left, &send.right};
-        channels[reserved++]->reserve(laidOut);
-        return;
-      }
-      if (slice(at, laidOut, kCopySlice, [&](std::size_t, std::size_t to) {
-            for (Bus* bus : {&dry, &send}) {
-              bus->left.resize(to);
-              bus->right.resize(to);
-            }
-          }))
-        next(Stage::Place);
+    case Stage::LowWarm:
+      if (withDry) bright->warm(dry, frames);
       return;
-    case Stage::Place: {
-      if (at == tracks.size()) return next(Stage::Group);
-      const TrackAt& t = tracks[at++];
-      for (const Placed& p :
-           placeTrack(piece, *t.section, t.fromBeat, *t.track, t.index, sampleRate)) {
-        uses.push_back({keyOf(p.note), p, t.track});
+    case Stage::Measure:
+    case Stage::Convert: {
+      bright->run(dry, frames);
+      const std::size_t head = at < first ? std::min(frames, first - at) : 0;
+      if (head > 0) {
+        headEcho->run(headSend, &headDry, head);
+        headBright->run(headDry, head);
+      }
+      if (stage == Stage::Measure) {
+        meter->add(dry.left.data(), dry.right.data(), frames);
+        peak = std::max({peak, dry.peak(0, frames), headDry.peak(0, head)});
+      } else {
+        appendPcm(dry, gain, 0, frames, music.cycle);
+        appendPcm(headDry, gain, 0, head, music.head);
       }
       return;
     }
-    case Stage::Group:
+    default:
+      return;
+  }
+}
+
+void PieceRender::State::startRun(Stage next, std::size_t from) {
+  stage = next;
+  at = from;
+  mixes.clear();
+  for (std::size_t lapAt = from; lapAt < laidOut; lapAt += cycle)
+    mixes.emplace_back(notes, byStart, lapAt, sampleRate);
+  lap = 0;
+  lapOpen = false;
+}
+
+void PieceRender::State::startPass(Stage next) {
+  // Both passes start from the states the cycle's end leaves; the first
+  // pass from silence.
+  echo = echoAtStart;
+  bright = brightAtStart;
+  headEcho = freshEcho();
+  headBright.emplace(piece.brightnessHz, sampleRate);
+  startRun(next, 0);
+}
+
+void PieceRender::State::step() {
+  switch (stage) {
+    case Stage::Place: {
+      if (placedTracks < tracks.size()) {
+        const TrackAt& t = tracks[placedTracks++];
+        for (const Placed& p :
+             placeTrack(piece, *t.section, t.fromBeat, *t.track, t.index, sampleRate)) {
+          uses.push_back({keyOf(p.note),
+                          {p.note, p.start, noteFrames(p.note, longest, sampleRate), p.gain,
+                           t.track->pan, t.track->echo * p.gain, p.echoLeft}});
+        }
+        return;
+      }
+      stage = Stage::Order;
+      return;
+    }
+    case Stage::Order: {
       std::stable_sort(uses.begin(), uses.end(),
                        [](const Use& a, const Use& b) { return a.key < b.key; });
-      return next(Stage::Notes);
-    case Stage::Notes:
-      return stepNotes();
-    case Stage::FirstPass:
-      if (slice(at, first, kCopySlice,
-                [&](std::size_t from, std::size_t to) { dry.appendRange(from, to, firstPass); }))
-        next(Stage::Fold);
+      notes.reserve(uses.size());
+      for (const Use& u : uses) notes.push_back(u.placed);
+      uses = {};
+      byStart.resize(notes.size());
+      for (std::uint32_t i = 0; i < byStart.size(); ++i) byStart[i] = i;
+      std::stable_sort(byStart.begin(), byStart.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return notes[a].start < notes[b].start;
+      });
+      echo = freshEcho();
+      startRun(Stage::EchoWarm, cycle - echoWarm);
       return;
-    case Stage::Fold:
-      if (slice(at, dry.frames() - cycle, kCopySlice, [&](std::size_t from, std::size_t to) {
-            dry.foldRange(cycle, cycle + from, cycle + to);
-          })) {
-        dry.left.resize(cycle);
-        dry.right.resize(cycle);
-        firstSend.reserve(first);
-        next(Stage::FirstSend);
-      }
-      return;
-    case Stage::FirstSend:
-      if (slice(at, first, kCopySlice,
-                [&](std::size_t from, std::size_t to) { send.appendRange(from, to, firstSend); }))
-        next(Stage::FoldSend);
-      return;
-    case Stage::FoldSend:
-      if (slice(at, send.frames() - cycle, kCopySlice, [&](std::size_t from, std::size_t to) {
-            send.foldRange(cycle, cycle + from, cycle + to);
-          })) {
-        send.left.resize(cycle);
-        send.right.resize(cycle);
-        echo.emplace(send, piece.echo, delayLeft, delayRight, sampleRate, true, dry);
-        next(Stage::EchoCycle);
-      }
-      return;
-    case Stage::EchoCycle:
-      if (echo->run(kFilterSlice)) {
-        echo.emplace(firstSend, piece.echo, delayLeft, delayRight, sampleRate, false, firstPass);
-        next(Stage::EchoFirst);
-      }
-      return;
-    case Stage::EchoFirst:
-      if (echo->run(kFilterSlice)) {
-        echo.reset();
-        send = Bus();
-        firstSend = Bus();
-        bright.emplace(dry, piece.brightnessHz, sampleRate, true);
-        next(Stage::BrightCycle);
-      }
-      return;
-    case Stage::BrightCycle:
-      if (bright->run(kFilterSlice)) {
-        bright.emplace(firstPass, piece.brightnessHz, sampleRate, false);
-        next(Stage::BrightFirst);
-      }
-      return;
-    case Stage::BrightFirst:
-      if (bright->run(kFilterSlice)) {
-        bright.reset();
-        meter.emplace(sampleRate);
-        next(Stage::Measure);
-      }
-      return;
+    }
+    case Stage::EchoWarm:
+    case Stage::LowWarm:
     case Stage::Measure:
-      if (slice(at, cycle, kMeasureSlice, [&](std::size_t from, std::size_t to) {
-            meter->add(dry.left.data() + from, dry.right.data() + from, to - from);
-            peak = std::max(peak, dry.peak(from, to));
-          })) {
-        peak = std::max(peak, firstPass.peak());
-        const double loudness = meter->integrated();
-        meter.reset();
-        gain =
-            peak > 0.0f ? std::min(gainFor(loudness, kMusicLoudness), kPeakCeiling / peak) : 0.0f;
-        music.cycle = {sampleRate, 2, {}};
-        music.head = {sampleRate, 2, {}};
-        music.cycle.samples.reserve(2 * cycle);
-        music.head.samples.reserve(2 * first);
-        next(Stage::Convert);
-      }
-      return;
-    case Stage::Convert:
-      // The cycle, then the first pass, into one run of slices.
-      if (slice(at, cycle + first, kCopySlice, [&](std::size_t from, std::size_t to) {
-            if (from < cycle) appendPcm(dry, gain, from, std::min(to, cycle), music.cycle);
-            if (to > cycle)
-              appendPcm(firstPass, gain, std::max(from, cycle) - cycle, to - cycle, music.head);
-          })) {
-        dry = Bus();
-        firstPass = Bus();
-        next(Stage::Trim);
-      }
-      return;
+    case Stage::Convert: {
+      // The low-pass takes in only the last second: the echo runs alone before it.
+      const std::size_t lowFrom = cycle - lowWarm;
+      const bool withDry = stage >= Stage::Measure || (stage == Stage::LowWarm && at >= lowFrom);
+      std::size_t frames = std::min(window, cycle - at);
+      if (stage == Stage::LowWarm && at < lowFrom) frames = std::min(frames, lowFrom - at);
+      if (!mixWindow(frames, withDry)) return;
+      finishWindow(frames, withDry);
+      at += frames;
+      if (at < cycle) return;
+      return endRun();
+    }
     case Stage::Trim: {
       // The head need only last while it differs from the cycle.
       std::vector<std::int16_t>& head = music.head.samples;
       const std::vector<std::int16_t>& loop = music.cycle.samples;
-      if (slice(at, head.size(), 2 * kCopySlice, [&](std::size_t from, std::size_t to) {
-            for (std::size_t i = from; i < to; ++i)
-              if (head[i] != loop[i]) differs = i / 2 + 1;
-          })) {
+      const std::size_t to = std::min(head.size(), trimmed + 2 * kTrimSlice);
+      for (; trimmed < to; ++trimmed)
+        if (head[trimmed] != loop[trimmed]) differs = trimmed / 2 + 1;
+      if (trimmed == head.size()) {
         head.resize(2 * differs);
         head.shrink_to_fit();  // it was given room for the whole first pass
-        next(Stage::Done);
+        stage = Stage::Done;
       }
       return;
     }
@@ -404,8 +384,40 @@ void PieceRender::State::step() {
   }
 }
 
-PieceRender::PieceRender(const Piece& piece, int sampleRate)
-    : state_(std::make_unique<State>(piece, sampleRate)) {}
+void PieceRender::State::endRun() {
+  switch (stage) {
+    case Stage::EchoWarm:
+      echoAtStart = echo;
+      bright.emplace(piece.brightnessHz, sampleRate);
+      return startRun(Stage::LowWarm, 0);
+    case Stage::LowWarm:
+      brightAtStart = bright;
+      meter.emplace(sampleRate);
+      return startPass(Stage::Measure);
+    case Stage::Measure: {
+      const double loudness = meter->integrated();
+      meter.reset();
+      gain = peak > 0.0f ? std::min(gainFor(loudness, kMusicLoudness), kPeakCeiling / peak) : 0.0f;
+      music.cycle = {sampleRate, 2, {}};
+      music.head = {sampleRate, 2, {}};
+      music.cycle.samples.reserve(2 * cycle);
+      music.head.samples.reserve(2 * first);
+      return startPass(Stage::Convert);
+    }
+    default:
+      // Convert: what is left is the head's trim.
+      mixes.clear();
+      echo.reset();
+      bright.reset();
+      headEcho.reset();
+      headBright.reset();
+      stage = Stage::Trim;
+      return;
+  }
+}
+
+PieceRender::PieceRender(const Piece& piece, int sampleRate, std::size_t windowFrames)
+    : state_(std::make_unique<State>(piece, sampleRate, windowFrames)) {}
 PieceRender::~PieceRender() = default;
 PieceRender::PieceRender(PieceRender&&) noexcept = default;
 PieceRender& PieceRender::operator=(PieceRender&&) noexcept = default;

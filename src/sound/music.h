@@ -1,6 +1,7 @@
 #pragma once
 // Renders a piece into one seamless cycle of stereo PCM and the head of its
 // first pass.
+#include <cstddef>
 #include <memory>
 
 #include "sound/score.h"
@@ -20,7 +21,11 @@ Music renderPiece(const Piece& piece, int sampleRate);
 // a phone) and the result is what renderPiece() gives, sample for sample.
 class PieceRender {
  public:
-  PieceRender(const Piece& piece, int sampleRate);
+  // The render works through the cycle a window of `windowFrames` at a
+  // time and holds no more than a window of any bus; the size of the
+  // windows changes no sample.
+  static constexpr std::size_t kWindowFrames = std::size_t{1} << 12;
+  PieceRender(const Piece& piece, int sampleRate, std::size_t windowFrames = kWindowFrames);
   ~PieceRender();
   PieceRender(PieceRender&&) noexcept;
   PieceRender& operator=(PieceRender&&) noexcept;

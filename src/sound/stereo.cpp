@@ -71,35 +71,16 @@ void Bus::addWithSend(const float* mono, int frames, std::size_t start, float ga
                  });
 }
 
-void Bus::fold(std::size_t frames) {
-  foldRange(frames, frames, this->frames());
-  left.resize(std::min(frames, left.size()));
-  right.resize(std::min(frames, right.size()));
-}
-
-void Bus::foldRange(std::size_t frames, std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i) {
-    left[i % frames] += left[i];
-    right[i % frames] += right[i];
+void Bus::addBus(const Bus& other, std::size_t frames) {
+  for (std::size_t i = 0; i < frames; ++i) {
+    left[i] += other.left[i];
+    right[i] += other.right[i];
   }
 }
 
-Bus Bus::head(std::size_t frames) const {
-  Bus out;
-  appendRange(0, std::min(frames, this->frames()), out);
-  return out;
-}
-
-void Bus::appendRange(std::size_t from, std::size_t to, Bus& into) const {
-  into.left.insert(into.left.end(), left.begin() + static_cast<std::ptrdiff_t>(from),
-                   left.begin() + static_cast<std::ptrdiff_t>(to));
-  into.right.insert(into.right.end(), right.begin() + static_cast<std::ptrdiff_t>(from),
-                    right.begin() + static_cast<std::ptrdiff_t>(to));
-}
-
-void Bus::reserve(std::size_t frames) {
-  left.reserve(frames);
-  right.reserve(frames);
+void Bus::clear(std::size_t frames) {
+  std::fill_n(left.begin(), frames, 0.0f);
+  std::fill_n(right.begin(), frames, 0.0f);
 }
 
 float Bus::peak(std::size_t from, std::size_t to) const {
@@ -110,73 +91,46 @@ float Bus::peak(std::size_t from, std::size_t to) const {
   return highest;
 }
 
-EchoRun::EchoRun(const Bus& send, const Echo& echo, int delayLeft, int delayRight, int sampleRate,
-                 bool looped, Bus& out)
-    : send_(send),
-      out_(out),
-      echo_(echo),
+EchoLines::EchoLines(const Echo& echo, int delayLeft, int delayRight, int sampleRate)
+    : echo_(echo),
       lineLeft_(static_cast<std::size_t>(std::max(1, delayLeft))),
       lineRight_(static_cast<std::size_t>(std::max(1, delayRight))),
-      toneA_(lowPassCoefficient(echo.toneHz, sampleRate)),
-      frames_(std::min(send.frames(), out.frames())),
-      // Looped, the lines are filled from the cycle's last stretch first;
-      // after a dozen seconds of bouncing anything older is far below one
-      // step of 16 bits.
-      warm_(looped ? std::min(frames_, static_cast<std::size_t>(12 * sampleRate)) : 0) {}
+      toneA_(lowPassCoefficient(echo.toneHz, sampleRate)) {}
 
-bool EchoRun::run(std::size_t frames) {
-  const std::size_t end = std::min(warm_ + frames_, done_ + std::min(frames, warm_ + frames_));
-  for (; done_ < end; ++done_) {
-    const bool write = done_ >= warm_;
-    const std::size_t i = write ? done_ - warm_ : frames_ - warm_ + done_;
+void EchoLines::run(const Bus& send, Bus* out, std::size_t frames) {
+  for (std::size_t i = 0; i < frames; ++i) {
     const float fromLeft = lineLeft_[posLeft_];
     const float fromRight = lineRight_[posRight_];
     // Each side feeds the other, so the repeats bounce between the speakers;
     // notes enter on alternate sides, so neither side has the first word.
-    lineLeft_[posLeft_] = send_.left[i] + echo_.feedback * toneRight_.lowPass(fromRight, toneA_);
-    lineRight_[posRight_] = send_.right[i] + echo_.feedback * toneLeft_.lowPass(fromLeft, toneA_);
+    lineLeft_[posLeft_] = send.left[i] + echo_.feedback * toneRight_.lowPass(fromRight, toneA_);
+    lineRight_[posRight_] = send.right[i] + echo_.feedback * toneLeft_.lowPass(fromLeft, toneA_);
     if (++posLeft_ == lineLeft_.size()) posLeft_ = 0;
     if (++posRight_ == lineRight_.size()) posRight_ = 0;
-    if (write) {
-      out_.left[i] += echo_.level * fromLeft;
-      out_.right[i] += echo_.level * fromRight;
+    if (out) {
+      out->left[i] += echo_.level * fromLeft;
+      out->right[i] += echo_.level * fromRight;
     }
   }
-  return done_ == warm_ + frames_;
 }
 
-LowPassRun::LowPassRun(Bus& bus, double hz, int sampleRate, bool looped)
-    : bus_(bus),
-      a_(lowPassCoefficient(hz, sampleRate)),
-      warm_(looped ? std::min<std::size_t>(bus.frames(), static_cast<std::size_t>(sampleRate))
-                   : 0) {}
+MasterLowPass::MasterLowPass(double hz, int sampleRate) : a_(lowPassCoefficient(hz, sampleRate)) {}
 
-bool LowPassRun::run(std::size_t frames) {
-  const std::size_t total = warm_ + bus_.frames();
-  const std::size_t end = std::min(total, done_ + std::min(frames, total));
-  float* l = bus_.left.data();
-  float* r = bus_.right.data();
+void MasterLowPass::run(Bus& bus, std::size_t frames) {
+  float* l = bus.left.data();
+  float* r = bus.right.data();
   // Both channels in one loop: two independent chains run side by side.
-  for (; done_ < end && done_ < warm_; ++done_) {
-    const std::size_t i = bus_.frames() - warm_ + done_;
-    left_.lowPass(l[i], a_);
-    right_.lowPass(r[i], a_);
-  }
-  for (; done_ < end; ++done_) {
-    const std::size_t i = done_ - warm_;
+  for (std::size_t i = 0; i < frames; ++i) {
     l[i] = left_.lowPass(l[i], a_);
     r[i] = right_.lowPass(r[i], a_);
   }
-  return done_ == total;
 }
 
-void addEcho(const Bus& send, const Echo& echo, int delayLeft, int delayRight, int sampleRate,
-             bool looped, Bus& out) {
-  EchoRun(send, echo, delayLeft, delayRight, sampleRate, looped, out).run(SIZE_MAX);
-}
-
-void lowPass(Bus& bus, double hz, int sampleRate, bool looped) {
-  LowPassRun(bus, hz, sampleRate, looped).run(SIZE_MAX);
+void MasterLowPass::warm(const Bus& bus, std::size_t frames) {
+  for (std::size_t i = 0; i < frames; ++i) {
+    left_.lowPass(bus.left[i], a_);
+    right_.lowPass(bus.right[i], a_);
+  }
 }
 
 Pcm toPcm(const Bus& bus, float gain, int sampleRate) {
