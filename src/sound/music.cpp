@@ -116,9 +116,6 @@ int cycleFrames(const Piece& piece, int sampleRate) {
 
 namespace {
 
-// Head samples compared with the cycle's in one step.
-constexpr std::size_t kTrimSlice = std::size_t{1} << 16;
-
 // The frames a note is rendered for.
 int noteFrames(const Note& note, std::size_t longest, int sampleRate) {
   return static_cast<int>(std::min<double>(longest, std::ceil(noteLength(note) * sampleRate)));
@@ -144,7 +141,6 @@ struct PieceRender::State {
     LowWarm,   // the echo through the cycle, the low-pass takes in its last second
     Measure,   // loudness and peak
     Convert,   // scaled and rounded to 16 bits
-    Trim,      // the head kept only while it differs from the cycle
     Done,
   };
 
@@ -188,6 +184,8 @@ struct PieceRender::State {
   void startPass(Stage next);
   // What comes after a run through the cycle.
   void endRun();
+  // Frames [0, frames) of the first pass's window, rounded, into the head.
+  void keepHead(std::size_t frames);
   EchoLines freshEcho() const;
 
   struct TrackAt {
@@ -227,8 +225,7 @@ struct PieceRender::State {
   std::optional<LoudnessMeter> meter;
   float peak = 0.0f;
   float gain = 0.0f;
-  std::size_t trimmed = 0;  // head samples compared so far
-  std::size_t differs = 0;
+  Pcm headWindow;  // the first pass's samples of the window, before they are kept
   Music music;
 };
 
@@ -290,12 +287,29 @@ void PieceRender::State::finishWindow(std::size_t frames, bool withDry) {
         peak = std::max({peak, dry.peak(0, frames), headDry.peak(0, head)});
       } else {
         appendPcm(dry, gain, 0, frames, music.cycle);
-        appendPcm(headDry, gain, 0, head, music.head);
+        keepHead(head);
       }
       return;
     }
     default:
       return;
+  }
+}
+
+void PieceRender::State::keepHead(std::size_t frames) {
+  // The head need only last while it differs from the cycle: samples equal
+  // to the cycle's are written only once a later one differs, so the head
+  // never holds (or copies) what it would lose. Its window of the cycle is in.
+  headWindow.samples.clear();
+  appendPcm(headDry, gain, 0, frames, headWindow);
+  std::vector<std::int16_t>& head = music.head.samples;
+  const std::vector<std::int16_t>& loop = music.cycle.samples;
+  const std::size_t from = 2 * at;
+  for (std::size_t k = 0; k < headWindow.samples.size(); ++k) {
+    if (headWindow.samples[k] == loop[from + k]) continue;
+    head.insert(head.end(), loop.begin() + static_cast<std::ptrdiff_t>(head.size()),
+                loop.begin() + static_cast<std::ptrdiff_t>(from + k));
+    head.push_back(headWindow.samples[k]);
   }
 }
 
@@ -365,20 +379,6 @@ void PieceRender::State::step() {
       if (at < cycle) return;
       return endRun();
     }
-    case Stage::Trim: {
-      // The head need only last while it differs from the cycle.
-      std::vector<std::int16_t>& head = music.head.samples;
-      const std::vector<std::int16_t>& loop = music.cycle.samples;
-      const std::size_t to = std::min(head.size(), trimmed + 2 * kTrimSlice);
-      for (; trimmed < to; ++trimmed)
-        if (head[trimmed] != loop[trimmed]) differs = trimmed / 2 + 1;
-      if (trimmed == head.size()) {
-        head.resize(2 * differs);
-        head.shrink_to_fit();  // it was given room for the whole first pass
-        stage = Stage::Done;
-      }
-      return;
-    }
     case Stage::Done:
       return;
   }
@@ -405,13 +405,15 @@ void PieceRender::State::endRun() {
       return startPass(Stage::Convert);
     }
     default:
-      // Convert: what is left is the head's trim.
+      // Convert: the head ends on a whole frame.
+      if (music.head.samples.size() % 2 == 1)
+        music.head.samples.push_back(music.cycle.samples[music.head.samples.size()]);
       mixes.clear();
       echo.reset();
       bright.reset();
       headEcho.reset();
       headBright.reset();
-      stage = Stage::Trim;
+      stage = Stage::Done;
       return;
   }
 }
