@@ -147,7 +147,7 @@ struct PieceRender::State {
   State(const Piece& piece, int sampleRate, std::size_t windowFrames)
       : piece(piece),
         sampleRate(sampleRate),
-        window(windowFrames),
+        window(std::min<std::size_t>(windowFrames, cycleFrames(piece, sampleRate))),
         cycle(static_cast<std::size_t>(cycleFrames(piece, sampleRate))),
         longest(static_cast<std::size_t>(std::ceil(kTailSeconds * sampleRate))),
         laidOut(cycle + longest),

@@ -1,11 +1,15 @@
 // Rendering in slices (the browser's one thread renders between frames)
 // must not change a sample: a note rendered a stretch at a time is the note
-// rendered at once, whatever the stretches.
+// rendered at once, whatever the stretches, and music rendered a window of
+// time at a time is the music mixed whole.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "sound/dsp.h"
+#include "sound/music.h"
+#include "sound/score.h"
 #include "sound/voices.h"
 
 namespace tw::synth {
@@ -57,6 +61,52 @@ TEST(SynthSlices, ANoteInStretchesIsTheNoteAtOnce) {
       EXPECT_EQ(at, frames);
       EXPECT_EQ(render.next(pieces.data(), stretch), 0);
       EXPECT_EQ(pieces, whole);
+    }
+  }
+}
+
+// A cycle of two seconds: shorter than a gong's ring, so its tails lie over
+// the start several laps deep, and than the echo's warm-up, which then takes
+// in the whole cycle. The drums send nothing to the echo.
+constexpr Track kShortTracks[] = {
+    {Voice::Gong, "1 . 5 .", 1.0, -2, 0.6f, 0.0f, 0.1f, Ring::Free},
+    {Voice::Peking, "1 2 3 5 6 5 3 2", 0.5, 1, 0.4f, -0.5f, 0.4f, Ring::Damp},
+    {Voice::Drum, "B . t k d . T .", 0.5, 0, 0.5f, 0.3f, 0.0f, Ring::Free},
+};
+constexpr Section kShortSections[] = {{4, kShortTracks}};
+
+const Piece& shortPiece() {
+  static const Piece piece = [] {
+    Piece p;
+    p.bpm = 120.0;
+    p.sections = kShortSections;
+    return p;
+  }();
+  return piece;
+}
+
+Music renderInWindows(const Piece& piece, int sampleRate, std::size_t windowFrames) {
+  PieceRender render(piece, sampleRate, windowFrames);
+  while (render.step()) {
+  }
+  return render.take();
+}
+
+TEST(SynthSlices, MusicInWindowsIsTheMusicMixedWhole) {
+  constexpr int kRate = 8000;
+  for (const Piece* piece : {&shortPiece(), &fanfarePiece()}) {
+    // One window for the whole cycle: every bus whole, as a plain mix.
+    const Music whole = renderInWindows(*piece, kRate, std::size_t{1} << 30);
+    ASSERT_FALSE(whole.cycle.samples.empty());
+    ASSERT_FALSE(whole.head.samples.empty());
+    // Windows of a block, of no whole number of blocks, and the game's own:
+    // their edges fall inside notes, tails and echoes everywhere.
+    for (std::size_t frames : {std::size_t{64}, std::size_t{1000}, PieceRender::kWindowFrames}) {
+      SCOPED_TRACE("cycle of " + std::to_string(cycleFrames(*piece, kRate)) +
+                   " frames, windows of " + std::to_string(frames));
+      const Music windowed = renderInWindows(*piece, kRate, frames);
+      EXPECT_EQ(windowed.cycle.samples, whole.cycle.samples);
+      EXPECT_EQ(windowed.head.samples, whole.head.samples);
     }
   }
 }
