@@ -373,7 +373,7 @@ void App::keyDown(Key key) {
     case Key::Space: {
       if (keyTap_) return;
       if (Object* control = screen_->focused()) {
-        keyTap_ = control->hitArea.centre();
+        keyTap_ = control->shownArea().centre();
       } else if (screen_->focusOrder().empty()) {
         // A screen that takes a tap anywhere (the week opening, the report).
         const VisibleWindow& w = canvas_->window();

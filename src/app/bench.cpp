@@ -183,8 +183,8 @@ int runBenchFrames(const AppOptions& given) {
         app.tick();
         const Object* control = app.screen() ? app.screen()->findVisible(name) : nullptr;
         if (control) {
-          app.press(control->hitArea.centre());
-          app.release(control->hitArea.centre());
+          app.press(control->shownArea().centre());
+          app.release(control->shownArea().centre());
         }
         for (int f = 0; f < kSettleFrames; ++f) app.tick();
       }

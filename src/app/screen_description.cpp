@@ -73,7 +73,7 @@ std::string describeScreen(const std::string& screenName, const Screen& screen,
     if (!o->visible || o->name.empty() || o->hitArea.empty()) continue;
     out += first ? "\n  " : ",\n  ";
     first = false;
-    out += "{\"name\": " + quoted(o->name) + ", \"box\": " + box(inPixels(window, o->hitArea)) +
+    out += "{\"name\": " + quoted(o->name) + ", \"box\": " + box(inPixels(window, o->shownArea())) +
            ", \"focused\": " + (o == focused ? "true" : "false") +
            ", \"touchable\": " + (o->touchable ? "true" : "false") + "}";
   }

@@ -40,7 +40,7 @@ bool App::scriptPoint(const ScriptEvent& ev, Point& at, const std::string& label
                       " (shown: " + (shown.empty() ? "none" : shown) + ")");
     return false;
   }
-  at = control->hitArea.centre();
+  at = control->shownArea().centre();
   return true;
 }
 
@@ -72,8 +72,8 @@ bool App::scriptExpectation(const ScriptEvent& ev, const std::string& label) {
   // A control shows whole inside the window; a layer that takes every touch
   // covers it.
   const Rect shown = windowRect(canvas_->window());
-  if (shown.holds(control->hitArea) || control->hitArea.holds(shown)) return true;
-  const Rect& r = control->hitArea;
+  const Rect r = control->shownArea();
+  if (shown.holds(r) || r.holds(shown)) return true;
   scriptFailure(label, ev.line,
                 "expected @" + ev.name + " visible, found its touch area (" + std::to_string(r.x) +
                     ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +

@@ -216,13 +216,13 @@ EMSCRIPTEN_KEEPALIVE const char* tenweeks_probe() {
   if (app.screen()) {
     for (const tw::Object* o : app.screen()->objects()) {
       if (!o->visible || o->name.empty() || o->hitArea.empty()) continue;
-      const tw::Point centre = tw::toPixels(canvas.window(), o->hitArea.centre());
+      const tw::Point centre = tw::toPixels(canvas.window(), o->shownArea().centre());
       const double scale = canvas.window().scale / perCss;
       json += std::string(first ? "" : ",") + "{\"name\":" + tw::quoted(o->name) +
               ",\"x\":" + tw::number(centre.x / perCss) +
               ",\"y\":" + tw::number(centre.y / perCss) +
-              ",\"w\":" + tw::number(o->hitArea.w * scale) +
-              ",\"h\":" + tw::number(o->hitArea.h * scale) + "}";
+              ",\"w\":" + tw::number(o->shownArea().w * scale) +
+              ",\"h\":" + tw::number(o->shownArea().h * scale) + "}";
       first = false;
     }
   }

@@ -23,9 +23,12 @@ namespace {
 
 constexpr long kKeepFrames = 120;  // text unused for two seconds is freed
 
-// Design-space transform of the pushes: p -> p * scale + offset.
+// Design-space transform of the pushes: p -> p * scale + offset. `raster`
+// is the part of the scale that placements make (steady, so art and text
+// are rasterised at the size they are shown); the rest is an animation's.
 struct Transform {
   double scale = 1, dx = 0, dy = 0, opacity = 1;
+  double raster = 1;
 };
 
 struct TextLine {
@@ -142,6 +145,7 @@ enum class Canvas::Call {
   cached,
   cachedEnd,
   pushTransform,
+  pushPlacement,
   popTransform,
 };
 
@@ -521,8 +525,9 @@ void Canvas::picture(std::string_view name, Point at, const PictureStyle& style)
   }
   // Rasterised at its drawn size on this display; animation scales stretch it.
   constexpr double kLargest = 4096;  // pixels a side; larger art is stretched
-  const int pw = static_cast<int>(std::clamp(std::round(w * window_.scale), 1.0, kLargest));
-  const int ph = static_cast<int>(std::clamp(std::round(h * window_.scale), 1.0, kLargest));
+  const double shown = window_.scale * impl_->stack.back().raster;
+  const int pw = static_cast<int>(std::clamp(std::round(w * shown), 1.0, kLargest));
+  const int ph = static_cast<int>(std::clamp(std::round(h * shown), 1.0, kLargest));
   if (impl_->preparing) return asked(assets_.request(name, pw, ph, style.inactive, style.tint));
   SDL_Texture* tex = assets_.texture(name, pw, ph, style.inactive, style.tint);
   if (!tex) return;
@@ -689,18 +694,24 @@ TextLine renderLine(SDL_Renderer* renderer, TTF_Font* face, const std::string& w
 
 }  // namespace
 
+double Canvas::textScale() const {
+  return window_.scale * impl_->stack.back().raster;
+}
+
 double Canvas::textWidth(std::string_view text, Font font, double size) {
-  TTF_Font* f = fonts_.at(font, rasterSize(size, window_.scale));
+  const double s = textScale();
+  TTF_Font* f = fonts_.at(font, rasterSize(size, s));
   if (!f || text.empty()) return 0;
   int w = 0, h = 0;
   TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
-  return w / window_.scale;
+  return w / s;
 }
 
 Point Canvas::textSize(std::string_view text, const TextStyle& style) {
-  TTF_Font* f = fonts_.at(style.font, rasterSize(style.size, window_.scale));
+  const double s = textScale();
+  TTF_Font* f = fonts_.at(style.font, rasterSize(style.size, s));
   if (!f) return {0, 0};
-  const int wrap = wrapPixels(style, window_.scale);
+  const int wrap = wrapPixels(style, s);
   const auto lines = layoutLines(f, text, wrap);
   int widest = 0;
   for (const auto& l : lines) {
@@ -708,21 +719,22 @@ Point Canvas::textSize(std::string_view text, const TextStyle& style) {
     if (!l.empty()) TTF_SizeUTF8(f, l.c_str(), &w, &h);
     widest = std::max(widest, w);
   }
-  const double pitch = linePitch(f, window_.scale, style);
-  const double height = (lines.size() - 1) * pitch + TTF_FontHeight(f) / window_.scale;
-  return {widest / window_.scale * style.scale, height * style.scale};
+  const double pitch = linePitch(f, s, style);
+  const double height = (lines.size() - 1) * pitch + TTF_FontHeight(f) / s;
+  return {widest / s * style.scale, height * style.scale};
 }
 
 void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
   if (!impl_->preparing && traced(Call::text, text, at, style)) return;
   if (text.empty() || style.scale <= 0) return;
-  const int px = rasterSize(style.size, window_.scale);
+  // Laid out and rasterised at the size a placement shows it at.
+  const double s = textScale();
+  const int px = rasterSize(style.size, s);
   TTF_Font* f = fonts_.at(style.font, px);
   if (!f) return;
   const int fontIndex = style.font == Font::Large ? 0 : 1;
-  const int wrap = wrapPixels(style, window_.scale);
+  const int wrap = wrapPixels(style, s);
   const auto lines = layoutLines(f, text, wrap);
-  const double s = window_.scale;
   const double pitch = linePitch(f, s, style);
   const double blockHeight = (lines.size() - 1) * pitch + TTF_FontHeight(f) / s;
   double top = 0;
@@ -732,7 +744,7 @@ void Canvas::text(std::string_view text, Point at, const TextStyle& style) {
   const Colour c = withOpacity(style.colour, impl_->stack.back().opacity);
   // Enlarged text is drawn from glyphs of its shown size, so it stays sharp;
   // the layout keeps the metrics of the unscaled size.
-  const double enlarge = style.scale * impl_->stack.back().scale;
+  const double enlarge = style.scale * impl_->stack.back().scale / impl_->stack.back().raster;
   int renderPx = px;
   TTF_Font* renderFont = f;
   if (enlarge > 1) {
@@ -883,6 +895,18 @@ void Canvas::pushTransform(Point pivot, double scale, double opacity) {
   n.dx = pivot.x * (1 - scale) * t.scale + t.dx;
   n.dy = pivot.y * (1 - scale) * t.scale + t.dy;
   n.opacity = t.opacity * std::clamp(opacity, 0.0, 1.0);
+  n.raster = t.raster;
+  impl_->stack.push_back(n);
+}
+
+void Canvas::pushPlacement(const Placement& placement) {
+  traced(Call::pushPlacement, placement.scale, placement.offset);
+  const Transform& t = impl_->stack.back();
+  Transform n = t;
+  n.scale = t.scale * placement.scale;
+  n.raster = t.raster * placement.scale;
+  n.dx = placement.offset.x * t.scale + t.dx;
+  n.dy = placement.offset.y * t.scale + t.dy;
   impl_->stack.push_back(n);
 }
 
@@ -911,7 +935,9 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
     popTransform();
   };
-  const bool transformed = t.scale != 1 || t.dx != 0 || t.dy != 0 || t.opacity != 1;
+  // A placement alone keeps its layers (they are made at the placed size);
+  // an animation paints directly.
+  const bool transformed = t.scale != t.raster || t.opacity != 1;
   // Prepared: a layer drawn directly asks for its parts; a kept one is
   // painted here, off the frame, once its parts are ready.
   if (impl_->preparing && transformed) return paint(*this);
@@ -1203,7 +1229,10 @@ DrawnText* Canvas::noteText(std::string_view text, Point at, const TextStyle& st
     const SDL_FPoint a = map({r.x, r.y}), b = map({r.x + r.w, r.y + r.h});
     return Rect{a.x, a.y, b.x - a.x, b.y - a.y};
   };
-  const Rect windowPx = toPx(windowRect(window_));
+  const Mapper screen{window_, Transform{}};
+  const SDL_FPoint w0 = screen({window_.left, window_.top});
+  const SDL_FPoint w1 = screen({window_.left + window_.width, window_.top + window_.height});
+  const Rect windowPx{w0.x, w0.y, w1.x - w0.x, w1.y - w0.y};
   DrawnText t;
   t.text = text;
   t.owner = impl_->owner;

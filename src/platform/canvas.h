@@ -151,7 +151,7 @@ class Canvas {
   // much and do not change, such as gradients. Opaque colours only (a
   // translucent pixel would come out darker). `opaque`: the painting
   // covers the whole area, so the copy needs no blending (cheapest of all).
-  // Inside a push it is painted directly.
+  // Inside an animation's push it is painted directly; a placement keeps it.
   void cached(std::string_view key, Rect area, const std::function<void(Canvas&)>& paint,
               bool opaque = false, double opacity = 1);
 
@@ -177,6 +177,11 @@ class Canvas {
   // A scale about a pivot and an opacity applied to everything drawn until
   // the matching pop (a panel zooming in). Pushes nest.
   void pushTransform(Point pivot, double scale, double opacity);
+  // A steady placement (a card drawn smaller to fit the window) applied until
+  // the matching popTransform: unlike an animation's scale, what it shows is
+  // rasterised at the placed size (sharp text and art) and kept layers stay
+  // kept. Text measures inside it are at that size too.
+  void pushPlacement(const Placement& placement);
   void popTransform();
 
   // The design rectangle that what `paint` draws covers: its shapes,
@@ -214,7 +219,7 @@ class Canvas {
   void endRecord();
   bool recording() const;
   // The control or panel whose drawing follows (its script name and its
-  // box, in design units), as the screen draws its objects; empty: the
+  // box, in the units it draws in), as the screen draws its objects; empty: the
   // screen's own drawing.
   void drawingFor(std::string_view owner, Rect box);
 
@@ -241,6 +246,9 @@ class Canvas {
   template <class... Args>
   bool traced(Call call, const Args&... args);
   bool softwareRenderer() const;
+  // Pixels per design unit that text is laid out and rasterised at: the
+  // window's, times the placements pushed.
+  double textScale() const;
   // Notes a request of a preparation that is not ready yet.
   void asked(bool ready);
   void backdropUnmeasured(Colour base, std::string_view pattern, Colour tint, double tileScale);

@@ -10,6 +10,7 @@ namespace tw {
 
 struct Point {
   double x = 0, y = 0;
+  constexpr bool operator==(const Point&) const = default;
 };
 
 struct Rect {
@@ -27,6 +28,24 @@ struct Rect {
   static constexpr Rect centredOn(Point c, double w, double h) {
     return {c.x - w / 2, c.y - h / 2, w, h};
   }
+};
+
+// Where an object's own design units land on the screen's: scaled by
+// `scale`, then moved by `offset` (a card drawn smaller to fit a short
+// window, with its controls).
+struct Placement {
+  double scale = 1;
+  Point offset;
+  constexpr Point apply(Point p) const { return {p.x * scale + offset.x, p.y * scale + offset.y}; }
+  constexpr Rect apply(const Rect& r) const {
+    return {r.x * scale + offset.x, r.y * scale + offset.y, r.w * scale, r.h * scale};
+  }
+  // The object's own point at a point of the screen.
+  constexpr Point local(Point p) const {
+    return {(p.x - offset.x) / scale, (p.y - offset.y) / scale};
+  }
+  constexpr bool identity() const { return scale == 1 && offset.x == 0 && offset.y == 0; }
+  constexpr bool operator==(const Placement&) const = default;
 };
 
 struct Colour {

@@ -46,8 +46,15 @@ class Object {
   // a player sees.
   virtual Rect focusBox() const { return hitArea; }
 
-  // The area that takes touches, in design units; an empty area takes none.
+  // The area that takes touches, in the object's own design units; an
+  // empty area takes none.
   Rect hitArea;
+  // Where the object's own units land on the screen (a panel's controls
+  // drawn smaller with it); the screen draws, hits and rings it there.
+  Placement placement;
+  // The touch area and the ring's box as the screen shows them.
+  Rect shownArea() const { return placement.apply(hitArea); }
+  Rect shownFocusBox() const { return placement.apply(focusBox()); }
   // The name scripts and tests tap it by ("next", "news-panel"); empty = none.
   std::string name;
   bool visible = true;

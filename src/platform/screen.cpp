@@ -45,7 +45,7 @@ Object* Screen::objectAt(Point p) const {
 Object* Screen::drawnObjectAt(Point p) const {
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
     Object& o = **it;
-    if (!o.removed_ && o.visible && o.touchable && !o.hitArea.empty() && o.hitArea.contains(p))
+    if (!o.removed_ && o.visible && o.touchable && !o.hitArea.empty() && o.shownArea().contains(p))
       return &o;
   }
   return nullptr;
@@ -89,7 +89,7 @@ void Screen::dispatch(TouchPhase phase, Point p) {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Object& o = *objects_[i];
-    if (!o.removed_ && o.visible) o.onTouchAnywhere(phase, p);
+    if (!o.removed_ && o.visible) o.onTouchAnywhere(phase, o.placement.local(p));
   }
 }
 
@@ -97,7 +97,7 @@ void Screen::press(Point p) {
   dispatch(TouchPhase::Press, p);
   if (Object* target = objectAt(p)) {
     target->pressed_ = true;
-    target->onPress(p);
+    target->onPress(target->placement.local(p));
   }
 }
 
@@ -105,7 +105,7 @@ void Screen::release(Point p) {
   dispatch(TouchPhase::Release, p);
   Object* target = objectAt(p);
   for (auto& o : objects_) o->pressed_ = false;
-  if (target) target->onRelease(p);
+  if (target) target->onRelease(target->placement.local(p));
 }
 
 void Screen::frame() {
@@ -123,8 +123,14 @@ void Screen::draw(Canvas& canvas) const {
   drawBackground(canvas);
   for (auto& o : objects_) {
     if (o->removed_ || !o->visible) continue;
-    canvas.drawingFor(o->name, o->hitArea);
+    canvas.drawingFor(o->name, o->hitArea);  // in its own units, as it draws
+    if (o->placement.identity()) {
+      o->draw(canvas);
+      continue;
+    }
+    canvas.pushPlacement(o->placement);
     o->draw(canvas);
+    canvas.popTransform();
   }
   canvas.drawingFor({}, {});
   drawForeground(canvas);
@@ -138,7 +144,7 @@ std::vector<Object*> Screen::focusOrder() const {
     if (o->removed_ || !o->visible || !o->touchable || !o->focusable || o->name.empty() ||
         o->hitArea.empty())
       continue;
-    if (drawnObjectAt(o->hitArea.centre()) == o.get()) order.push_back(o.get());
+    if (drawnObjectAt(o->shownArea().centre()) == o.get()) order.push_back(o.get());
   }
   int top = 0;
   for (const Object* o : order) top = std::max(top, o->focusLayer);
@@ -146,7 +152,7 @@ std::vector<Object*> Screen::focusOrder() const {
   // Reading order: by the top of the touch area; a control joins the row of
   // the one before while each one's middle lies level with the other.
   std::stable_sort(order.begin(), order.end(), [](const Object* a, const Object* b) {
-    return a->hitArea.centre().y < b->hitArea.centre().y;
+    return a->shownArea().centre().y < b->shownArea().centre().y;
   });
   auto level = [](const Rect& a, const Rect& b) {
     const double ay = a.centre().y, by = b.centre().y;
@@ -155,10 +161,10 @@ std::vector<Object*> Screen::focusOrder() const {
   std::vector<Object*> sorted;
   for (std::size_t start = 0; start < order.size();) {
     std::size_t end = start + 1;
-    while (end < order.size() && level(order[start]->hitArea, order[end]->hitArea)) ++end;
-    std::stable_sort(order.begin() + static_cast<long>(start),
-                     order.begin() + static_cast<long>(end),
-                     [](const Object* a, const Object* b) { return a->hitArea.x < b->hitArea.x; });
+    while (end < order.size() && level(order[start]->shownArea(), order[end]->shownArea())) ++end;
+    std::stable_sort(
+        order.begin() + static_cast<long>(start), order.begin() + static_cast<long>(end),
+        [](const Object* a, const Object* b) { return a->shownArea().x < b->shownArea().x; });
     sorted.insert(sorted.end(), order.begin() + static_cast<long>(start),
                   order.begin() + static_cast<long>(end));
     start = end;
@@ -221,7 +227,7 @@ void Screen::moveFocus(FocusMove move) {
     focusOn(order[(i + order.size() - 1) % order.size()]);
     return;
   }
-  const Rect from = focus_->hitArea;
+  const Rect from = focus_->shownArea();
   const Point c = from.centre();
   const bool across = move == FocusMove::Left || move == FocusMove::Right;
   const double sign = move == FocusMove::Right || move == FocusMove::Down ? 1 : -1;
@@ -229,7 +235,7 @@ void Screen::moveFocus(FocusMove move) {
   double bestAhead = 0, bestAside = 0;
   for (Object* o : order) {
     if (o == focus_) continue;
-    const Rect& r = o->hitArea;
+    const Rect r = o->shownArea();
     const Point oc = r.centre();
     // How far ahead in the direction of the move, and how far to the side.
     const double ahead = sign * (across ? oc.x - c.x : oc.y - c.y);
@@ -260,7 +266,7 @@ void Screen::drawFocusRing(Canvas& canvas, const Object& focused) const {
   // ink is too dark for white). The ring stays inside the window: round a
   // control at the window's edge, or a layer over the whole display, it
   // runs along the edge inside.
-  const Rect outer = focusRingBounds(focused.focusBox(), windowRect(canvas.window()));
+  const Rect outer = focusRingBounds(focused.shownFocusBox(), windowRect(canvas.window()));
   const double b = kFocusRingBand;
   const Rect inkLine{outer.x + b / 2, outer.y + b / 2, outer.w - b, outer.h - b};
   const Rect whiteLine{inkLine.x + b, inkLine.y + b, inkLine.w - 2 * b, inkLine.h - 2 * b};
@@ -269,7 +275,7 @@ void Screen::drawFocusRing(Canvas& canvas, const Object& focused) const {
 }
 
 void Screen::tap(Object& object) {
-  const Point at = object.hitArea.centre();
+  const Point at = object.shownArea().centre();
   press(at);
   release(at);
 }

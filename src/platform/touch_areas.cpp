@@ -1,6 +1,7 @@
 #include "platform/touch_areas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/object.h"
@@ -35,8 +36,11 @@ Rect grown(const Rect& r, double side) {
 // Keeps `area` (grown from `own`) on its side of the middle of the gap
 // between `own` and a neighbour's drawing, along the axis with the wider gap.
 void keepOffNeighbour(Rect& area, const Rect& own, const Rect& other) {
-  const double gapRight = other.x - right(own), gapLeft = own.x - right(other);
-  const double gapDown = other.y - bottom(own), gapUp = own.y - bottom(other);
+  // Edges that meet are a gap of nothing, whatever the rounding of a
+  // placement (a scaled card's option boxes meet edge to edge).
+  auto gap = [](double g) { return std::abs(g) < 1e-6 ? 0.0 : g; };
+  const double gapRight = gap(other.x - right(own)), gapLeft = gap(own.x - right(other));
+  const double gapDown = gap(other.y - bottom(own)), gapUp = gap(own.y - bottom(other));
   const double gapX = std::max(gapRight, gapLeft), gapY = std::max(gapDown, gapUp);
   if (gapX < 0 && gapY < 0) return;  // drawn over each other: nothing to share
   if (gapX >= gapY) {
@@ -63,27 +67,29 @@ void keepOffNeighbour(Rect& area, const Rect& own, const Rect& other) {
 std::vector<TouchArea> touchAreas(const std::vector<Object*>& objects, double minimumSide,
                                   const Rect& display) {
   std::vector<Object*> live;
+  std::vector<Rect> shown;  // where the screen shows each one's touch area
   for (Object* o : objects) {
-    if (!o->removed() && o->visible && o->touchable && !o->hitArea.empty()) live.push_back(o);
+    if (!o->removed() && o->visible && o->touchable && !o->hitArea.empty()) {
+      live.push_back(o);
+      shown.push_back(o->shownArea());
+    }
   }
   std::vector<TouchArea> areas;
   for (std::size_t i = live.size(); i-- > 0;) {
-    const Rect& own = live[i]->hitArea;
+    const Rect& own = shown[i];
     // What it lies on: the nearest object under it that holds it whole.
     std::size_t ground = live.size();
     for (std::size_t j = i; j-- > 0;) {
-      if (live[j]->hitArea.holds(own)) {
+      if (shown[j].holds(own)) {
         ground = j;
         break;
       }
     }
-    Rect area =
-        clippedTo(grown(own, minimumSide), ground < live.size() ? live[ground]->hitArea : display);
+    Rect area = clippedTo(grown(own, minimumSide), ground < live.size() ? shown[ground] : display);
     for (std::size_t j = 0; j < live.size(); ++j) {
       // What lies under its ground is out of reach anyway.
       if (j == i || (ground < live.size() && j < ground)) continue;
-      const Rect& other = live[j]->hitArea;
-      if (!nested(own, other)) keepOffNeighbour(area, own, other);
+      if (!nested(own, shown[j])) keepOffNeighbour(area, own, shown[j]);
     }
     // Its drawing takes touches whatever the room round it.
     if (!area.holds(own)) area = own;

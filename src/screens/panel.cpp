@@ -46,6 +46,11 @@ void Panel::close() {
   screen().remove(*this);
 }
 
+void Panel::place(const Placement& where) {
+  placement = where;
+  for (Object* child : children_) child->placement = where;
+}
+
 void Panel::removeChild(Object& child) {
   std::erase(children_, &child);
   screen().remove(child);

@@ -45,6 +45,10 @@ class Panel : public Object {
   const Rect& area() const { return area_; }
   // The children on the screen now.
   const std::vector<Object*>& children() const { return children_; }
+  // Puts the panel and its children (those added later too) where the
+  // placement says: a card drawn smaller to fit a short window, its
+  // controls drawn and touched where it shows them.
+  void place(const Placement& where);
 
   void step() final;
   void draw(Canvas& canvas) const final;
@@ -65,6 +69,7 @@ class Panel : public Object {
   template <class T, class... Args>
   T& addChild(Args&&... args) {
     T& child = screen().template add<T>(std::forward<Args>(args)...);
+    child.placement = placement;
     children_.push_back(&child);
     return child;
   }

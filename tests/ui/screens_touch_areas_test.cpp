@@ -124,7 +124,8 @@ std::string describe(const TouchArea& t, double pixelsPerUnit) {
   return out.str();
 }
 
-// On an 844 x 390 page every screen's touch areas lie apart, each a finger
+// On an 844 x 390 page (where the planner's card is drawn smaller, its
+// controls with it) every screen's touch areas, as shown, lie apart, each a finger
 // wide and tall unless, where it stops short, its edge lies at the middle of
 // the gap to a neighbour beyond it, or at the edge of what it lies on or of
 // the display; and a tap at each area's middle reaches its control.
@@ -143,18 +144,18 @@ TEST(TouchAreas, EveryScreenOnALandscapePhonePage) {
     std::vector<TouchArea> areas = touchAreas(screen.objects(), finger, display);
     // What lies under a layer over the whole display takes no touch.
     const auto layer = std::find_if(areas.begin(), areas.end(), [&](const TouchArea& t) {
-      return t.object->hitArea.holds(display);
+      return t.object->shownArea().holds(display);
     });
     if (layer != areas.end()) areas.erase(layer + 1, areas.end());
     constexpr double kSlack = 0.01;
     for (std::size_t i = 0; i < areas.size(); ++i) {
       const TouchArea& a = areas[i];
-      const Rect& own = a.object->hitArea;
+      const Rect own = a.object->shownArea();
       if (own.holds(display)) continue;
       const Point mid = a.area.centre();
       // Reachable where nothing above it but what lies on it is drawn.
       const bool covered = std::any_of(areas.begin(), areas.begin() + i, [&](const TouchArea& t) {
-        return t.object->hitArea.contains(mid) && !own.holds(t.object->hitArea);
+        return t.object->shownArea().contains(mid) && !own.holds(t.object->shownArea());
       });
       if (!covered) {
         EXPECT_EQ(screen.objectAt(mid), a.object) << describe(a, window.scale);
@@ -162,8 +163,8 @@ TEST(TouchAreas, EveryScreenOnALandscapePhonePage) {
       // What it lies on: the nearest area under it that holds its drawing.
       Rect ground = display;
       for (std::size_t j = i + 1; j < areas.size(); ++j) {
-        if (areas[j].object->hitArea.holds(own)) {
-          ground = areas[j].object->hitArea;
+        if (areas[j].object->shownArea().holds(own)) {
+          ground = areas[j].object->shownArea();
           break;
         }
       }
@@ -171,7 +172,7 @@ TEST(TouchAreas, EveryScreenOnALandscapePhonePage) {
       // lies at the middle of the gap to a neighbour's drawing beyond it.
       auto halvesAGap = [&](bool alongX, double ownEdge, double edge, int towards) {
         for (const TouchArea& b : areas) {
-          const Rect& other = b.object->hitArea;
+          const Rect other = b.object->shownArea();
           if (b.object == a.object || nested(own, other)) continue;
           const double near = alongX ? (towards > 0 ? other.x : other.x + other.w)
                                      : (towards > 0 ? other.y : other.y + other.h);
@@ -204,7 +205,7 @@ TEST(TouchAreas, EveryScreenOnALandscapePhonePage) {
       }
       for (std::size_t j = i + 1; j < areas.size(); ++j) {
         const TouchArea& b = areas[j];
-        if (nested(own, b.object->hitArea) || overlap(own, b.object->hitArea)) continue;
+        if (nested(own, b.object->shownArea()) || overlap(own, b.object->shownArea())) continue;
         EXPECT_FALSE(overlap(a.area, b.area))
             << describe(a, window.scale) << " over " << describe(b, window.scale);
       }

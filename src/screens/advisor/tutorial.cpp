@@ -148,7 +148,7 @@ void Tutorial::agendaClosed(bool complete) {
   if (!complete) return;
   turnTo(6);
   for (Object* each : host_.workroomScreen().objects()) {
-    if (each != panel_ && each != skip_ && kAboveTheBox.contains(each->hitArea.centre()))
+    if (each != panel_ && each != skip_ && kAboveTheBox.contains(each->shownArea().centre()))
       each->visible = false;
   }
   showAdvisor();
