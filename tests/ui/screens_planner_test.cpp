@@ -190,28 +190,55 @@ TEST(PlannerOnDisplays, EveryControlIsShownWholeAtEveryShape) {
   }
 }
 
-// An upright phone's page (390 x 844) shows the planner's card whole.
-TEST(PlannerOnDisplays, TheCardFitsAnUprightPhonesWidth) {
-  auto o = test::plannerStage(10);
-  o.width = 390;
-  o.height = 844;
-  HeadlessGame game(o);
-  ASSERT_EQ(game.run("0 end\n"), 0);
-  test::stageOf(game).openAgenda();
-  ASSERT_EQ(game.run("12 end\n"), 0) << game.error();
-  const Object* card = game.app().screen()->findVisible("agenda-panel");
-  ASSERT_NE(card, nullptr);
-  const VisibleWindow& window = game.app().canvas().window();
-  const Point left = toPixels(window, {card->hitArea.x, card->hitArea.y});
-  const Point right = toPixels(window, {card->hitArea.x + card->hitArea.w, card->hitArea.y});
-  EXPECT_GE(left.x, 0);
-  EXPECT_LE(right.x, 390);
-  const Rect drawn = game.app().canvas().measure([&](Canvas& c) {
-    c.picture(layout::kAgendaPanel.art, layout::kAgendaPanel.centre,
-              {.width = layout::kAgendaPanel.size.x, .height = layout::kAgendaPanel.size.y});
-  });
-  EXPECT_GE(drawn.x, window.left - 0.5) << "the card's picture";
-  EXPECT_LE(drawn.x + drawn.w, window.left + window.width + 0.5) << "the card's picture";
+// At every shape the card (its picture and its controls) stands whole inside
+// the window with its margin, drawn smaller where the window is short or
+// narrow but never below 0.8 of its size, and the week's lowest row ends
+// above the advisor's box (a hint over the planner covers no row); at the
+// design's own shape a week of up to six rows keeps the card as laid out.
+TEST(PlannerOnDisplays, TheCardStandsWholeInTheWindowAndItsRowsClearOfTheAdvisorsBox) {
+  const std::pair<int, int> sizes[] = {{960, 640},   {800, 600},   {1280, 720},  {1920, 1080},
+                                       {2400, 1080}, {1080, 1920}, {3840, 2160}, {390, 844}};
+  for (const auto& [w, h] : sizes) {
+    for (const int week : {1, 8, 10}) {
+      SCOPED_TRACE(testing::Message() << w << "x" << h << ", week " << week);
+      auto o = test::plannerStage(week);
+      o.width = w;
+      o.height = h;
+      HeadlessGame game(o);
+      ASSERT_EQ(game.run("0 end\n"), 0);
+      test::stageOf(game).openAgenda();
+      ASSERT_EQ(game.run("12 end\n"), 0) << game.error();
+      const Object* card = game.app().screen()->findVisible("agenda-panel");
+      ASSERT_NE(card, nullptr);
+      Canvas& canvas = game.app().canvas();
+      const Rect window = windowRect(canvas.window());
+      const double m = layout::kAgendaMargin - 0.01;
+      const Rect inside{window.x + m, window.y + m, window.w - 2 * m, window.h - 2 * m};
+      EXPECT_TRUE(inside.holds(card->shownArea()));
+      const Rect drawn = canvas.measure([card](Canvas& c) {
+        c.pushPlacement(card->placement);
+        card->draw(c);
+        c.popTransform();
+      });
+      EXPECT_TRUE(inside.holds(drawn)) << "the card's picture";
+      EXPECT_GE(card->placement.scale, 0.8);
+      EXPECT_LE(card->placement.scale, 1);
+      const int rows = week == 1 ? 3 : week == 8 ? 7 : 8;
+      const std::string last = std::to_string(rows);
+      for (const std::string& name :
+           std::vector<std::string>{"close", "rival-1", "category-1", "level-" + last}) {
+        const Object* control = game.app().screen()->findVisible(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_TRUE(inside.holds(control->shownArea())) << name;
+        EXPECT_TRUE(control->placement == card->placement) << name;
+      }
+      const Rect lowest = card->placement.apply(layout::kDescriptionBoxes.cellRect(rows - 1));
+      EXPECT_LE(lowest.y + lowest.h, layout::kAdvisorBox.y - layout::kAgendaAboveAdvisor + 1e-9);
+      if (w == 960 && week == 1) {
+        EXPECT_TRUE(card->placement.identity());
+      }
+    }
+  }
 }
 
 TEST_F(Planner, HijackOffersTwoLevelsWithCodes39And40) {

@@ -4,7 +4,8 @@
 // the design's shape, 4:3, 16:9, 20:9, a portrait phone and a short
 // desktop window. Layers over the whole display (a view that takes every
 // touch, a panel's dimming veil) are left out, and a band across the whole
-// window passes.
+// window's width passes (a card taller than the window does not: the
+// planner's is drawn smaller, with its controls, where the window is short).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,14 +28,12 @@ struct Shape {
 constexpr Shape kShapes[] = {{960, 640},   {1024, 768}, {1920, 1080},
                              {2400, 1080}, {800, 1280}, {1200, 500}};
 
-// Whether `r` lies inside `window` or, in either direction, runs across it
-// whole (a band over the display's width, such as the advisor's box).
+// Whether `r` lies inside `window` or runs across its width whole (a band
+// over the display's width, such as the advisor's box).
 bool showsWhole(const Rect& window, const Rect& r) {
   const bool across = r.x <= window.x && r.x + r.w >= window.x + window.w;
   const bool inWidth = across || (r.x >= window.x && r.x + r.w <= window.x + window.w);
-  const bool down = r.y <= window.y && r.y + r.h >= window.y + window.h;
-  const bool inHeight = down || (r.y >= window.y && r.y + r.h <= window.y + window.h);
-  return inWidth && inHeight;
+  return inWidth && r.y >= window.y && r.y + r.h <= window.y + window.h;
 }
 
 // Whether two rectangles share more than a sliver.
@@ -60,6 +59,7 @@ TEST(Shapes, EveryControlLiesWholeInsideTheWindowAtEveryShape) {
     for (const Shape& shape : kShapes) {
       SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height);
       canvas.fit(shape.width, shape.height);
+      game.app().tick();  // what places itself by the window's shape does so
       const Rect window = windowRect(canvas.window());
       // Half a unit for the whole pixels that pictures and text lines take.
       const Rect roomy{window.x - 0.5, window.y - 0.5, window.w + 1, window.h + 1};
@@ -71,20 +71,25 @@ TEST(Shapes, EveryControlLiesWholeInsideTheWindowAtEveryShape) {
       for (const Object* o : screen.objects()) {
         if (!o->visible) continue;
         const std::string who = o->name.empty() ? "an unnamed object" : "@" + o->name;
-        const bool takesEveryTouch = o->hitArea.holds(window);
+        const Rect touches = o->shownArea();
+        const bool takesEveryTouch = touches.holds(window);
         if (!o->hitArea.empty() && !takesEveryTouch) {
-          EXPECT_TRUE(showsWhole(window, o->hitArea))
-              << who << " takes touches at " << describe(o->hitArea) << ", the window is "
+          EXPECT_TRUE(showsWhole(window, touches))
+              << who << " takes touches at " << describe(touches) << ", the window is "
               << describe(window);
         }
-        const Rect drawn = canvas.measure([o](Canvas& c) { o->draw(c); });
+        const Rect drawn = canvas.measure([o](Canvas& c) {
+          c.pushPlacement(o->placement);
+          o->draw(c);
+          c.popTransform();
+        });
         if (!drawn.empty()) {
           EXPECT_TRUE(showsWhole(roomy, drawn))
               << who << " draws over " << describe(drawn) << ", the window is " << describe(window);
         }
         const auto* panel = dynamic_cast<const Panel*>(o);
         if (takesEveryTouch || (!panel && (!o->touchable || o->hitArea.empty()))) continue;
-        controls.push_back({o, panel ? panel->area() : o->hitArea});
+        controls.push_back({o, panel ? o->placement.apply(panel->area()) : touches});
       }
       // No control lies over another or over a panel's edge, but a panel's
       // own controls may, and an open list lies over the controls around

@@ -13,6 +13,13 @@ namespace tw::layout {
 
 inline constexpr ControlSpec kAgendaPanel{
     {480, 320}, {852, 600}, "panel_agenda", {}, "agenda-panel"};
+// Where the window shows less than the card and this margin round it (a
+// 16:9 window shows 540 units of height, a 4:3 one 853 of width), the card
+// and its controls are drawn smaller, centred; and where the advisor's box
+// would cover the week's lowest row, smaller and higher still, so the row
+// ends this gap above the box (agenda_placement.h).
+inline constexpr double kAgendaMargin = 8;
+inline constexpr double kAgendaAboveAdvisor = 4;
 
 // The title stands in the card's header band; the control row below it, on
 // the paper above the slots, holds the two rivals, manager's choice, reset

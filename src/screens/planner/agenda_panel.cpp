@@ -8,6 +8,7 @@
 #include "screens/game_screen.h"
 #include "screens/layout/planner_layout.h"
 #include "screens/planner/agenda_controls.h"
+#include "screens/planner/agenda_placement.h"
 #include "screens/planner/agenda_rules.h"
 #include "screens/planner/managers_choice.h"
 #include "screens/widgets.h"
@@ -55,6 +56,12 @@ AgendaPanel::AgendaPanel(GameContext& context, PanelHooks hooks)
     firstSlot_ = firstSlotOfWeek(c, c.cw);
     rows_ = std::clamp(slotsInWeek(c, c.cw), 0, kMostRows);
   }
+  fitWindow();
+}
+
+void AgendaPanel::fitWindow() {
+  const Placement where = agendaPlacement(windowRect(ctx_.canvas.window()), rows_);
+  if (!(where == placement)) place(where);
 }
 
 void AgendaPanel::onOpened() {
@@ -109,6 +116,7 @@ void AgendaPanel::onOpened() {
 }
 
 void AgendaPanel::stepPanel() {
+  fitWindow();  // the window may have changed its shape
   if (opened()) refreshWeek();
 }
 

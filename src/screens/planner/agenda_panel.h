@@ -79,6 +79,8 @@ class AgendaPanel : public Panel {
     int category = 0, position = 0;
     std::vector<Object*> options;
   };
+  // Places the card and its controls in the window's present shape.
+  void fitWindow();
   void openList(PickerKind kind, int row);
   void closeList();
   // The picker the keyboard's ring goes to after a pick from `kind`'s list
