@@ -152,6 +152,7 @@ class OnePole {
   // multiply and an add, which keeps long renders quick.
   float lowPass(float x, float a) { return y_ = y_ * (1.0f - a) + a * x; }
   float highPass(float x, float a) { return x - lowPass(x, a); }
+  bool operator==(const OnePole&) const = default;
 
  private:
   float y_ = 0.0f;

@@ -116,6 +116,13 @@ int cycleFrames(const Piece& piece, int sampleRate) {
 
 namespace {
 
+// Where the run that guesses the low-pass's state starts: from the start
+// (no guess) if the cycle is too short for one.
+std::size_t guessFrom(std::size_t cycle, std::size_t lastSecond, double guessFrames) {
+  const auto before = static_cast<std::size_t>(guessFrames);
+  return cycle > lastSecond + before ? cycle - lastSecond - before : 0;
+}
+
 // The frames a note is rendered for.
 int noteFrames(const Note& note, std::size_t longest, int sampleRate) {
   return static_cast<int>(std::min<double>(longest, std::ceil(noteLength(note) * sampleRate)));
@@ -138,16 +145,16 @@ struct PieceRender::State {
     Place,     // every track's notes at their places
     Order,     // their shares in the order they add up, and by start
     EchoWarm,  // the echo takes in the cycle's last stretch
-    LowWarm,   // the echo through the cycle, the low-pass takes in its last second
+    LowWarm,   // the low-pass takes in the cycle's last second
     Measure,   // loudness and peak
     Convert,   // scaled and rounded to 16 bits
     Done,
   };
 
-  State(const Piece& piece, int sampleRate, std::size_t windowFrames)
+  State(const Piece& piece, int sampleRate, const RenderPlan& plan)
       : piece(piece),
         sampleRate(sampleRate),
-        window(std::min<std::size_t>(windowFrames, cycleFrames(piece, sampleRate))),
+        window(std::min<std::size_t>(plan.windowFrames, cycleFrames(piece, sampleRate))),
         cycle(static_cast<std::size_t>(cycleFrames(piece, sampleRate))),
         longest(static_cast<std::size_t>(std::ceil(kTailSeconds * sampleRate))),
         laidOut(cycle + longest),
@@ -156,6 +163,12 @@ struct PieceRender::State {
         // step of 16 bits.
         echoWarm(std::min(cycle, static_cast<std::size_t>(12 * sampleRate))),
         lowWarm(std::min(cycle, static_cast<std::size_t>(sampleRate))),
+        // The low-pass's state at the start is known only once the echo has
+        // been through the whole cycle; it is guessed from an echo started
+        // from silence a while before the last second (whose samples there
+        // then are the very ones of the echo that has been all the way
+        // round), and checked as the measuring pass goes through the cycle.
+        lowFrom(guessFrom(cycle, lowWarm, plan.guessSeconds * sampleRate)),
         dry(window),
         send(window),
         foldDry(window),
@@ -182,6 +195,7 @@ struct PieceRender::State {
   // The measuring pass or the rounding one, from the states the echo and
   // the low-pass have at the cycle's start.
   void startPass(Stage next);
+  void startMeasure();
   // What comes after a run through the cycle.
   void endRun();
   // Frames [0, frames) of the first pass's window, rounded, into the head.
@@ -203,7 +217,7 @@ struct PieceRender::State {
   const Piece& piece;
   int sampleRate;
   std::size_t window;
-  std::size_t cycle, longest, laidOut, first, echoWarm, lowWarm;
+  std::size_t cycle, longest, laidOut, first, echoWarm, lowWarm, lowFrom;
   Stage stage = Stage::Place;
   std::size_t placedTracks = 0;
   std::vector<TrackAt> tracks;
@@ -222,6 +236,7 @@ struct PieceRender::State {
 
   std::optional<EchoLines> echo, echoAtStart, headEcho;
   std::optional<MasterLowPass> bright, brightAtStart, headBright;
+  std::optional<MasterLowPass> brightChecked;  // the state the measuring pass finds
   std::optional<LoudnessMeter> meter;
   float peak = 0.0f;
   float gain = 0.0f;
@@ -272,10 +287,13 @@ void PieceRender::State::finishWindow(std::size_t frames, bool withDry) {
   echo->run(send, withDry ? &dry : nullptr, frames);
   switch (stage) {
     case Stage::LowWarm:
-      if (withDry) bright->warm(dry, frames);
+      if (withDry) bright->warm(dry, 0, frames);
       return;
     case Stage::Measure:
     case Stage::Convert: {
+      const std::size_t lastSecond = cycle - lowWarm;
+      if (stage == Stage::Measure && at + frames > lastSecond)
+        brightChecked->warm(dry, lastSecond > at ? lastSecond - at : 0, frames);
       bright->run(dry, frames);
       const std::size_t head = at < first ? std::min(frames, first - at) : 0;
       if (head > 0) {
@@ -333,6 +351,13 @@ void PieceRender::State::startPass(Stage next) {
   startRun(next, 0);
 }
 
+void PieceRender::State::startMeasure() {
+  meter.emplace(sampleRate);
+  peak = 0.0f;
+  brightChecked.emplace(piece.brightnessHz, sampleRate);
+  startPass(Stage::Measure);
+}
+
 void PieceRender::State::step() {
   switch (stage) {
     case Stage::Place: {
@@ -369,10 +394,10 @@ void PieceRender::State::step() {
     case Stage::Measure:
     case Stage::Convert: {
       // The low-pass takes in only the last second: the echo runs alone before it.
-      const std::size_t lowFrom = cycle - lowWarm;
-      const bool withDry = stage >= Stage::Measure || (stage == Stage::LowWarm && at >= lowFrom);
+      const std::size_t lastSecond = cycle - lowWarm;
+      const bool withDry = stage >= Stage::Measure || (stage == Stage::LowWarm && at >= lastSecond);
       std::size_t frames = std::min(window, cycle - at);
-      if (stage == Stage::LowWarm && at < lowFrom) frames = std::min(frames, lowFrom - at);
+      if (stage == Stage::LowWarm && at < lastSecond) frames = std::min(frames, lastSecond - at);
       if (!mixWindow(frames, withDry)) return;
       finishWindow(frames, withDry);
       at += frames;
@@ -388,13 +413,19 @@ void PieceRender::State::endRun() {
   switch (stage) {
     case Stage::EchoWarm:
       echoAtStart = echo;
+      // From the start the echo is the cycle's own; from later, a guess.
+      if (lowFrom > 0) echo = freshEcho();
       bright.emplace(piece.brightnessHz, sampleRate);
-      return startRun(Stage::LowWarm, 0);
+      return startRun(Stage::LowWarm, lowFrom);
     case Stage::LowWarm:
       brightAtStart = bright;
-      meter.emplace(sampleRate);
-      return startPass(Stage::Measure);
+      return startMeasure();
     case Stage::Measure: {
+      if (*brightChecked != *brightAtStart) {
+        // The guess was out in some bit: measured again from the state found.
+        brightAtStart = brightChecked;
+        return startMeasure();
+      }
       const double loudness = meter->integrated();
       meter.reset();
       gain = peak > 0.0f ? std::min(gainFor(loudness, kMusicLoudness), kPeakCeiling / peak) : 0.0f;
@@ -418,8 +449,8 @@ void PieceRender::State::endRun() {
   }
 }
 
-PieceRender::PieceRender(const Piece& piece, int sampleRate, std::size_t windowFrames)
-    : state_(std::make_unique<State>(piece, sampleRate, windowFrames)) {}
+PieceRender::PieceRender(const Piece& piece, int sampleRate, const RenderPlan& plan)
+    : state_(std::make_unique<State>(piece, sampleRate, plan)) {}
 PieceRender::~PieceRender() = default;
 PieceRender::PieceRender(PieceRender&&) noexcept = default;
 PieceRender& PieceRender::operator=(PieceRender&&) noexcept = default;

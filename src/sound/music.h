@@ -16,16 +16,23 @@ int cycleFrames(const Piece& piece, int sampleRate);
 // Scaled to the music's loudness, its peaks kept below -1 dBFS.
 Music renderPiece(const Piece& piece, int sampleRate);
 
+// How a render goes about its work; nothing here changes a sample.
+struct RenderPlan {
+  // The render works through the cycle a window of this many frames at a
+  // time and holds no more than a window of any bus.
+  std::size_t windowFrames = std::size_t{1} << 12;
+  // The low-pass's state at the cycle's start is guessed from an echo
+  // started from silence this long before the cycle's last second, and
+  // checked: a guess that misses costs a second measuring pass.
+  double guessSeconds = 24.0;
+};
+
 // The same render a slice at a time, for a thread that has other work
 // between slices: step() does one slice (well under a millisecond of work on
 // a phone) and the result is what renderPiece() gives, sample for sample.
 class PieceRender {
  public:
-  // The render works through the cycle a window of `windowFrames` at a
-  // time and holds no more than a window of any bus; the size of the
-  // windows changes no sample.
-  static constexpr std::size_t kWindowFrames = std::size_t{1} << 12;
-  PieceRender(const Piece& piece, int sampleRate, std::size_t windowFrames = kWindowFrames);
+  PieceRender(const Piece& piece, int sampleRate, const RenderPlan& plan = {});
   ~PieceRender();
   PieceRender(PieceRender&&) noexcept;
   PieceRender& operator=(PieceRender&&) noexcept;

@@ -126,8 +126,8 @@ void MasterLowPass::run(Bus& bus, std::size_t frames) {
   }
 }
 
-void MasterLowPass::warm(const Bus& bus, std::size_t frames) {
-  for (std::size_t i = 0; i < frames; ++i) {
+void MasterLowPass::warm(const Bus& bus, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) {
     left_.lowPass(bus.left[i], a_);
     right_.lowPass(bus.right[i], a_);
   }

@@ -52,8 +52,9 @@ class MasterLowPass {
   MasterLowPass(double hz, int sampleRate);
   // Filters frames [0, frames) of `bus` in place.
   void run(Bus& bus, std::size_t frames);
-  // Takes frames [0, frames) of `bus` in as if filtering them, leaving the bus as it is.
-  void warm(const Bus& bus, std::size_t frames);
+  // Takes frames [from, to) of `bus` in as if filtering them, leaving the bus as it is.
+  void warm(const Bus& bus, std::size_t from, std::size_t to);
+  bool operator==(const MasterLowPass&) const = default;
 
  private:
   float a_;

@@ -85,8 +85,8 @@ const Piece& shortPiece() {
   return piece;
 }
 
-Music renderInWindows(const Piece& piece, int sampleRate, std::size_t windowFrames) {
-  PieceRender render(piece, sampleRate, windowFrames);
+Music renderWith(const Piece& piece, int sampleRate, const RenderPlan& plan) {
+  PieceRender render(piece, sampleRate, plan);
   while (render.step()) {
   }
   return render.take();
@@ -96,19 +96,29 @@ TEST(SynthSlices, MusicInWindowsIsTheMusicMixedWhole) {
   constexpr int kRate = 8000;
   for (const Piece* piece : {&shortPiece(), &fanfarePiece()}) {
     // One window for the whole cycle: every bus whole, as a plain mix.
-    const Music whole = renderInWindows(*piece, kRate, std::size_t{1} << 30);
+    const Music whole = renderWith(*piece, kRate, {.windowFrames = std::size_t{1} << 30});
     ASSERT_FALSE(whole.cycle.samples.empty());
     ASSERT_FALSE(whole.head.samples.empty());
     // Windows of a block, of no whole number of blocks, and the game's own:
     // their edges fall inside notes, tails and echoes everywhere.
-    for (std::size_t frames : {std::size_t{64}, std::size_t{1000}, PieceRender::kWindowFrames}) {
+    for (std::size_t frames : {std::size_t{64}, std::size_t{1000}, RenderPlan{}.windowFrames}) {
       SCOPED_TRACE("cycle of " + std::to_string(cycleFrames(*piece, kRate)) +
                    " frames, windows of " + std::to_string(frames));
-      const Music windowed = renderInWindows(*piece, kRate, frames);
+      const Music windowed = renderWith(*piece, kRate, {.windowFrames = frames});
       EXPECT_EQ(windowed.cycle.samples, whole.cycle.samples);
       EXPECT_EQ(windowed.head.samples, whole.head.samples);
     }
   }
+}
+
+TEST(SynthSlices, AGuessAtTheLowPassThatMissesCostsAPassNotASample) {
+  constexpr int kRate = 8000;
+  // No guess: the echo runs through the whole cycle before the low-pass
+  // takes in its end. An echo started a moment before the end is far out.
+  const Music sure = renderWith(fanfarePiece(), kRate, {.guessSeconds = 1000.0});
+  const Music missed = renderWith(fanfarePiece(), kRate, {.guessSeconds = 0.1});
+  EXPECT_EQ(missed.cycle.samples, sure.cycle.samples);
+  EXPECT_EQ(missed.head.samples, sure.head.samples);
 }
 
 }  // namespace
