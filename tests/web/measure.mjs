@@ -80,9 +80,13 @@ try {
       await game.tap(tap);
       if (screen) await game.screen(screen);
     }
+    // The week opening asks for the workroom's music, which renders in the frames' spare time.
+    const weekOpened = Date.now();
     await game.tapAnywhere();
     await game.screen("workroom");
     const rendered = await game.waitFor("every sound rendered", (p) => p.soundsToRender === 0, 120000);
+    console.log(`every sound rendered ${((Date.now() - weekOpened) / 1000).toFixed(1)} s after the ` +
+                `week opening showed (the workroom's music renders from there)`);
     // The WebAssembly memory only grows: this is the most the page has taken.
     const memoryMB = rendered.wasmBytes / 1e6;
     console.log(`WebAssembly memory at the ${name}'s workroom: ${memoryMB.toFixed(0)} MB, target ` +
