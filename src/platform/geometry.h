@@ -48,6 +48,25 @@ struct Placement {
   constexpr bool operator==(const Placement&) const = default;
 };
 
+// What brings `r` inside `room`: nothing when it lies there already; else
+// scaled down about its centre as far as `room` needs (never up), then moved
+// the least way that puts it inside.
+constexpr Placement fitInto(const Rect& r, const Rect& room) {
+  if (room.holds(r)) return {};
+  const double scale = std::min({1.0, room.w / r.w, room.h / r.h});
+  const Rect scaled = Rect::centredOn(r.centre(), r.w * scale, r.h * scale);
+  const double x = std::max(room.x, std::min(scaled.x, room.x + room.w - scaled.w));
+  const double y = std::max(room.y, std::min(scaled.y, room.y + room.h - scaled.h));
+  Placement p{scale, {x - scale * r.x, y - scale * r.y}};
+  // Rounding must not leave an edge a hair outside the room.
+  const Rect placed = p.apply(r);
+  p.offset.x +=
+      std::max(0.0, room.x - placed.x) - std::max(0.0, placed.x + placed.w - room.x - room.w);
+  p.offset.y +=
+      std::max(0.0, room.y - placed.y) - std::max(0.0, placed.y + placed.h - room.y - room.h);
+  return p;
+}
+
 struct Colour {
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
 };

@@ -20,15 +20,35 @@ Rect inset(Rect r, double by) {
 }
 }  // namespace
 
+Point AdvisorPlace::text() const {
+  return {layout::kAdvisorText.x, box.y + layout::kAdvisorText.y - layout::kAdvisorBox.y};
+}
+
+AdvisorPlace advisorPlace(const VisibleWindow& shown, double top, double foot) {
+  const Rect box{std::min(layout::kAdvisorBox.x, shown.displayLeft), top,
+                 std::max(layout::kAdvisorBox.w, shown.displayWidth), layout::kAdvisorBox.h};
+  const Point full = layout::kAdvisorPortraitSize;
+  const double head = top + layout::kAdvisorPortraitFoot.y - full.y - layout::kAdvisorBox.y;
+  const double height = std::max(0.0, foot - head), width = full.x * height / full.y;
+  return {box, {layout::kAdvisorPortraitFoot.x - width / 2, head, width, height}};
+}
+
+AdvisorPlace advisorPlace(const VisibleWindow& shown) {
+  return advisorPlace(shown, layout::kAdvisorBox.y,
+                      std::min(layout::kAdvisorPortraitFoot.y, shown.top + shown.height));
+}
+
 void drawAdvisorBox(Canvas& canvas, const GameContext& ctx) {
+  drawAdvisorBox(canvas, ctx, advisorPlace(canvas.window()));
+}
+
+void drawAdvisorBox(Canvas& canvas, const GameContext& ctx, const AdvisorPlace& place) {
   const Colour light = colour(ctx.theme.c_theme[0]);
   const Colour dark = colour(ctx.theme.c_theme[4]);
-  const VisibleWindow& shown = canvas.window();
-  const Rect box{std::min(layout::kAdvisorBox.x, shown.displayLeft), layout::kAdvisorBox.y,
-                 std::max(layout::kAdvisorBox.w, shown.displayWidth), layout::kAdvisorBox.h};
-  char key[48];
-  std::snprintf(key, sizeof key, "advisor-box-%02x%02x%02x-%02x%02x%02x", light.r, light.g, light.b,
-                dark.r, dark.g, dark.b);
+  const Rect& box = place.box;
+  char key[80];
+  std::snprintf(key, sizeof key, "advisor-box-%02x%02x%02x-%02x%02x%02x-%.0fx%.0f", light.r,
+                light.g, light.b, dark.r, dark.g, dark.b, box.x, box.y);
   // A gradient over the whole width costs the software renderer a good part
   // of a frame: it is painted once and copied plainly afterwards.
   canvas.cached(
@@ -43,14 +63,9 @@ void drawAdvisorBox(Canvas& canvas, const GameContext& ctx) {
 
   const int party = ctx.campaign.selparty;
   const int manager = party >= 1 && party <= kParties ? ctx.campaign.selmanager[party] : 0;
-  if (manager < 1 || manager > kManagers) return;
-  const Point full = layout::kAdvisorPortraitSize;
-  const Point foot{layout::kAdvisorPortraitFoot.x,
-                   std::min(layout::kAdvisorPortraitFoot.y, shown.top + shown.height)};
-  const double top = layout::kAdvisorPortraitFoot.y - full.y;
-  const Point size{full.x * (foot.y - top) / full.y, foot.y - top};
-  canvas.picture(portraitOf(manager), {foot.x, foot.y - size.y / 2},
-                 {.width = size.x, .height = size.y});
+  if (manager < 1 || manager > kManagers || place.portrait.empty()) return;
+  canvas.picture(portraitOf(manager), place.portrait.centre(),
+                 {.width = place.portrait.w, .height = place.portrait.h});
 }
 
 TextStyle advisorTextStyle(const GameContext& ctx) {

@@ -12,6 +12,21 @@
 
 namespace tw {
 
+// Where the box and the manager stand: the box across the display's width
+// (or the design's, where that is wider) from `top`; the manager at its
+// right end, the head just under the box's top, the feet on `foot`.
+struct AdvisorPlace {
+  Rect box;
+  Rect portrait;
+  // Where the words start.
+  Point text() const;
+};
+AdvisorPlace advisorPlace(const VisibleWindow& shown, double top, double foot);
+// The design's place: the box across the lower part, the manager on the
+// design's bottom edge, or on the window's where the window ends higher.
+AdvisorPlace advisorPlace(const VisibleWindow& shown);
+
+void drawAdvisorBox(Canvas& canvas, const GameContext& ctx, const AdvisorPlace& place);
 void drawAdvisorBox(Canvas& canvas, const GameContext& ctx);
 // The advisor's words: from the box's text corner, wrapped, in the darkest shade.
 TextStyle advisorTextStyle(const GameContext& ctx);
