@@ -414,8 +414,9 @@ TEST(KeyboardFocus, APickMovesTheRingOnAlongTheRowSoARowTakesSixKeys) {
 
 TEST(KeyboardFocus, TheTutorialKeepsTheRingOnItsOwnNextStep) {
   HeadlessGame game(test::campaignStage(ScreenId::workroom, {.tutorial = 1}));
-  // Past the start delay: the skip control, then the advisor.
-  ASSERT_EQ(game.run(keys(30, {"tab", "tab"}) + "40 end\n"), 0);
+  // Past the start delay: the advisor, at the window's top over the desk,
+  // comes first in reading order.
+  ASSERT_EQ(game.run(keys(30, {"tab"}) + "40 end\n"), 0);
   ASSERT_EQ(focusedName(game), "advisor");
   // Pages 0 and 1 shown whole and turned; page 2 opens the planner.
   ASSERT_EQ(game.run(keys(0, times(4, "enter")) + "30 end\n"), 0);

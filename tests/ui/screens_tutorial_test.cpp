@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "screens/advisor/tutorial.h"
 #include "screens/layout/planner_layout.h"
 #include "screens/panel.h"
+#include "screens/workroom/workroom_panels.h"
 #include "screens/workroom/workroom_screen.h"
 #include "screens_support.h"
 #include "sim/core/autoplay.h"
@@ -22,12 +24,14 @@ namespace {
 using test::starts;
 
 class TutorialRun : public ::testing::Test {
- protected:
+ public:
   TutorialRun() { begin(1); }
   // A fresh visit to the workroom of week 1.
-  void begin(int tutorial) {
-    game = std::make_unique<HeadlessGame>(
-        test::campaignStage(ScreenId::workroom, {.tutorial = tutorial}));
+  void begin(int tutorial, int width = 960, int height = 640) {
+    HeadlessGameOptions options = test::campaignStage(ScreenId::workroom, {.tutorial = tutorial});
+    options.width = width;
+    options.height = height;
+    game = std::make_unique<HeadlessGame>(std::move(options));
     run("0 end\n");
   }
 
@@ -97,9 +101,13 @@ TEST_F(TutorialRun, StartsAfterItsDelayWithEverythingElseHidden) {
   startTutorial();
   EXPECT_EQ(page(), 0);
   EXPECT_EQ(visible(), (std::vector<std::string>{"advisor", "skip"}));
-  const Rect skip = screen().findVisible("skip")->hitArea;
+  // Over the desk the box stands at the window's top, the skip control
+  // just under it at the left.
+  const Rect box = screen().findVisible("advisor")->shownArea();
+  const Rect skip = screen().findVisible("skip")->shownArea();
+  EXPECT_DOUBLE_EQ(box.y, 0);
   EXPECT_DOUBLE_EQ(skip.centre().x, 148);
-  EXPECT_DOUBLE_EQ(skip.centre().y, 456);
+  EXPECT_DOUBLE_EQ(skip.centre().y, layout::kAdvisorBox.h + 24);
   EXPECT_LT(tutorial()->typed(), tutorial()->pageLength()) << "typed letter by letter";
 }
 
@@ -186,6 +194,34 @@ const PageControls& controlsOf(int page) {
   return kPageControls[0];
 }
 
+// Reads the tutorial from its start to its last page, on the advisor's taps
+// wherever a page lets it or on the controls each page points at, and calls
+// `atEachPage` once on every page, its panel opened; returns the pages read.
+std::vector<int> readToTheEnd(TutorialRun& t, bool followControls,
+                              const std::function<void()>& atEachPage) {
+  t.startTutorial();
+  std::vector<int> read;
+  for (int taps = 0; taps < 120 && !::testing::Test::HasFatalFailure(); ++taps) {
+    // Page 18 reached from the survey page waits for the survey panel's
+    // tap: the advisor has stepped aside until then.
+    const bool aside = t.page() == 18 && !t.shown("advisor");
+    if ((read.empty() || read.back() != t.page()) && !aside) {
+      read.push_back(t.page());
+      t.run(std::to_string(Panel::kOpeningFrames + 2) + " end\n");
+      atEachPage();
+    }
+    if (t.page() == Tutorial::kLastPage) break;
+    if (t.page() == Tutorial::kPlanningPage) {
+      t.run("0 tap @managers-choice\n2 tap @close\n4 end\n");
+      continue;
+    }
+    const char* control = followControls ? controlsOf(t.page()).turnedBy : nullptr;
+    if (aside) control = "survey-panel";
+    t.tap(control ? control : "advisor", 12);
+  }
+  return read;
+}
+
 // Read to its end twice: once on the advisor's taps wherever a page lets
 // it, once on the controls each page points at; every page shows what it
 // talks about whichever way it was reached.
@@ -193,30 +229,67 @@ TEST_F(TutorialRun, EveryPageShowsTheControlsItTalksAbout) {
   for (bool followControls : {false, true}) {
     SCOPED_TRACE(followControls ? "by the controls" : "by the advisor");
     begin(1);
-    startTutorial();
-    std::vector<int> read;
-    for (int taps = 0; taps < 120 && !HasFatalFailure(); ++taps) {
-      // Page 18 reached from the survey page waits for the survey panel's
-      // tap: the advisor has stepped aside until then.
-      const bool aside = page() == 18 && !shown("advisor");
-      if ((read.empty() || read.back() != page()) && !aside) {
-        read.push_back(page());
-        run(std::to_string(Panel::kOpeningFrames + 2) + " end\n");
-        for (const std::string& name : controlsOf(page()).shown)
-          EXPECT_TRUE(shown(name)) << "page " << page() << " without @" << name;
-      }
-      if (page() == Tutorial::kLastPage) break;
-      if (page() == Tutorial::kPlanningPage) {
-        run("0 tap @managers-choice\n2 tap @close\n4 end\n");
-        continue;
-      }
-      const char* control = followControls ? controlsOf(page()).turnedBy : nullptr;
-      if (aside) control = "survey-panel";
-      tap(control ? control : "advisor", 12);
-    }
+    const std::vector<int> read = readToTheEnd(*this, followControls, [&] {
+      for (const std::string& name : controlsOf(page()).shown)
+        EXPECT_TRUE(shown(name)) << "page " << page() << " without @" << name;
+    });
     std::vector<int> everyPage(Tutorial::kLastPage + 1);
     std::iota(everyPage.begin(), everyPage.end(), 0);
     EXPECT_EQ(read, everyPage);
+  }
+}
+
+bool meet(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// On every page, at 3:2, 4:3, 16:9, wider and portrait shapes: the speech
+// box and the manager lie inside the window and clear of what the page
+// points at (the desk control, or the panel it is read over and its
+// controls) and, over the desk, of every desk label; the skip control
+// clear of the control pointed at and of the panel's controls.
+TEST_F(TutorialRun, TheBoxStandsClearOfWhatEachPagePointsAtAtEveryShape) {
+  const std::pair<int, int> shapes[] = {
+      {960, 640}, {800, 600}, {1280, 720}, {2400, 1080}, {1080, 1920}};
+  for (const auto& [width, height] : shapes) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    begin(1, width, height);
+    readToTheEnd(*this, false, [&] {
+      SCOPED_TRACE(testing::Message() << "page " << page());
+      const Rect window = windowRect(game->app().canvas().window());
+      const AdvisorPlace& place = tutorial()->place();
+      const Rect box = screen().findVisible("advisor")->shownArea();
+      EXPECT_TRUE(window.holds(box));
+      EXPECT_TRUE(window.holds(place.portrait));
+      EXPECT_GE(box.w, std::min(window.w, 960.0)) << "across the window";
+      const Object* skip = screen().findVisible("skip");
+      if (skip) {
+        EXPECT_TRUE(window.holds(skip->shownArea()));
+      }
+      const Object* pointed = tutorial()->pointedAt();
+      std::vector<Rect> clear;     // what the box and the manager keep off
+      std::vector<Rect> controls;  // what the skip control keeps off too
+      const auto* panel = dynamic_cast<const Panel*>(pointed);
+      if (panel) {
+        // The planner keeps the box's own place, under its rows.
+        if (panel->name != "agenda-panel") clear.push_back(panel->placement.apply(panel->area()));
+        for (const Object* child : panel->children())
+          if (child->visible) controls.push_back(child->shownArea());
+      } else {
+        if (pointed) controls.push_back(pointed->shownArea());
+        for (const WorkroomPanelRow& row : kWorkroomPanels)
+          clear.push_back(Rect::centredOn(row.desk.label, row.desk.wrap, 56));
+      }
+      clear.insert(clear.end(), controls.begin(), controls.end());
+      for (const Rect& r : clear) {
+        EXPECT_FALSE(meet(box, r)) << r.x << ", " << r.y << " " << r.w << " x " << r.h;
+        EXPECT_FALSE(meet(place.portrait, r)) << r.x << ", " << r.y << " " << r.w << " x " << r.h;
+      }
+      for (const Rect& r : controls) {
+        const bool covered = skip && meet(skip->shownArea(), r);
+        EXPECT_FALSE(covered) << r.x << ", " << r.y << " " << r.w << " x " << r.h;
+      }
+    });
   }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/advisor/tutorial.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "screens/game_screen.h"
 #include "screens/layout/planner_layout.h"
@@ -16,6 +17,32 @@ namespace {
 
 // Closing the agenda with every slot chosen clears the desk above the box.
 constexpr Rect kAboveTheBox{0, 0, 896, 480};
+
+// What each page points at: a desk control, or the panel it is read over.
+struct PagePointer {
+  std::optional<WorkroomControl> control;
+  std::optional<WorkroomPanel> panel;
+};
+PagePointer pointerOf(int page) {
+  using C = WorkroomControl;
+  using P = WorkroomPanel;
+  if (page == 0) return {};
+  if (page == 1) return {C::Agenda, {}};
+  if (page <= Tutorial::kPlanningPage) return {{}, P::Agenda};
+  if (page == 6) return {C::PartyInfo, {}};
+  if (page <= 13) return {{}, P::PartyInfo};
+  if (page == 14) return {C::News, {}};
+  if (page == 15) return {{}, P::News};
+  if (page == 16) return {C::Survey, {}};
+  if (page == 17) return {{}, P::Survey};
+  if (page == 18) return {C::Statistics, {}};
+  if (page < Tutorial::kLastPage) return {{}, P::Statistics};
+  return {C::Next, {}};
+}
+
+bool meets(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 }  // namespace
 
@@ -33,15 +60,59 @@ void Tutorial::start() {
   delay_.start(kStartDelayFrames);
 }
 
-void Tutorial::stepPanel() {
+const Object* Tutorial::pointedAt() const {
+  const PagePointer pointer = pointerOf(page_);
+  if (pointer.control) return &host_.control(*pointer.control);
+  if (pointer.panel) return host_.openedPanel(*pointer.panel);
+  return nullptr;
+}
+
+void Tutorial::placeBox() {
+  const VisibleWindow& shown = ctx_.canvas.window();
+  const Rect window = windowRect(shown);
+  const double bottom = window.y + window.h;
+  Panel* readOver = nullptr;
+  for (const WorkroomPanelRow& row : kWorkroomPanels) {
+    Panel* each = host_.openedPanel(row.panel);
+    if (each && each->visible) readOver = each;
+  }
+  if (readOver == host_.openedPanel(WorkroomPanel::Agenda) && readOver) {
+    place_ = advisorPlace(shown);
+  } else if (readOver) {
+    place_ = advisorPlace(shown, bottom - layout::kAdvisorBox.h, bottom);
+    const Rect room{window.x, window.y, window.w,
+                    place_.box.y - layout::kTutorialPanelGap - window.y};
+    const Placement fitted = fitInto(readOver->area(), room);
+    if (!(fitted == readOver->placement)) readOver->place(fitted);
+  } else {
+    place_ = advisorPlace(shown, window.y, window.y + layout::kAdvisorBox.h);
+  }
   // The box runs across the whole display; it takes touches (and the ring)
   // on the part inside the window, where a narrow display shows it.
   if (panel_) {
-    const Rect box = layout::kAdvisorBox, shown = windowRect(ctx_.canvas.window());
-    const double x0 = std::max(box.x, shown.x), x1 = std::min(box.x + box.w, shown.x + shown.w);
-    const double y0 = std::max(box.y, shown.y), y1 = std::min(box.y + box.h, shown.y + shown.h);
+    const Rect& box = place_.box;
+    const double x0 = std::max(box.x, window.x), x1 = std::min(box.x + box.w, window.x + window.w);
+    const double y0 = std::max(box.y, window.y), y1 = std::min(box.y + box.h, bottom);
     panel_->hitArea = {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
   }
+  if (!skip_) return;
+  auto& skip = static_cast<Button&>(*skip_);
+  const Rect& box = place_.box;
+  const double gap = layout::kAdvisorBox.y - layout::kSkipTutorial.centre.y;
+  // Above the box, or below it where the box stands at the window's top.
+  const double y = box.y - gap >= window.y + gap ? box.y - gap : box.y + box.h + gap;
+  // Over a panel it stands on the panel's frame, at the left.
+  const Object* pointed = pointerOf(page_).control ? pointedAt() : nullptr;
+  for (double x : {layout::kSkipTutorial.centre.x, layout::kSkipRightX}) {
+    skip.hitArea.x += x - skip.centre.x;
+    skip.hitArea.y += y - skip.centre.y;
+    skip.centre = {x, y};
+    if (!pointed || !meets(skip.hitArea, pointed->shownArea())) break;
+  }
+}
+
+void Tutorial::stepPanel() {
+  placeBox();
   if (!delay_.running()) {
     ++typed_;
     return;
@@ -56,12 +127,13 @@ void Tutorial::stepPanel() {
   skip.captionStyle = centredText(Font::Large, 16, kWhite);
   skip.tapped = [this] { skipTapped(); };
   skip_ = &skip;
+  placeBox();
 }
 
 void Tutorial::drawPanel(Canvas& canvas) const {
   if (delay_.running()) return;
-  drawAdvisorBox(canvas, ctx_);
-  text_.draw(canvas, layout::kAdvisorText, advisorTextStyle(ctx_), typed_);
+  drawAdvisorBox(canvas, ctx_, place_);
+  text_.draw(canvas, place_.text(), advisorTextStyle(ctx_), typed_);
 }
 
 void Tutorial::turnTo(int page) {
@@ -212,19 +284,22 @@ void Tutorial::raise() {
   Object* old = panel_;
   panel_ = &screen.add<TutorialPanel>(*this);
   panel_->visible = panelShown;
+  panel_->hitArea = old->hitArea;
   // The keyboard's ring stays on the tutorial's next step.
   screen.passFocus(*old, *panel_);
   screen.remove(*old);
-  if (!skip_) return;
-  auto* oldSkip = static_cast<Button*>(skip_);
-  auto& skip = screen.add<Button>(layout::kSkipTutorial);
-  skip.caption = oldSkip->caption;
-  skip.captionStyle = oldSkip->captionStyle;
-  skip.tapped = oldSkip->tapped;
-  skip.visible = oldSkip->visible;
-  screen.passFocus(*oldSkip, skip);
-  screen.remove(*oldSkip);
-  skip_ = &skip;
+  if (skip_) {
+    auto* oldSkip = static_cast<Button*>(skip_);
+    auto& skip = screen.add<Button>(layout::kSkipTutorial);
+    skip.caption = oldSkip->caption;
+    skip.captionStyle = oldSkip->captionStyle;
+    skip.tapped = oldSkip->tapped;
+    skip.visible = oldSkip->visible;
+    screen.passFocus(*oldSkip, skip);
+    screen.remove(*oldSkip);
+    skip_ = &skip;
+  }
+  placeBox();
 }
 
 void Tutorial::closeHiddenPanels() {

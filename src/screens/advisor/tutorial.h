@@ -35,6 +35,12 @@ class Tutorial final : public TutorialEvents {
   const std::string& pageText() const { return text_.text(); }
   bool shownWhole() const { return typed_ > text_.length(); }
   bool waiting() const { return delay_.running(); }
+  // What the page points the player at: the desk control it names (the next
+  // control on the last page) or the panel it is read over; null on the
+  // greeting.
+  const Object* pointedAt() const;
+  // Where the box and the manager stand for the page shown.
+  const AdvisorPlace& place() const { return place_; }
 
   // The advisor panel's and the skip control's own parts.
   void stepPanel();
@@ -44,6 +50,9 @@ class Tutorial final : public TutorialEvents {
 
  private:
   void turnTo(int page);
+  // Chooses the box's place for the page and the window, fits the panel it is
+  // read over above it and puts the skip control beside it.
+  void placeBox();
   // `arrived`: the tap turned to this page rather than completing it.
   void runPageAction(bool arrived);
   // Shows the advisor (and the skip control) again, above the panel just opened.
@@ -64,6 +73,7 @@ class Tutorial final : public TutorialEvents {
   int page_ = 0;
   int typed_ = 0;
   TypedText text_;
+  AdvisorPlace place_;
 };
 
 // The advisor panel while the tutorial runs: all it does is the tutorial's.

@@ -115,5 +115,14 @@ inline constexpr double kAdvisorWarning = 523;
 inline constexpr double kAdvisorNotedScale = 0.85;
 // The tutorial's skip control, just above the box at the left.
 inline constexpr ControlSpec kSkipTutorial{{148, 456}, {96, 40}, "btn_skip", {}, "skip"};
+// The tutorial keeps its box, its manager and the skip control off what its
+// page points at. Over the desk the box stands at the window's top, where
+// no desk control or label lies, the manager inside it; over a panel at the
+// window's foot, the panel fitted into the window above it (the planner
+// keeps the box's own place). The skip control stands just outside the box,
+// at its left end, or at its right where the left would cover what the page
+// points at.
+inline constexpr double kTutorialPanelGap = 4;
+inline constexpr double kSkipRightX = kDesignWidth - kSkipTutorial.centre.x;
 
 }  // namespace tw::layout
