@@ -9,6 +9,9 @@
 #                            the test suites under node, the page in Chromium)
 #   scripts/web.sh measure   build it and print its sizes, first frame and
 #                            frame bench in Chromium
+#   scripts/web.sh rest      build it and print what the page costs at rest
+#                            on the workroom beyond an empty page (% of a
+#                            core, sound on and off, from /proc over 20 s)
 #
 # As root it installs what it needs from Debian (and puppeteer-core from npm
 # for the tests); otherwise it prints the apt-get line and stops.
@@ -16,8 +19,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-build}
 case "$what" in
-  build | test | measure) ;;
-  *) echo "usage: scripts/web.sh [build|test|measure]" >&2; exit 2 ;;
+  build | test | measure | rest) ;;
+  *) echo "usage: scripts/web.sh [build|test|measure|rest]" >&2; exit 2 ;;
 esac
 
 pkgs="cmake make python3 emscripten fonts-league-spartan fonts-lato fonttools dpkg-dev googletest"
@@ -78,4 +81,5 @@ fi
 case "$what" in
   test) ctest --preset web -j "$(nproc)" ;;
   measure) node tests/web/measure.mjs build/web ;;
+  rest) node tests/web/rest_cpu.mjs build/web ;;
 esac

@@ -1,7 +1,7 @@
 // The page's figures against its targets: the sizes of the .wasm and the
 // .data file as a server sends them gzipped, the first frame after
-// navigation on a server on 127.0.0.1, the frame bench (tenweeks
-// --bench-frames) in Chromium, and the page's own frames (WebGL, with the
+// navigation on a server on 127.0.0.1 at three page sizes, the frame bench
+// (tenweeks --bench-frames) in Chromium, and the page's own frames (WebGL, with the
 // music rendering in slices) from the first frame through the set-up to the
 // workroom at a phone's and at a desktop's viewport, with the WebAssembly
 // memory the page holds there.
@@ -9,11 +9,17 @@
 //
 //   node tests/web/measure.mjs build/web
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 import { launch, openGame, serve, viewports } from "./page.mjs";
 
 const root = path.resolve(process.argv[2] || "build/web");
+const firstFrameViewports = {
+  "960 x 640": viewports.desktop,
+  "1366 x 768": { width: 1366, height: 768, deviceScaleFactor: 1 },
+  "390 x 844 at 3x (a phone)": viewports.phone,
+};
 const targets = { wasmGzip: 0.9e6, dataGzip: 250e3, firstFrameMs: 300, frameP99Ms: 8, wasmMemoryMB: 96 };
 let missed = false;
 const check = (ok) => {
@@ -32,22 +38,28 @@ for (const [file, target] of [["tenweeks.wasm", targets.wasmGzip], ["tenweeks.da
 const server = await serve(root);
 const browser = await launch();
 try {
-  // The first frame, from the navigation's start, in a browser already running.
-  const page = await (await browser.createBrowserContext()).newPage();
-  await page.setViewport(viewports.desktop);
-  const times = [];
-  for (let run = 0; run < 6; ++run) {
-    await page.goto(`${server.url}?run=${run}`, { waitUntil: "load" });
-    await page.waitForFunction(() => performance.getEntriesByName("first-frame").length > 0, { timeout: 30000 });
-    const ms = await page.evaluate(() => performance.getEntriesByName("first-frame")[0].startTime);
-    if (run > 0) times.push(ms);  // the first load also starts the browser's own machinery
+  // The first frame, from the navigation's start, in a browser already
+  // running, at a small and a large desktop page and on a phone at 3x: the
+  // median of five reloads (the first load also starts the browser's own
+  // machinery and is not counted). The load average says how busy the
+  // machine was.
+  console.log(`load average ${os.loadavg().map((l) => l.toFixed(2)).join(" ")} on ${os.cpus().length} cores`);
+  for (const [name, viewport] of Object.entries(firstFrameViewports)) {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await page.setViewport(viewport);
+    const times = [];
+    for (let run = 0; run < 6; ++run) {
+      await page.goto(`${server.url}?run=${run}`, { waitUntil: "load" });
+      await page.waitForFunction(() => performance.getEntriesByName("first-frame").length > 0, { timeout: 30000 });
+      const ms = await page.evaluate(() => performance.getEntriesByName("first-frame")[0].startTime);
+      if (run > 0) times.push(ms);
+    }
+    const median = [...times].sort((a, b) => a - b)[Math.floor(times.length / 2)];
+    console.log(`first frame after navigation at ${name}: median ${median.toFixed(0)} ms ` +
+                `(${times.map((t) => t.toFixed(0)).join(", ")}), target ${targets.firstFrameMs} ms: ` +
+                check(median <= targets.firstFrameMs));
+    await page.browserContext().close();
   }
-  times.sort((a, b) => a - b);
-  const median = times[Math.floor(times.length / 2)];
-  console.log(`first frame after navigation: median ${median.toFixed(0)} ms ` +
-              `(${times.map((t) => t.toFixed(0)).join(", ")}), target ${targets.firstFrameMs} ms: ` +
-              check(median <= targets.firstFrameMs));
-  await page.browserContext().close();
 
   // The frame bench, as `tenweeks --bench-frames` runs it (960 x 640,
   // SDL's software renderer), in the page.

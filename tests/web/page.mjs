@@ -50,6 +50,19 @@ export const viewports = {
   desktop: { width: 960, height: 640, deviceScaleFactor: 1 },
 };
 
+// New game, the first party, focus and manager, and the week's opening
+// tapped away: the workroom of week 1, as fast as the game goes.
+export async function toWorkroom(game) {
+  for (const [tap, screen] of [["play", "selectgame"], ["new-game", "selectparty"], ["party-1", null],
+                               ["next", "selectfocus"], ["focus-1", null], ["next", "selectmanager"],
+                               ["manager-1", null], ["next", "peralihan"]]) {
+    await game.tap(tap);
+    if (screen) await game.screen(screen);
+  }
+  await game.tapAnywhere();
+  await game.screen("workroom");
+}
+
 // Counts the audio buffers the page hands to the speakers, and those that
 // carry sound, by watching SDL's ScriptProcessorNode. A browser driven by a
 // test lets sound start unasked; here every audio context starts suspended,
