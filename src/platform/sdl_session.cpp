@@ -10,11 +10,14 @@ namespace tw {
 
 // Frames of sound the device asks for at a time. A page's audio runs
 // through a script callback, each call a cost to the page: larger buffers
-// there (93 ms, enough for a turn-based game's clicks).
+// there (93 ms, enough for a turn-based game's clicks). A page's audio
+// takes floats: mixed in floats, no buffer is converted on its way.
 #ifdef __EMSCRIPTEN__
 constexpr int kMixerFrames = 4096;
+constexpr Uint16 kMixerFormat = AUDIO_F32SYS;
 #else
 constexpr int kMixerFrames = 1024;
+constexpr Uint16 kMixerFormat = AUDIO_S16SYS;
 #endif
 namespace {
 
@@ -53,7 +56,7 @@ MixerSession::MixerSession() {
   std::lock_guard lock(gMutex);
   if (gMixerUsers == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kMixerFrames) != 0) {
+    if (Mix_OpenAudio(44100, kMixerFormat, 2, kMixerFrames) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return;
     }
