@@ -67,10 +67,12 @@ void keep(std::vector<float>& ms, double frame) {
 // loop no longer asks the browser for animation frames (each costs the
 // page's renderer and compositor a little even when nothing is drawn) but
 // runs on a timer, a pass every kRestingPassMs with the steps of that time
-// caught up, until a pass shows a frame again or an input wakes it.
+// caught up, until a pass shows a frame again or an input wakes it. Five
+// passes a second: a timer of the game's then comes at most 200 ms late,
+// each pass costing the page little.
 constexpr int kQuietPassesBeforeRest = 30;
-constexpr int kRestingPassMs = 100;
-constexpr int kRestingCatchUpSteps = 12;
+constexpr int kRestingPassMs = 200;
+constexpr int kRestingCatchUpSteps = 15;  // 250 ms of steps, more than a pass's time
 bool gResting = false;
 int gQuietPasses = 0;
 
