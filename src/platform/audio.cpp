@@ -39,6 +39,12 @@ constexpr bool kRenderOnWorker = false;
 constexpr bool kRenderOnWorker = true;
 #endif
 
+// The page renders the music in its frames' spare time and has memory to
+// spare under its budget: it keeps the notes used most rendered while a
+// piece renders, which makes the render about a quarter quicker. A worker
+// has the time, and the desktop no memory to spare.
+constexpr std::size_t kKeptNoteBytes = kRenderOnWorker ? 0 : std::size_t{8} << 20;
+
 // The order the sounds render in: the short effects first, then the title
 // music, which the splash asks for at once.
 constexpr synth::Sound kRenderOrder[] = {
@@ -120,7 +126,7 @@ void Audio::Impl::queue(synth::Sound s) {
     queued[i] = true;
     ready[i] = false;
     taken[i] = false;
-    jobs.emplace_back(s, sampleRate);
+    jobs.emplace_back(s, sampleRate, kKeptNoteBytes);
   }
   wake.notify_one();
 }

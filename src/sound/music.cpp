@@ -175,6 +175,7 @@ struct PieceRender::State {
         foldSend(window),
         headDry(window),
         headSend(window) {
+    keptNoteBytes = plan.keptNoteBytes;
     int trackIndex = 0;
     double fromBeat = 0;
     for (const Section& section : piece.sections) {
@@ -225,6 +226,8 @@ struct PieceRender::State {
   // Notes that sound alike side by side, as the shares have always added up.
   std::vector<PlacedNote> notes;
   std::vector<std::uint32_t> byStart;
+  std::size_t keptNoteBytes = 0;
+  NoteCache cache;
 
   // The run through the cycle: `at` is the window's start in the cycle, the
   // mixes are the notes at it and at each later lap laid over it.
@@ -336,7 +339,7 @@ void PieceRender::State::startRun(Stage next, std::size_t from) {
   at = from;
   mixes.clear();
   for (std::size_t lapAt = from; lapAt < laidOut; lapAt += cycle)
-    mixes.emplace_back(notes, byStart, lapAt, sampleRate);
+    mixes.emplace_back(notes, byStart, lapAt, sampleRate, &cache);
   lap = 0;
   lapOpen = false;
 }
@@ -366,7 +369,7 @@ void PieceRender::State::step() {
         for (const Placed& p :
              placeTrack(piece, *t.section, t.fromBeat, *t.track, t.index, sampleRate)) {
           uses.push_back({keyOf(p.note),
-                          {p.note, p.start, noteFrames(p.note, longest, sampleRate), p.gain,
+                          {p.note, 0, p.start, noteFrames(p.note, longest, sampleRate), p.gain,
                            t.track->pan, t.track->echo * p.gain, p.echoLeft}});
         }
         return;
@@ -378,13 +381,19 @@ void PieceRender::State::step() {
       std::stable_sort(uses.begin(), uses.end(),
                        [](const Use& a, const Use& b) { return a.key < b.key; });
       notes.reserve(uses.size());
-      for (const Use& u : uses) notes.push_back(u.placed);
+      for (std::size_t i = 0; i < uses.size(); ++i) {
+        notes.push_back(uses[i].placed);
+        notes.back().sound = i > 0 && uses[i].key == uses[i - 1].key
+                                 ? notes[i - 1].sound
+                                 : static_cast<std::uint32_t>(i);
+      }
       uses = {};
       byStart.resize(notes.size());
       for (std::uint32_t i = 0; i < byStart.size(); ++i) byStart[i] = i;
       std::stable_sort(byStart.begin(), byStart.end(), [&](std::uint32_t a, std::uint32_t b) {
         return notes[a].start < notes[b].start;
       });
+      cache = NoteCache(notes, keptNoteBytes, sampleRate);
       echo = freshEcho();
       startRun(Stage::EchoWarm, cycle - echoWarm);
       return;
@@ -440,6 +449,7 @@ void PieceRender::State::endRun() {
       if (music.head.samples.size() % 2 == 1)
         music.head.samples.push_back(music.cycle.samples[music.head.samples.size()]);
       mixes.clear();
+      cache = NoteCache();
       echo.reset();
       bright.reset();
       headEcho.reset();

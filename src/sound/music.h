@@ -25,6 +25,9 @@ struct RenderPlan {
   // started from silence this long before the cycle's last second, and
   // checked: a guess that misses costs a second measuring pass.
   double guessSeconds = 24.0;
+  // Room for the sounds the piece uses most, each rendered whole once and
+  // kept while the piece renders rather than rendered wherever it sounds.
+  std::size_t keptNoteBytes = 0;
 };
 
 // The same render a slice at a time, for a thread that has other work

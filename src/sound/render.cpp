@@ -34,9 +34,11 @@ struct RenderJob::State {
   bool done = false;
 };
 
-RenderJob::RenderJob(Sound sound, int sampleRate)
+RenderJob::RenderJob(Sound sound, int sampleRate, std::size_t keptNoteBytes)
     : sound_(sound), state_(std::make_unique<State>()) {
-  if (isMusic(sound)) state_->piece.emplace(pieceOf(sound), sensibleRate(sampleRate));
+  if (isMusic(sound))
+    state_->piece.emplace(pieceOf(sound), sensibleRate(sampleRate),
+                          RenderPlan{.keptNoteBytes = keptNoteBytes});
   state_->music.head.sampleRate = sensibleRate(sampleRate);
 }
 RenderJob::~RenderJob() = default;

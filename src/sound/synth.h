@@ -1,6 +1,7 @@
 #pragma once
 // The game's own synthesiser: every sound and piece of music is made by this
 // code at run time. No SDL here; the audio layer plays what it renders.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -54,10 +55,12 @@ Music renderMusic(Sound sound, int sampleRate = 44100);
 // A sound rendered a slice at a time, for a thread that has other work
 // between slices (in the browser the game has one thread): each step() is
 // well under a millisecond of work on a phone, and take() gives what
-// renderMusic() gives, sample for sample.
+// renderMusic() gives, sample for sample. `keptNoteBytes`: room to keep the
+// notes a piece uses most rendered while it renders, for a quicker render
+// where memory allows (the samples are the same).
 class RenderJob {
  public:
-  explicit RenderJob(Sound sound, int sampleRate = 44100);
+  explicit RenderJob(Sound sound, int sampleRate = 44100, std::size_t keptNoteBytes = 0);
   ~RenderJob();
   RenderJob(RenderJob&&) noexcept;
   RenderJob& operator=(RenderJob&&) noexcept;

@@ -108,6 +108,13 @@ TEST(SynthSlices, MusicInWindowsIsTheMusicMixedWhole) {
       EXPECT_EQ(windowed.cycle.samples, whole.cycle.samples);
       EXPECT_EQ(windowed.head.samples, whole.head.samples);
     }
+    // Some of the notes kept rendered whole, and all of them.
+    for (std::size_t bytes : {std::size_t{200'000}, std::size_t{1} << 30}) {
+      SCOPED_TRACE("notes kept in " + std::to_string(bytes) + " bytes");
+      const Music kept = renderWith(*piece, kRate, {.keptNoteBytes = bytes});
+      EXPECT_EQ(kept.cycle.samples, whole.cycle.samples);
+      EXPECT_EQ(kept.head.samples, whole.head.samples);
+    }
   }
 }
 
