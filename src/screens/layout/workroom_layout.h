@@ -22,12 +22,14 @@ inline constexpr DeskButtonSpec kDeskAgenda{
     {{472, 286}, {240, 190}, "", {}, "agenda"}, {472, 404}, 150, 0, key::kDeskAgenda};
 inline constexpr DeskButtonSpec kDeskNews{
     {{758, 262}, {230, 170}, "", {}, "news"}, {758, 372}, 161, 0, key::kDeskNews};
-// The laptop's and the tablet's labels lie on the devices' lower edges,
-// tilted less than the devices, so a 16:9 display shows them whole.
+// The laptop and the tablet (drawn at (300, 488) and (620, 488)) are small
+// enough for a 16:9 display to show them whole; their labels lie on the
+// devices' lower edges, tilted less than the devices, and their touch areas
+// hold the labels too.
 inline constexpr DeskButtonSpec kDeskSurvey{
-    {{300, 506}, {230, 150}, "", {}, "survey"}, {300, 556}, 190, 8, key::kDeskSurveyResults};
+    {{300, 497}, {210, 168}, "", {}, "survey"}, {300, 556}, 190, 8, key::kDeskSurveyResults};
 inline constexpr DeskButtonSpec kDeskStatistics{
-    {{620, 506}, {220, 150}, "", {}, "statistics"}, {620, 556}, 161, -8, key::kDeskStatistics};
+    {{620, 497}, {200, 168}, "", {}, "statistics"}, {620, 556}, 161, -8, key::kDeskStatistics};
 
 // The week's name, drawn by the back control.
 inline constexpr Point kWeekTitle{586, 80};
