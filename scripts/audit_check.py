@@ -16,8 +16,10 @@ Rules, in window pixels:
   `option-N` and their frame): a list the player opened is a menu over the
   rows beside it, as the planner is meant to be, and closes at a pick or
   Escape; those texts are counted apart;
-- cut controls: every shown control's box lies whole inside the window,
-  or holds it (a layer over everything);
+- cut controls: every shown control's box, and what it drew, lies whole
+  inside the window, or holds it (a layer over everything); a drawing may
+  also run across the window's whole width (a band such as the advisor's
+  box);
 - every character drawn is in the browser build's font list;
 - and every run plays its script to the end.
 
@@ -55,6 +57,14 @@ def open_list(controls, scale):
     return [x - frame, y - frame, right - x + 2 * frame, bottom - y + 2 * frame]
 
 
+def across(band, window, slack=SLACK):
+    """A band over the window's whole width, its height inside the window."""
+    x, y, w, h = band
+    X, Y, W, H = window
+    return x <= X + slack and x + w >= X + W - slack and y >= Y - slack and \
+        y + h <= Y + H + slack
+
+
 def main(states, glyphs_path):
     with open(glyphs_path, encoding="utf-8") as f:
         glyphs = set(f.read()) - {"\n"}
@@ -81,6 +91,13 @@ def main(states, glyphs_path):
                 if not inside(box, shown) and not inside(shown, box):
                     cut += 1
                     faults.append("cut: %s: @%s %s outside %s" % (state, c["name"], box, shown))
+                    continue
+                drawn = c.get("drawn")
+                if drawn and not inside(drawn, shown) and not inside(shown, drawn) and \
+                        not across(drawn, shown):
+                    cut += 1
+                    faults.append("cut: %s: @%s drew %s outside %s" % (
+                        state, c["name"], drawn, shown))
             for t in d["texts"]:
                 texts += 1
                 words = t["text"]

@@ -1,5 +1,6 @@
 #include "app/screen_description.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -62,7 +63,8 @@ Rect inPixels(const VisibleWindow& w, const Rect& r) {
 
 std::string describeScreen(const std::string& screenName, const Screen& screen,
                            const VisibleWindow& window, int pixelWidth, int pixelHeight,
-                           const std::vector<DrawnText>& texts) {
+                           const std::vector<DrawnText>& texts,
+                           const std::vector<DrawnObject>& drawn) {
   std::string out =
       "{\"screen\": " + quoted(screenName) + ", \"window\": [" + std::to_string(pixelWidth) + ", " +
       std::to_string(pixelHeight) + "], \"scale\": " + fixed(window.scale, 4) +
@@ -75,7 +77,11 @@ std::string describeScreen(const std::string& screenName, const Screen& screen,
     first = false;
     out += "{\"name\": " + quoted(o->name) + ", \"box\": " + box(inPixels(window, o->shownArea())) +
            ", \"focused\": " + (o == focused ? "true" : "false") +
-           ", \"touchable\": " + (o->touchable ? "true" : "false") + "}";
+           ", \"touchable\": " + (o->touchable ? "true" : "false") + ", \"drawn\": ";
+    // What it drew: the latest drawing noted under its name.
+    const auto its = std::find_if(drawn.rbegin(), drawn.rend(),
+                                  [o](const DrawnObject& d) { return d.name == o->name; });
+    out += (its == drawn.rend() ? std::string("null") : box(inPixels(window, its->box))) + "}";
   }
   out += "],\n \"texts\": [";
   first = true;

@@ -182,7 +182,7 @@ bool App::writeDescription(const std::string& path, const std::vector<DrawnText>
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << describeScreen(screenName(current_), *screen_, canvas_->window(), canvas_->pixelWidth(),
-                        canvas_->pixelHeight(), texts);
+                        canvas_->pixelHeight(), texts, canvas_->drawnObjects());
   out.close();
   return static_cast<bool>(out);
 }

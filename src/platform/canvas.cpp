@@ -121,6 +121,7 @@ struct Canvas::Impl {
   std::vector<DrawnText>* texts = nullptr;
   std::string owner;
   Rect ownerBox;
+  std::vector<DrawnObject> drawnObjects;
 };
 
 // The drawing calls, as a fingerprint tells them apart.
@@ -931,7 +932,24 @@ void Canvas::cached(std::string_view key, Rect area, const std::function<void(Ca
                           static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
       SDL_RenderSetClipRect(renderer_, &clip);
     }
+    // Measured, the painting counts as far as the layer's area, as the layer would.
+    Impl& m = *impl_;
+    const bool measured = m.measuring && m.measuredAny;
+    const float x0 = m.minX, y0 = m.minY, x1 = m.maxX, y1 = m.maxY;
+    m.measuredAny = false;
     paint(*this);
+    if (m.measuring && m.measuredAny) {
+      const Mapper at{window_, impl_->stack.back()};
+      const SDL_FPoint a = at({area.x, area.y}), b = at({area.x + area.w, area.y + area.h});
+      m.minX = std::clamp(m.minX, a.x, b.x), m.maxX = std::clamp(m.maxX, a.x, b.x);
+      m.minY = std::clamp(m.minY, a.y, b.y), m.maxY = std::clamp(m.maxY, a.y, b.y);
+    }
+    if (measured) {
+      if (!m.measuredAny) m.minX = x0, m.minY = y0, m.maxX = x1, m.maxY = y1;
+      m.minX = std::min(m.minX, x0), m.minY = std::min(m.minY, y0);
+      m.maxX = std::max(m.maxX, x1), m.maxY = std::max(m.maxY, y1);
+      m.measuredAny = true;
+    }
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
     popTransform();
   };
@@ -1191,12 +1209,22 @@ long Canvas::madeWhileDrawing() const {
 
 void Canvas::recordTexts(std::vector<DrawnText>* into) {
   impl_->texts = into;
+  impl_->drawnObjects.clear();
   impl_->owner.clear();
   impl_->ownerBox = {};
 }
 
 bool Canvas::recording() const {
   return impl_->texts != nullptr;
+}
+
+void Canvas::noteDrawn(std::string_view name, Rect drawn) {
+  if (impl_->texts && !name.empty() && !drawn.empty())
+    impl_->drawnObjects.push_back({std::string(name), drawn});
+}
+
+const std::vector<DrawnObject>& Canvas::drawnObjects() const {
+  return impl_->drawnObjects;
 }
 
 void Canvas::drawingFor(std::string_view owner, Rect box) {

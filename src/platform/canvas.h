@@ -222,6 +222,11 @@ class Canvas {
   // box, in the units it draws in), as the screen draws its objects; empty: the
   // screen's own drawing.
   void drawingFor(std::string_view owner, Rect box);
+  // What the named object's drawing covered, in the screen's design units
+  // (the screen measures each object it draws in a described frame), and
+  // all noted since recordTexts.
+  void noteDrawn(std::string_view name, Rect drawn);
+  const std::vector<DrawnObject>& drawnObjects() const;
 
   // Used by the game loop.
   void beginFrame();

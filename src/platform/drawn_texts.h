@@ -29,6 +29,13 @@ struct DrawnText {
   std::vector<std::size_t> letters;
 };
 
+// What a control or panel drew in a described frame: the design rectangle
+// its drawing covered on the screen (display-wide layers left out).
+struct DrawnObject {
+  std::string name;  // its script name
+  Rect box;
+};
+
 // Where a text was drawn over `before`, leaving `after`: the indices of the
 // pixels its letters (and rim) changed.
 std::vector<std::size_t> changedPixels(const std::vector<std::uint32_t>& before,

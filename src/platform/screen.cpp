@@ -124,13 +124,18 @@ void Screen::draw(Canvas& canvas) const {
   for (auto& o : objects_) {
     if (o->removed_ || !o->visible) continue;
     canvas.drawingFor(o->name, o->hitArea);  // in its own units, as it draws
-    if (o->placement.identity()) {
-      o->draw(canvas);
-      continue;
+    auto drawPlaced = [&o](Canvas& c) {
+      if (o->placement.identity()) return o->draw(c);
+      c.pushPlacement(o->placement);
+      o->draw(c);
+      c.popTransform();
+    };
+    // A described frame notes what each control drew, to hold it to the window.
+    if (canvas.recording() && !o->name.empty()) {
+      canvas.noteDrawn(o->name, canvas.measure(drawPlaced));
+    } else {
+      drawPlaced(canvas);
     }
-    canvas.pushPlacement(o->placement);
-    o->draw(canvas);
-    canvas.popTransform();
   }
   canvas.drawingFor({}, {});
   drawForeground(canvas);

@@ -18,14 +18,19 @@ using nlohmann::json;
 constexpr Colour kBlue{20, 60, 160, 255};
 constexpr Colour kYellow{250, 210, 40, 255};
 
-// A named card with a caption, a text over a plain ground, one half of it
-// drawn over afterwards, and a text behind a veil.
+// A named card with a caption and a shadow, a control placed at half its
+// size, a text over a plain ground, one half of it drawn over afterwards,
+// and a text behind a veil.
 class Board : public Screen {
  public:
   explicit Board(bool veiled) : veiled_(veiled) {
     auto& card = add<Card>();
     card.hitArea = {100, 100, 200, 80};
     card.name = "card";
+    auto& small = add<Block>();
+    small.hitArea = {400, 300, 100, 100};
+    small.placement = {0.5, {200, 250}};  // shown at (400, 400), 50 x 50
+    small.name = "small";
   }
   void drawBackground(Canvas& c) const override {
     c.fillWindow(kPaper);
@@ -42,9 +47,13 @@ class Board : public Screen {
  private:
   class Card : public Object {
     void draw(Canvas& c) const override {
+      c.fillRect({hitArea.x + 4, hitArea.y + 4, hitArea.w, hitArea.h}, withOpacity(kInk, 0.3));
       c.fillRect(hitArea, kInk);
       c.text("CAPTION", hitArea.centre(), centredText(Font::Small, 20, kWhite));
     }
+  };
+  class Block : public Object {
+    void draw(Canvas& c) const override { c.fillRect(hitArea, kBlue); }
   };
   bool veiled_;
 };
@@ -74,11 +83,18 @@ TEST(Description, ListsTheControlsAndTheTextsInWindowPixels) {
     SCOPED_TRACE(w);
     const json d = describedBoard(false, w, h, "0 key tab\n");
     EXPECT_EQ(d["window"], json::array({w, h}));
-    ASSERT_EQ(d["controls"].size(), 1u);
+    ASSERT_EQ(d["controls"].size(), 2u);
     const json& card = d["controls"][0];
     EXPECT_EQ(card["name"], "card");
     EXPECT_EQ(card["box"], json::array({100 * scale, 100 * scale, 200 * scale, 80 * scale}));
     EXPECT_EQ(card["focused"], true);
+    // What it drew, its shadow too.
+    EXPECT_EQ(card["drawn"], json::array({100 * scale, 100 * scale, 204 * scale, 84 * scale}));
+    // A placed control: its box and drawing where the screen shows them.
+    const json& small = d["controls"][1];
+    EXPECT_EQ(small["name"], "small");
+    EXPECT_EQ(small["box"], json::array({400 * scale, 400 * scale, 50 * scale, 50 * scale}));
+    EXPECT_EQ(small["drawn"], small["box"]);
 
     const json* caption = textOf(d, "CAPTION");
     ASSERT_NE(caption, nullptr);
