@@ -27,10 +27,12 @@ class TutorialRun : public ::testing::Test {
  public:
   TutorialRun() { begin(1); }
   // A fresh visit to the workroom of week 1.
-  void begin(int tutorial, int width = 960, int height = 640) {
+  // `drawn`: every frame drawn, as a window would (else only the steps run).
+  void begin(int tutorial, int width = 960, int height = 640, bool drawn = true) {
     HeadlessGameOptions options = test::campaignStage(ScreenId::workroom, {.tutorial = tutorial});
     options.width = width;
     options.height = height;
+    options.onlyShotFrames = !drawn;
     game = std::make_unique<HeadlessGame>(std::move(options));
     run("0 end\n");
   }
@@ -253,7 +255,7 @@ TEST_F(TutorialRun, TheBoxStandsClearOfWhatEachPagePointsAtAtEveryShape) {
       {960, 640}, {800, 600}, {1280, 720}, {2400, 1080}, {1080, 1920}};
   for (const auto& [width, height] : shapes) {
     SCOPED_TRACE(testing::Message() << width << " x " << height);
-    begin(1, width, height);
+    begin(1, width, height, /*drawn=*/false);  // the places are chosen as the frames step
     readToTheEnd(*this, false, [&] {
       SCOPED_TRACE(testing::Message() << "page " << page());
       const Rect window = windowRect(game->app().canvas().window());
