@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "look/line_breaks.h"
 #include "platform/assets.h"
 #include "platform/fingerprint.h"
 #include "platform/fonts.h"
@@ -55,7 +56,8 @@ bool sameColour(Colour a, Colour b) {
 }
 
 // Splits UTF-8 text into lines at '\n' and, when wrapPixels > 0, at spaces
-// so that no line is wider than wrapPixels (a single long word stays whole).
+// (wordEnd's) so that no line is wider than wrapPixels (a single long word
+// stays whole).
 std::vector<std::string> layoutLines(TTF_Font* font, std::string_view text, int wrapPixels) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -69,8 +71,7 @@ std::vector<std::string> layoutLines(TTF_Font* font, std::string_view text, int 
       std::string line;
       std::size_t p = 0;
       while (p <= para.size()) {
-        std::size_t sp = para.find(' ', p);
-        if (sp == std::string_view::npos) sp = para.size();
+        const std::size_t sp = wordEnd(para, p);
         std::string_view word = para.substr(p, sp - p);
         std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
         int w = 0, h = 0;

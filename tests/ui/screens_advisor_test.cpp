@@ -47,6 +47,12 @@ TEST(Typing, WrapsAtSpacesAndKeepsEachLinesPlaceInTheText) {
       {"a verylongword b", 5, {{"a", 0}, {"verylongword", 2}, {"b", 15}}},
       {"top\nbottom line", 20, {{"top", 0}, {"bottom line", 4}}},
       {"é é é", 3, {{"é", 0}, {"é", 2}, {"é", 4}}},
+      // A short aside in parentheses is one word; a long one wraps.
+      {"choose? (Accuracy ±5%)", 16, {{"choose?", 0}, {"(Accuracy ±5%)", 8}}},
+      {"a (+14.0 points) b", 15, {{"a", 0}, {"(+14.0 points)", 2}, {"b", 17}}},
+      {"(a long aside of many words)",
+       10,
+       {{"(a long", 0}, {"aside of", 8}, {"many", 17}, {"words)", 22}}},
   };
   for (const Case& c : cases) {
     const auto lines = wrapWords(c.text, c.width, width);

@@ -1,5 +1,7 @@
 #include "screens/advisor/typing.h"
 
+#include "look/line_breaks.h"
+
 namespace tw {
 
 namespace {
@@ -37,10 +39,8 @@ std::vector<WrappedLine> wrapWords(std::string_view text, double width,
   while (true) {
     const std::size_t newline = text.find('\n', paragraph);
     const std::size_t paragraphEnd = newline == std::string_view::npos ? text.size() : newline;
-    auto wordEnd = [&](std::size_t from) {
-      const std::size_t space = text.find(' ', from);
-      return space == std::string_view::npos || space > paragraphEnd ? paragraphEnd : space;
-    };
+    const std::string_view paragraphText = text.substr(0, paragraphEnd);
+    auto wordEnd = [&](std::size_t from) { return tw::wordEnd(paragraphText, from); };
     std::size_t lineStart = paragraph;
     while (true) {
       // A line holds at least one word, then as many more as fit.

@@ -13,8 +13,9 @@ int characterCount(std::string_view utf8);
 // The first n characters of a UTF-8 text (all of it when n is larger).
 std::string_view firstCharacters(std::string_view utf8, int n);
 
-// A text broken into lines no wider than `width` (by `measure`), at spaces;
-// a word wider than the line stands alone on its line. A '\n' always starts
+// A text broken into lines no wider than `width` (by `measure`), at spaces
+// (never inside a short aside in parentheses: wordEnd); a word wider than
+// the line stands alone on its line. A '\n' always starts
 // a new line. Each line keeps the characters it covers, so the lines' character
 // counts plus one per break add up to the text's.
 struct WrappedLine {
