@@ -63,6 +63,11 @@ void CountScreen::enter() {
   back.dimmed = [this] { return !verdictShown_; };
   if (isParty(c.selparty)) {
     leaderboard_ = &addControl(layout::kCountLeaderboard[c.selparty], [this] { tapLeaderboard(); });
+    leaderboard_->caption = [this] { return ctx.text.at(key::kSubmitScoreCaption); };
+    leaderboard_->captionStyle = centredText(Font::Small, 15, kInk);
+    leaderboard_->captionStyle.wrapWidth = layout::kSubmitCaptionWidth;
+    leaderboard_->captionStyle.linePitch = 13.5;
+    leaderboard_->captionOffset = layout::kSubmitCaptionOffset;
     leaderboard_->visible = false;
     debrief_ = &addControl(layout::kCountDebrief[c.selparty], [this] {
       if (leaving()) return;
@@ -198,17 +203,6 @@ void CountScreen::drawCount(Canvas& canvas) const {
     canvas.strokeRoundedRect(kAbstainersBand, 12, 3, kInk);
     canvas.text(ctx.text.at(key::kAbstainers) + " : " + abstainersShareText(c),
                 kAbstainersBand.centre(), centredText(Font::Large, 24, kInk));
-  }
-  // The leaderboard control's caption, rimmed so it reads on every shade,
-  // and kept inside the part of the design a narrow display shows.
-  if (leaderboard_ && leaderboard_->visible) {
-    const TextStyle style = centredText(Font::Small, 18);
-    const std::string& words = ctx.text.at(key::kSubmitScoreCaption);
-    const double half = canvas.textWidth(words, style.font, style.size) / 2 + 8;
-    const VisibleWindow& w = canvas.window();
-    const double x = std::clamp(leaderboard_->centre.x, w.left + half,
-                                std::max(w.left + half, w.left + w.width - half));
-    outlinedText(canvas, words, {x, kSubmitCaptionY}, style, 2);
   }
 }
 

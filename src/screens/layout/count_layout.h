@@ -20,24 +20,27 @@ inline constexpr double kCountShareY = 320;
 inline constexpr Point kWinnerBannerSize{266, 46};
 // Narrow enough for a 4:3 display, which shows x 53 to 907.
 inline constexpr Rect kAbstainersBand{70, 364, 820, 38};
-inline constexpr double kSubmitCaptionY = 416;
-
-// The debrief's control beside the leaderboard control, on the side of it
-// that keeps inside what a 4:3 display shows, and low enough to clear the
-// leaderboard's caption.
-inline constexpr ControlSpec kCountDebrief[4] = {
-    {},
-    {{kCountColumnX[1] + 102, 457}, {132, 44}, "btn_debrief", {}, "debrief"},
-    {{kCountColumnX[2] + 102, 457}, {132, 44}, "btn_debrief", {}, "debrief"},
-    {{kCountColumnX[3] - 102, 457}, {132, 44}, "btn_debrief", {}, "debrief"},
-};
-
-// The leaderboard control below the column of party 1, 2 or 3.
+// The leaderboard control below the column of party 1, 2 or 3: a pill that
+// holds its own caption ("Submit your score to the leaderboard") on the
+// right of its trophy, wrapped at kSubmitCaptionWidth.
+inline constexpr Point kSubmitSize{200, 44};
+inline constexpr Point kSubmitCaptionOffset{16, -1};
+inline constexpr double kSubmitCaptionWidth = 140;
 inline constexpr ControlSpec kCountLeaderboard[4] = {
     {},
-    {{kCountColumnX[1], 450}, {56, 56}, "btn_leaderboard", {}, "leaderboard"},
-    {{kCountColumnX[2], 450}, {56, 56}, "btn_leaderboard", {}, "leaderboard"},
-    {{kCountColumnX[3], 450}, {56, 56}, "btn_leaderboard", {}, "leaderboard"},
+    {{kCountColumnX[1], 457}, kSubmitSize, "btn_submit_score", {}, "leaderboard"},
+    {{kCountColumnX[2], 457}, kSubmitSize, "btn_submit_score", {}, "leaderboard"},
+    {{kCountColumnX[3], 457}, kSubmitSize, "btn_submit_score", {}, "leaderboard"},
+};
+
+// The debrief's control beside the leaderboard control, on the side of it
+// that keeps inside what a 4:3 display shows (x 53..907).
+inline constexpr double kCountDebriefApart = 178;
+inline constexpr ControlSpec kCountDebrief[4] = {
+    {},
+    {{kCountColumnX[1] + kCountDebriefApart, 457}, {132, 44}, "btn_debrief", {}, "debrief"},
+    {{kCountColumnX[2] + kCountDebriefApart, 457}, {132, 44}, "btn_debrief", {}, "debrief"},
+    {{kCountColumnX[3] - kCountDebriefApart, 457}, {132, 44}, "btn_debrief", {}, "debrief"},
 };
 
 // The leaderboard of every player over the count of a ranked campaign.
