@@ -16,6 +16,11 @@ Rules, in window pixels:
   `option-N` and their frame): a list the player opened is a menu over the
   rows beside it, as the planner is meant to be, and closes at a pick or
   Escape; those texts are counted apart;
+- the ring: for every control the keyboard's ring can reach (`ring`, and
+  `round` for a circle or stadium), its two bands cross no text's letters
+  (the text's line box less its leading above and below), but the texts
+  of the control inside its ring and those drawn after the ring (by the
+  controls after it, which stand over it); counted as "crossed by the ring";
 - cut controls: every shown control's box, and what it drew, lies whole
   inside the window, or holds it (a layer over everything); a drawing may
   also run across the window's whole width (a band such as the advisor's
@@ -29,9 +34,13 @@ import json
 import os
 import sys
 
+import math
+
 SLACK = 1.0  # pixels of rounding
 COVERED = 0.05
 LIST_FRAME = 6  # design units of an open list's frame and shadow round its options
+RING_BANDS = 7  # design units: the ring's ink and white bands inside its outer edge
+LEADING = 0.15  # of a text's size: its line box above the capitals and below the baseline
 
 
 def inside(inner, outer, slack=SLACK):
@@ -65,10 +74,65 @@ def across(band, window, slack=SLACK):
         y + h <= Y + H + slack
 
 
+def letters_box(t):
+    """A text's line box less its leading and a pixel's rounding."""
+    x, y, w, h = t["box"]
+    pad = t["size"] * LEADING + SLACK
+    return [x + SLACK, y + pad, w - 2 * SLACK, h - 2 * pad]
+
+
+def ring_crosses(box, ring, round_ring, bands):
+    """Whether a box reaches into the bands of a ring (its outer edge `ring`)."""
+    if box[2] <= 0 or box[3] <= 0 or not overlaps(box, ring):
+        return False
+    if not round_ring:
+        inner = [ring[0] + bands, ring[1] + bands, ring[2] - 2 * bands, ring[3] - 2 * bands]
+        return not inside(box, inner, 0)
+    # A circle or stadium: distances from the spine between its end centres.
+    outer = min(ring[2], ring[3]) / 2
+    x0, x1 = ring[0] + outer, ring[0] + ring[2] - outer
+    y0, y1 = ring[1] + outer, ring[1] + ring[3] - outer
+
+    def spine_distance(px, py):
+        return math.hypot(px - min(max(px, x0), x1), py - min(max(py, y0), y1))
+
+    # The box's nearest point to the spine (a segment, itself a flat box),
+    # and its farthest: one of its corners.
+    dx = max(0.0, x0 - (box[0] + box[2]), box[0] - x1)
+    dy = max(0.0, y0 - (box[1] + box[3]), box[1] - y1)
+    nearest = math.hypot(dx, dy)
+    farthest = max(spine_distance(px, py) for px in (box[0], box[0] + box[2])
+                   for py in (box[1], box[1] + box[3]))
+    return nearest < outer and farthest > outer - bands
+
+
+def crossed_by_rings(d, menu):
+    """The texts a ring would cross, with the control it rings."""
+    order = {c["name"]: i for i, c in enumerate(d["controls"])}
+    bands = RING_BANDS * d["scale"]
+    found = []
+    for i, c in enumerate(d["controls"]):
+        if "ring" not in c:
+            continue
+        for t in d["texts"]:
+            owner = t["name"]
+            # Drawn after the ring, by a control standing over it.
+            if owner is not None and order.get(owner, -1) > i:
+                continue
+            box = letters_box(t)
+            if owner == c["name"] and inside(t["box"], c["box"]):
+                continue
+            if menu and overlaps(t["box"], menu):
+                continue
+            if ring_crosses(box, c["ring"], c.get("round", False), bands):
+                found.append((c["name"], t))
+    return found
+
+
 def main(states, glyphs_path):
     with open(glyphs_path, encoding="utf-8") as f:
         glyphs = set(f.read()) - {"\n"}
-    texts = below = overflowing = covered = cut = unlisted = under_list = 0
+    texts = below = overflowing = covered = cut = unlisted = under_list = ringed = 0
     faults = []
     stopped = 0
     for root, _, files in sorted(os.walk(states)):
@@ -98,6 +162,10 @@ def main(states, glyphs_path):
                     cut += 1
                     faults.append("cut: %s: @%s drew %s outside %s" % (
                         state, c["name"], drawn, shown))
+            for control, t in crossed_by_rings(d, menu):
+                ringed += 1
+                faults.append("ring: %s: the ring round @%s crosses %r (%s) %s" % (
+                    state, control, t["text"], t["name"] or "screen", t["box"]))
             for t in d["texts"]:
                 texts += 1
                 words = t["text"]
@@ -129,11 +197,13 @@ def main(states, glyphs_path):
     print("audit: %d texts under an open planner list (a menu over its neighbours; not counted "
           "as covered)" % under_list)
     extra = ", %d with characters not in %s" % (unlisted, glyphs_path) if unlisted else ""
+    if ringed:
+        extra += ", %d crossed by the ring" % ringed
     if stopped:
         extra += ", %d runs stopped before their end" % stopped
     print("audit: %d texts, %d below contrast, %d overflowing, %d covered, %d cut controls%s" % (
         texts, below, overflowing, covered, cut, extra))
-    return 1 if below or overflowing or covered or cut or unlisted or stopped else 0
+    return 1 if below or overflowing or covered or cut or unlisted or ringed or stopped else 0
 
 
 if __name__ == "__main__":

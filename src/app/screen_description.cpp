@@ -70,6 +70,7 @@ std::string describeScreen(const std::string& screenName, const Screen& screen,
       std::to_string(pixelHeight) + "], \"scale\": " + fixed(window.scale, 4) +
       ", \"shown\": " + box(inPixels(window, windowRect(window))) + ",\n \"controls\": [";
   const Object* focused = screen.focusShown() ? screen.focused() : nullptr;
+  const std::vector<Object*> ringed = screen.focusOrder();
   bool first = true;
   for (const Object* o : screen.objects()) {
     if (!o->visible || o->name.empty() || o->hitArea.empty()) continue;
@@ -81,7 +82,13 @@ std::string describeScreen(const std::string& screenName, const Screen& screen,
     // What it drew: the latest drawing noted under its name.
     const auto its = std::find_if(drawn.rbegin(), drawn.rend(),
                                   [o](const DrawnObject& d) { return d.name == o->name; });
-    out += (its == drawn.rend() ? std::string("null") : box(inPixels(window, its->box))) + "}";
+    out += its == drawn.rend() ? std::string("null") : box(inPixels(window, its->box));
+    // Where the ring would go round it, for a control the ring can reach.
+    if (std::find(ringed.begin(), ringed.end(), o) != ringed.end())
+      out += ", \"ring\": " +
+             box(inPixels(window, focusRingBounds(o->shownFocusBox(), windowRect(window)))) +
+             ", \"round\": " + (o->roundFocus() ? "true" : "false");
+    out += "}";
   }
   out += "],\n \"texts\": [";
   first = true;

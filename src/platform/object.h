@@ -45,6 +45,9 @@ class Object {
   // default its touch area; a layer over the whole display rings the card
   // a player sees.
   virtual Rect focusBox() const { return hitArea; }
+  // Whether the ring is round (a circle round a round control, a stadium
+  // round a pill) rather than a rounded box.
+  virtual bool roundFocus() const { return false; }
 
   // The area that takes touches, in the object's own design units; an
   // empty area takes none.

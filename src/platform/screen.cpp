@@ -121,6 +121,9 @@ void Screen::frame() {
 
 void Screen::draw(Canvas& canvas) const {
   drawBackground(canvas);
+  // The ring is drawn with its control: what stands over the control (the
+  // advisor's box over a panel) stands over its ring too, words and all.
+  const Object* ringed = focusShown_ ? focused() : nullptr;
   for (auto& o : objects_) {
     if (o->removed_ || !o->visible) continue;
     canvas.drawingFor(o->name, o->hitArea);  // in its own units, as it draws
@@ -136,11 +139,13 @@ void Screen::draw(Canvas& canvas) const {
     } else {
       drawPlaced(canvas);
     }
+    if (o.get() == ringed) {
+      canvas.drawingFor({}, {});
+      drawFocusRing(canvas, *ringed);
+    }
   }
   canvas.drawingFor({}, {});
   drawForeground(canvas);
-  if (!focusShown_) return;
-  if (const Object* f = focused()) drawFocusRing(canvas, *f);
 }
 
 std::vector<Object*> Screen::focusOrder() const {
@@ -275,8 +280,11 @@ void Screen::drawFocusRing(Canvas& canvas, const Object& focused) const {
   const double b = kFocusRingBand;
   const Rect inkLine{outer.x + b / 2, outer.y + b / 2, outer.w - b, outer.h - b};
   const Rect whiteLine{inkLine.x + b, inkLine.y + b, inkLine.w - 2 * b, inkLine.h - 2 * b};
-  canvas.strokeRoundedRect(inkLine, 12, b, kInk);
-  canvas.strokeRoundedRect(whiteLine, 9, b, kWhite);
+  // A round control's ring is round: its corners as wide as half its side.
+  const bool round = focused.roundFocus();
+  const double corner = round ? std::min(inkLine.w, inkLine.h) / 2 : 12;
+  canvas.strokeRoundedRect(inkLine, corner, b, kInk);
+  canvas.strokeRoundedRect(whiteLine, round ? std::max(0.0, corner - b) : 9, b, kWhite);
 }
 
 void Screen::tap(Object& object) {

@@ -20,6 +20,16 @@ Button::Button(const ControlSpec& spec) : Button(spec.centre, spec.size) {
   }
 }
 
+Rect Button::focusBox() const {
+  if (!round()) return hitArea;
+  // The disc of a round control's art: its centre 2 art units up-left of
+  // the picture's (its shadow falls down-right), its radius 0.46 of the
+  // picture's side, white rim included.
+  const double shift = 2 * size.x / 84;
+  const Point disc{centre.x + offset.x - shift, centre.y + offset.y - shift};
+  return Rect::centredOn(disc, 0.92 * size.x, 0.92 * size.y);
+}
+
 void Button::onRelease(Point) {
   if (tapped) tapped();
 }

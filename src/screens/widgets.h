@@ -30,6 +30,10 @@ class Button : public Object {
 
   void onRelease(Point) override;
   void draw(Canvas& canvas) const override;
+  // A square picture is a round control (every square button's art is a
+  // disc): the ring hugs its disc, clear of the captions round it.
+  Rect focusBox() const override;
+  bool roundFocus() const override { return round(); }
   std::string spokenText() const override { return caption ? caption() : std::string(); }
   // A paging button turns the page with the mouse wheel too.
   bool onWheel(int pages) override;
@@ -55,6 +59,9 @@ class Button : public Object {
   Point size;
   Point offset;              // a slide away from the centre, drawn and hit-tested
   double pressScale = 1.05;  // drawn this much larger while held
+
+ private:
+  bool round() const { return look && size.x > 0 && size.x == size.y; }
 };
 
 // A text with a soft ink shadow 3 units down-right, so white type reads on

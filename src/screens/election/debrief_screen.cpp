@@ -44,9 +44,9 @@ TextStyle inkText(Font font, double size, Align align = Align::Left) {
 }
 
 void heading(Canvas& canvas, FitCache& fits, const std::string& words, Point at,
-             std::vector<DrawnLine>& drawn) {
-  drawFitted(canvas, fits, words, at, inkText(Font::Large, 17), layout::kDebriefColumnWidth - 30, 0,
-             1, &drawn);
+             std::vector<DrawnLine>& drawn, double indent = 0) {
+  drawFitted(canvas, fits, words, {at.x + indent, at.y}, inkText(Font::Large, 17),
+             layout::kDebriefColumnWidth - 30 - indent, 0, 1, &drawn);
 }
 
 // A line of the chart with an ink casing, so every shade reads on the paper.
@@ -159,7 +159,7 @@ void DebriefScreen::drawBackground(Canvas& canvas) const {
 void DebriefScreen::drawRace(Canvas& canvas) const {
   using namespace layout;
   heading(canvas, fits_, ctx.text.at(key::kRaceHeading), {kDebriefLeftX, kDebriefTopHeadingY},
-          drawn_);
+          drawn_, kRaceHeadingIndent);
   const auto at = [&](int column, double share) {
     return Point{kRaceOrigin.x + (column - 1) * kRaceColumnPitch,
                  kRaceOrigin.y - share / race_.top * kRaceHeight};

@@ -19,6 +19,9 @@ inline constexpr double kDebriefRightX = 494;
 inline constexpr double kDebriefColumnWidth = 388;
 // Headings of the top and bottom quarters.
 inline constexpr double kDebriefTopHeadingY = 134;
+// The race's heading starts right of the back control above it, clear of
+// the keyboard's ring round that control.
+inline constexpr double kRaceHeadingIndent = 42;
 inline constexpr double kDebriefBottomHeadingY = 388;
 
 // The race: the chart's origin (0 %, week column 1), the pitch of a week

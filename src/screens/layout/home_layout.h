@@ -15,15 +15,17 @@ inline constexpr Point kPlayCaptionOffset{0, 112};
 
 // Controls whose picture follows a setting have no fixed art.
 // Their captions stay clear of a 4:3 display's edges (x 53.3 and 906.7).
-inline constexpr ControlSpec kLanguage{{124, 316}, {84, 84}, "", {}, "language"};
-inline constexpr ControlSpec kSound{{124, 418}, {84, 84}, "", {}, "sound"};
+// The cluster's controls stand far enough apart that the keyboard's ring
+// round one stays clear of the caption of the one above it.
+inline constexpr ControlSpec kLanguage{{124, 288}, {84, 84}, "", {}, "language"};
+inline constexpr ControlSpec kSound{{124, 404}, {84, 84}, "", {}, "sound"};
 inline constexpr ControlSpec kSettings{{124, 520}, {84, 84}, "btn_settings", {}, "settings"};
 inline constexpr ControlSpec kTutorial{{630, 520}, {84, 84}, "", {}, "tutorial"};
 inline constexpr ControlSpec kCredits{{730, 520}, {84, 84}, "btn_credits", {}, "credits"};
 inline constexpr ControlSpec kLeaderboard{
     {830, 520}, {84, 84}, "btn_leaderboard", {}, "leaderboard"};
-// The captions under the small icons.
-inline constexpr Point kIconCaptionOffset{0, 52};
+// The captions under the small icons, below the keyboard's ring round them.
+inline constexpr Point kIconCaptionOffset{0, 57};
 
 // The credits panel in the middle of the screen, above the row of controls
 // at the bottom so the credits control that closes it stays in view; a tap
