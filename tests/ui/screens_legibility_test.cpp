@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/screen.h"
 #include "screens_support.h"
 
 namespace tw {
@@ -189,6 +191,94 @@ TEST(Legibility, NothingIsDrawnOverTheWordsWhereOnePartPassesAnother) {
           }
         }
         EXPECT_GT(described, 0);
+      }
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// Whether a box reaches into the bands of a ring whose outer edge is `ring`
+// (a rounded box, or a circle or stadium when `round`), `bands` wide.
+bool ringCrosses(const Rect& box, const Rect& ring, bool round, double bands) {
+  const bool apart = box.x >= ring.x + ring.w || ring.x >= box.x + box.w ||
+                     box.y >= ring.y + ring.h || ring.y >= box.y + box.h;
+  if (box.w <= 0 || box.h <= 0 || apart) return false;
+  if (!round) {
+    return box.x < ring.x + bands || box.y < ring.y + bands ||
+           box.x + box.w > ring.x + ring.w - bands || box.y + box.h > ring.y + ring.h - bands;
+  }
+  const double outer = std::min(ring.w, ring.h) / 2;
+  const double x0 = ring.x + outer, x1 = ring.x + ring.w - outer;
+  const double y0 = ring.y + outer, y1 = ring.y + ring.h - outer;
+  const double dx = std::max({0.0, x0 - (box.x + box.w), box.x - x1});
+  const double dy = std::max({0.0, y0 - (box.y + box.h), box.y - y1});
+  double farthest = 0;
+  for (double px : {box.x, box.x + box.w})
+    for (double py : {box.y, box.y + box.h})
+      farthest =
+          std::max(farthest, std::hypot(px - std::clamp(px, x0, x1), py - std::clamp(py, y0, y1)));
+  return std::hypot(dx, dy) < outer && farthest > outer - bands;
+}
+
+Rect rectOf(const json& b) {
+  return {b[0].get<double>(), b[1].get<double>(), b[2].get<double>(), b[3].get<double>()};
+}
+
+// The keyboard's ring round any control the title, the count and the debrief
+// offer crosses no text's letters (the text's line box less its leading),
+// but the control's own words inside it and what stands over the control.
+// scripts/audit.sh holds every state of the walks to the same rule.
+TEST(Legibility, TheRingRoundAnyControlCrossesNoWords) {
+  struct Case {
+    const char* label;
+    HeadlessGameOptions options;
+    std::string script;
+  };
+  const Case cases[] = {
+      {"title", test::startingAt(ScreenId::home), "10 tap @settings\n40 describe a.json\n41 end\n"},
+      {"count", test::finishedCampaign(ScreenId::count), "400 describe a.json\n401 end\n"},
+      {"debrief", test::finishedCampaign(ScreenId::debrief), "30 describe a.json\n31 end\n"},
+  };
+  const std::pair<int, int> shapes[] = {{960, 640}, {800, 600}, {1920, 1080}, {1080, 1920}};
+  for (const Case& c : cases)
+    for (int language : {kIndonesian, kEnglish})
+      for (auto [width, height] : shapes) {
+        SCOPED_TRACE(std::string(c.label) + ", language " + std::to_string(language) + ", " +
+                     std::to_string(width) + "x" + std::to_string(height));
+        HeadlessGameOptions o = c.options;
+        o.language = language;
+        o.width = width;
+        o.height = height;
+        o.onlyShotFrames = true;
+        HeadlessGame game(o);
+        ASSERT_EQ(game.run(c.script), 0) << game.error();
+        const json d = json::parse(read(std::filesystem::path(game.dataDir()) / "a.json"));
+        const double bands = 2 * kFocusRingBand * d["scale"].get<double>();
+        const json& controls = d["controls"];
+        int ringed = 0;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+          const json& control = controls[i];
+          if (!control.contains("ring")) continue;
+          ++ringed;
+          for (const json& t : d["texts"]) {
+            const std::string owner = t["name"].is_null() ? "" : t["name"].get<std::string>();
+            bool later = false;
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+              later = later || controls[j]["name"] == owner;
+            if (later) continue;
+            if (owner == control["name"] && inside(t["box"], control["box"])) continue;
+            Rect letters = rectOf(t["box"]);
+            const double leading = 0.15 * t["size"].get<double>() + 1;
+            letters = {letters.x + 1, letters.y + leading, letters.w - 2, letters.h - 2 * leading};
+            EXPECT_FALSE(ringCrosses(letters, rectOf(control["ring"]), control["round"], bands))
+                << "@" << control["name"].get<std::string>() << " and \""
+                << t["text"].get<std::string>() << "\" " << t["box"];
+          }
+        }
+        EXPECT_GT(ringed, 0);
       }
 }
 

@@ -80,7 +80,8 @@ inline constexpr double kCoachHeadingY = 543;
 inline constexpr double kCoachFirstLineY = 557;
 inline constexpr double kCoachLinePitch = 12.5;
 inline constexpr double kCoachTextX = 86;
-inline constexpr double kCoachTextWidth = 700;
+// Its lines end clear of the keyboard's ring round the page controls.
+inline constexpr double kCoachTextWidth = 690;
 inline constexpr ControlSpec kCoachPageBack{
     {814, 556}, {44, 44}, "btn_back_small", {}, "page-back"};
 inline constexpr ControlSpec kCoachPageNext{

@@ -67,7 +67,10 @@ inline constexpr double kSlotInset = 2;
 // The row's target: a tag at the left end of the description box while the
 // row holds an aimed action; the description then starts right of it.
 inline constexpr double kTargetTagInset = 4;
-inline constexpr double kTargetTagWidth = 64;
+inline constexpr double kTargetTagWidth = 60;
+// From the tag's right edge to the description: clear of the keyboard's
+// ring round the tag (1 unit off it, two 3.5-unit bands) by a unit.
+inline constexpr double kTargetTagClear = 9;
 inline constexpr double kTargetTagHeight = 24;
 inline constexpr double kTargetTagTextSize = 12;
 // The marks of a row stand on the top edge of its description box, at its

@@ -143,7 +143,9 @@ void DescriptionBox::draw(Canvas& canvas) const {
   const int code = c.sel3[panel_.slotOfRow(row_)];
   if (!isActionCode(code)) return;
   // Beside the target's tag the text starts further right and wraps sooner.
-  const double indent = isAimedCode(code) ? layout::kTargetTagInset + layout::kTargetTagWidth : 0;
+  const double indent = isAimedCode(code) ? layout::kTargetTagInset + layout::kTargetTagWidth +
+                                                layout::kTargetTagClear - kTextMargin
+                                          : 0;
   TextStyle style;
   style.size = kTextSize * layout::kPlannerLabelScale;
   style.colour = kBlack;
