@@ -69,8 +69,9 @@ inline constexpr double kSlotInset = 2;
 inline constexpr double kTargetTagInset = 4;
 inline constexpr double kTargetTagWidth = 60;
 // From the tag's right edge to the description: clear of the keyboard's
-// ring round the tag (1 unit off it, two 3.5-unit bands) by a unit.
-inline constexpr double kTargetTagClear = 9;
+// ring round the tag (1 unit off it, two 3.5-unit bands), also on a card
+// drawn smaller in a short window.
+inline constexpr double kTargetTagClear = 11;
 inline constexpr double kTargetTagHeight = 24;
 inline constexpr double kTargetTagTextSize = 12;
 // The marks of a row stand on the top edge of its description box, at its
