@@ -163,8 +163,21 @@ var tenweeksStorage = (function () {
       });
   }
 
+  // The database the page opened while the files downloaded, if it is
+  // open by now and is the one IDBFS would open; else IDBFS opens it.
+  function takeEarlyDatabase() {
+    var db = Module.savedFiles;
+    Module.savedFiles = false;
+    if (db && db.version === IDBFS.DB_VERSION && db.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
+      IDBFS.dbs[root] = db;
+    } else if (db) {
+      db.close();
+    }
+  }
+
   function mount() {
     holdFolder();
+    takeEarlyDatabase();
     FS.mkdir(root);
     FS.mount(IDBFS, {}, root);
     addRunDependency("tenweeks-storage");
