@@ -154,7 +154,8 @@ struct PieceRender::State {
   State(const Piece& piece, int sampleRate, const RenderPlan& plan)
       : piece(piece),
         sampleRate(sampleRate),
-        window(std::min<std::size_t>(plan.windowFrames, cycleFrames(piece, sampleRate))),
+        window(std::clamp<std::size_t>(plan.windowFrames, 1,
+                                       std::max(1, cycleFrames(piece, sampleRate)))),
         cycle(static_cast<std::size_t>(cycleFrames(piece, sampleRate))),
         longest(static_cast<std::size_t>(std::ceil(kTailSeconds * sampleRate))),
         laidOut(cycle + longest),
