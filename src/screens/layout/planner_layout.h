@@ -41,9 +41,10 @@ inline constexpr ControlSpec kCloseAgenda{
     {870, 122}, {44, 44}, "btn_close", {844, 98, 52, 48}, "close"};
 
 // The week's cost and the funds it leaves, one above the other, on the paper
-// between reset and the close mark.
-inline constexpr ControlSpec kWeekCost{{640, 111}, {392, 22}, "", {}, "week-cost"};
-inline constexpr ControlSpec kFundsLeft{{640, 134}, {392, 22}, "", {}, "funds-left"};
+// between reset and the close mark, clear of the keyboard's ring round the
+// first row's pickers (8 units above them).
+inline constexpr ControlSpec kWeekCost{{640, 108}, {392, 22}, "", {}, "week-cost"};
+inline constexpr ControlSpec kFundsLeft{{640, 129}, {392, 22}, "", {}, "funds-left"};
 inline constexpr double kHeaderTextSize = 15;
 
 // Row r (0-based) of the week: its top edge.
