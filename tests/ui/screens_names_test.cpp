@@ -79,7 +79,7 @@ TEST(ScriptNames, EveryControlHasAUniqueNameAndScriptsReachItByName) {
       // A tap by name lands on the control itself, not on one lying over it.
       const Object* control = screen.findVisible(name);
       ASSERT_NE(control, nullptr) << name;
-      EXPECT_EQ(screen.objectAt(control->hitArea.centre()), control) << name;
+      EXPECT_EQ(screen.objectAt(control->shownArea().centre()), control) << name;
     }
     EXPECT_EQ(game.run(expectations + "0 end\n"), 0) << game.error();
   }

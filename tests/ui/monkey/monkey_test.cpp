@@ -138,7 +138,7 @@ class Monkey {
     if (names.empty()) return anywhere();
     name = names[random_() % names.size()];
     const Object* control = app.screen()->findVisible(name);
-    return control && !control->hitArea.empty() ? control->hitArea.centre() : anywhere();
+    return control && !control->hitArea.empty() ? control->shownArea().centre() : anywhere();
   }
 
   // One event and the frames after it; says what it did.
