@@ -35,7 +35,8 @@ inline constexpr double kSurveyFullBar = 400;
 inline constexpr double kSurveyBarWidth = 40;
 inline constexpr double kSurveyBarGap = 8;
 inline constexpr double kSurveyGroupCentres[3] = {262, 480, 698};
-inline constexpr double kSurveyNameY = 450;
+// The names stand clear of the keyboard's ring round the question buttons.
+inline constexpr double kSurveyNameY = 446;
 inline constexpr ControlSpec kQuestion1{{262, 492}, {56, 56}, "btn_question", {}, "question-1"};
 inline constexpr ControlSpec kQuestion2{{480, 492}, {56, 56}, "btn_question", {}, "question-2"};
 inline constexpr ControlSpec kQuestion3{{698, 492}, {56, 56}, "btn_question", {}, "question-3"};
