@@ -124,7 +124,8 @@ def crossed_by_rings(d, menu):
                 continue
             if menu and overlaps(t["box"], menu):
                 continue
-            if ring_crosses(box, c["ring"], c.get("round", False), bands):
+            if ring_crosses(box, c["ring"], c.get("round", False),
+                            bands * c.get("ring_scale", 1)):
                 found.append((c["name"], t))
     return found
 

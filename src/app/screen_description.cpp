@@ -86,7 +86,10 @@ std::string describeScreen(const std::string& screenName, const Screen& screen,
     // Where the ring would go round it, for a control the ring can reach.
     if (std::find(ringed.begin(), ringed.end(), o) != ringed.end())
       out += ", \"ring\": " +
-             box(inPixels(window, focusRingBounds(o->shownFocusBox(), windowRect(window)))) +
+             box(inPixels(window, focusRingBounds(o->shownFocusBox(), windowRect(window),
+                                                  o->placement.scale))) +
+             (o->placement.scale == 1 ? std::string()
+                                      : ", \"ring_scale\": " + fixed(o->placement.scale, 4)) +
              ", \"round\": " + (o->roundFocus() ? "true" : "false");
     out += "}";
   }

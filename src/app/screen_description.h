@@ -15,8 +15,9 @@
 // least), `drawn_over` the share of its box's pixels that something drawn after it changed. Texts
 // behind a layer over the whole display, and the shadows under words, are left out. A control the
 // keyboard's ring can reach has `ring`, the ring's outer edge round it (its two bands run
-// kFocusRingBand design units each inside that edge), and `round` when the ring is a circle or
-// stadium rather than a rounded box.
+// kFocusRingBand design units each inside that edge, times `ring_scale` for a control placed
+// smaller with its card, which is given then), and `round` when the ring is a circle or stadium
+// rather than a rounded box.
 #include <string>
 #include <vector>
 

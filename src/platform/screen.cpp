@@ -262,8 +262,8 @@ void Screen::moveFocus(FocusMove move) {
   if (best) focusOn(best);
 }
 
-Rect focusRingBounds(const Rect& box, const Rect& window) {
-  const double out = kFocusRingGap + 2 * kFocusRingBand;
+Rect focusRingBounds(const Rect& box, const Rect& window, double scale) {
+  const double out = (kFocusRingGap + 2 * kFocusRingBand) * scale;
   const double x0 = std::max(box.x - out, window.x), y0 = std::max(box.y - out, window.y);
   const double x1 = std::min(box.x + box.w + out, window.x + window.w);
   const double y1 = std::min(box.y + box.h + out, window.y + window.h);
@@ -276,15 +276,16 @@ void Screen::drawFocusRing(Canvas& canvas, const Object& focused) const {
   // ink is too dark for white). The ring stays inside the window: round a
   // control at the window's edge, or a layer over the whole display, it
   // runs along the edge inside.
-  const Rect outer = focusRingBounds(focused.shownFocusBox(), windowRect(canvas.window()));
-  const double b = kFocusRingBand;
+  const double s = focused.placement.scale;
+  const Rect outer = focusRingBounds(focused.shownFocusBox(), windowRect(canvas.window()), s);
+  const double b = kFocusRingBand * s;
   const Rect inkLine{outer.x + b / 2, outer.y + b / 2, outer.w - b, outer.h - b};
   const Rect whiteLine{inkLine.x + b, inkLine.y + b, inkLine.w - 2 * b, inkLine.h - 2 * b};
   // A round control's ring is round: its corners as wide as half its side.
   const bool round = focused.roundFocus();
-  const double corner = round ? std::min(inkLine.w, inkLine.h) / 2 : 12;
+  const double corner = round ? std::min(inkLine.w, inkLine.h) / 2 : 12 * s;
   canvas.strokeRoundedRect(inkLine, corner, b, kInk);
-  canvas.strokeRoundedRect(whiteLine, round ? std::max(0.0, corner - b) : 9, b, kWhite);
+  canvas.strokeRoundedRect(whiteLine, round ? std::max(0.0, corner - b) : 9 * s, b, kWhite);
 }
 
 void Screen::tap(Object& object) {

@@ -15,8 +15,9 @@ namespace tw {
 // an ink band outside it (design units).
 inline constexpr double kFocusRingGap = 1;
 inline constexpr double kFocusRingBand = 3.5;
-// The outer edge of the ring round `box`, kept inside `window`.
-Rect focusRingBounds(const Rect& box, const Rect& window);
+// The outer edge of the ring round `box`, kept inside `window`; a placed
+// control's ring is drawn at its placement's `scale`, as the control is.
+Rect focusRingBounds(const Rect& box, const Rect& window, double scale = 1);
 
 class Screen {
  public:

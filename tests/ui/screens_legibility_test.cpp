@@ -273,7 +273,9 @@ TEST(Legibility, TheRingRoundAnyControlCrossesNoWords) {
             Rect letters = rectOf(t["box"]);
             const double leading = 0.15 * t["size"].get<double>() + 1;
             letters = {letters.x + 1, letters.y + leading, letters.w - 2, letters.h - 2 * leading};
-            EXPECT_FALSE(ringCrosses(letters, rectOf(control["ring"]), control["round"], bands))
+            // A placed control's ring is drawn at its placement's scale.
+            const double ringBands = bands * control.value("ring_scale", 1.0);
+            EXPECT_FALSE(ringCrosses(letters, rectOf(control["ring"]), control["round"], ringBands))
                 << "@" << control["name"].get<std::string>() << " and \""
                 << t["text"].get<std::string>() << "\" " << t["box"];
           }

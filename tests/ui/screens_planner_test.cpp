@@ -194,7 +194,8 @@ TEST(PlannerOnDisplays, EveryControlIsShownWholeAtEveryShape) {
 // the window with its margin, drawn smaller where the window is short or
 // narrow but never below 0.8 of its size, and the week's lowest row ends
 // above the advisor's box (a hint over the planner covers no row); at the
-// design's own shape a week of up to six rows keeps the card as laid out.
+// design's own shape a week of up to six rows keeps the card as laid out,
+// and the ring, drawn at the card's scale, keeps bands of 3 px or more.
 TEST(PlannerOnDisplays, TheCardStandsWholeInTheWindowAndItsRowsClearOfTheAdvisorsBox) {
   const std::pair<int, int> sizes[] = {{960, 640},   {800, 600},   {1280, 720},  {1920, 1080},
                                        {2400, 1080}, {1080, 1920}, {3840, 2160}, {390, 844}};
@@ -236,6 +237,11 @@ TEST(PlannerOnDisplays, TheCardStandsWholeInTheWindowAndItsRowsClearOfTheAdvisor
       EXPECT_LE(lowest.y + lowest.h, layout::kAdvisorBox.y - layout::kAgendaAboveAdvisor + 1e-9);
       if (w == 960 && week == 1) {
         EXPECT_TRUE(card->placement.identity());
+      }
+      // The ring round a placed control is drawn at its placement: each
+      // band stays at least 3 px wide at 960 x 640.
+      if (w == 960) {
+        EXPECT_GE(kFocusRingBand * card->placement.scale, 3.0);
       }
     }
   }
