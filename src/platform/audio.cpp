@@ -67,7 +67,7 @@ struct Audio::Impl {
   // What the worker has rendered, waiting to be taken up on the main thread.
   std::mutex rendered;
   std::array<std::vector<std::uint8_t>, synth::kSoundCount> wavs;
-  std::array<std::shared_ptr<const synth::Music>, synth::kSoundCount> music;
+  std::array<std::shared_ptr<const synth::PackedMusic>, synth::kSoundCount> music;
   std::array<bool, synth::kSoundCount> ready{};
   std::array<bool, synth::kSoundCount> taken{};
   std::atomic<bool> cancel{false};
@@ -102,13 +102,13 @@ struct Audio::Impl {
 
 void Audio::Impl::publish(synth::RenderJob& job) {
   const synth::Sound s = job.sound();
-  synth::Music done = job.take();
-  std::shared_ptr<const synth::Music> piece;
+  // Music is kept packed (unpacked as it plays), a one-shot as a WAV image.
+  std::shared_ptr<const synth::PackedMusic> piece;
   std::vector<std::uint8_t> wav;
   if (synth::isMusic(s)) {
-    piece = std::make_shared<const synth::Music>(std::move(done));
+    piece = std::make_shared<const synth::PackedMusic>(job.takePacked());
   } else {
-    wav = synth::toWav(done.cycle);
+    wav = synth::toWav(job.take().cycle);
   }
   std::lock_guard lock(rendered);
   music[index(s)] = std::move(piece);
@@ -137,7 +137,7 @@ void Audio::Impl::dropUnkept() {
     if (!synth::isMusic(s) || kept[i] || !taken[i]) continue;
     {
       std::lock_guard play(playing);
-      player->load(s, nullptr);
+      player->load(s, std::shared_ptr<const synth::PackedMusic>());
     }
     std::lock_guard lock(rendered);
     ready[i] = false;

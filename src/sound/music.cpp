@@ -244,8 +244,11 @@ struct PieceRender::State {
   std::optional<LoudnessMeter> meter;
   float peak = 0.0f;
   float gain = 0.0f;
-  Pcm headWindow;  // the first pass's samples of the window, before they are kept
-  Music music;
+  // The window's samples, rounded, packed as they come.
+  Pcm cycleWindow, headWindow;
+  std::optional<PcmPacker> cyclePacker, headPacker;
+  std::size_t headLasts = 0;  // samples the head must keep: up to its last unlike the cycle's
+  PackedMusic music;
 };
 
 EchoLines PieceRender::State::freshEcho() const {
@@ -308,8 +311,10 @@ void PieceRender::State::finishWindow(std::size_t frames, bool withDry) {
         meter->add(dry.left.data(), dry.right.data(), frames);
         peak = std::max({peak, dry.peak(0, frames), headDry.peak(0, head)});
       } else {
-        appendPcm(dry, gain, 0, frames, music.cycle);
+        cycleWindow.samples.clear();
+        appendPcm(dry, gain, 0, frames, cycleWindow);
         keepHead(head);
+        cyclePacker->add(cycleWindow.samples.data(), frames);
       }
       return;
     }
@@ -319,20 +324,14 @@ void PieceRender::State::finishWindow(std::size_t frames, bool withDry) {
 }
 
 void PieceRender::State::keepHead(std::size_t frames) {
-  // The head need only last while it differs from the cycle: samples equal
-  // to the cycle's are written only once a later one differs, so the head
-  // never holds (or copies) what it would lose. Its window of the cycle is in.
+  // The head need only last while it differs from the cycle: it is packed
+  // whole and cut after its last sample unlike the cycle's once it is known.
+  if (frames == 0) return;
   headWindow.samples.clear();
   appendPcm(headDry, gain, 0, frames, headWindow);
-  std::vector<std::int16_t>& head = music.head.samples;
-  const std::vector<std::int16_t>& loop = music.cycle.samples;
-  const std::size_t from = 2 * at;
-  for (std::size_t k = 0; k < headWindow.samples.size(); ++k) {
-    if (headWindow.samples[k] == loop[from + k]) continue;
-    head.insert(head.end(), loop.begin() + static_cast<std::ptrdiff_t>(head.size()),
-                loop.begin() + static_cast<std::ptrdiff_t>(from + k));
-    head.push_back(headWindow.samples[k]);
-  }
+  for (std::size_t k = 0; k < headWindow.samples.size(); ++k)
+    if (headWindow.samples[k] != cycleWindow.samples[k]) headLasts = 2 * at + k + 1;
+  headPacker->add(headWindow.samples.data(), frames);
 }
 
 void PieceRender::State::startRun(Stage next, std::size_t from) {
@@ -439,16 +438,20 @@ void PieceRender::State::endRun() {
       const double loudness = meter->integrated();
       meter.reset();
       gain = peak > 0.0f ? std::min(gainFor(loudness, kMusicLoudness), kPeakCeiling / peak) : 0.0f;
-      music.cycle = {sampleRate, 2, {}};
-      music.head = {sampleRate, 2, {}};
-      music.cycle.samples.reserve(2 * cycle);
-      music.head.samples.reserve(2 * first);
+      cyclePacker.emplace(sampleRate);
+      headPacker.emplace(sampleRate);
+      headLasts = 0;
       return startPass(Stage::Convert);
     }
     default:
       // Convert: the head ends on a whole frame.
-      if (music.head.samples.size() % 2 == 1)
-        music.head.samples.push_back(music.cycle.samples[music.head.samples.size()]);
+      music.cycle = cyclePacker->finish();
+      music.head = headPacker->finish();
+      music.head.truncate((headLasts + 1) / 2);
+      cyclePacker.reset();
+      headPacker.reset();
+      cycleWindow = {};
+      headWindow = {};
       mixes.clear();
       cache = NoteCache();
       echo.reset();
@@ -475,8 +478,12 @@ bool PieceRender::done() const {
   return state_->stage == State::Stage::Done;
 }
 
-Music PieceRender::take() {
+PackedMusic PieceRender::takePacked() {
   return std::move(state_->music);
+}
+
+Music PieceRender::take() {
+  return unpack(takePacked());
 }
 
 Music renderPiece(const Piece& piece, int sampleRate) {

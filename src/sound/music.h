@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "sound/packed_pcm.h"
 #include "sound/score.h"
 #include "sound/stereo.h"
 #include "sound/synth.h"
@@ -43,7 +44,8 @@ class PieceRender {
   // Does the next slice; false once the music is done.
   bool step();
   bool done() const;
-  // The music, once done.
+  // The music, once done: as the player keeps it, or unpacked.
+  PackedMusic takePacked();
   Music take();
 
  private:

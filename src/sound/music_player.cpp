@@ -58,8 +58,12 @@ float MusicPlayer::Fade::next() {
 
 MusicPlayer::MusicPlayer(int sampleRate) : sampleRate_(sampleRate) {}
 
-void MusicPlayer::load(Sound piece, std::shared_ptr<const Music> music) {
+void MusicPlayer::load(Sound piece, std::shared_ptr<const PackedMusic> music) {
   music_[static_cast<int>(piece)] = std::move(music);
+}
+
+void MusicPlayer::load(Sound piece, const std::shared_ptr<const Music>& music) {
+  load(piece, music ? std::make_shared<const PackedMusic>(pack(*music)) : nullptr);
 }
 
 bool MusicPlayer::loaded(Sound piece) const {
@@ -68,11 +72,12 @@ bool MusicPlayer::loaded(Sound piece) const {
 
 void MusicPlayer::start(Sound piece, bool looping) {
   const auto& music = music_[static_cast<int>(piece)];
-  if (!music || music->cycle.samples.empty()) return;
+  if (!music || music->cycle.frames == 0) return;
   if (voices_.size() == kMaxVoices) voices_.erase(voices_.begin());  // the oldest, long faded
   const int in = std::max(1, static_cast<int>(kFadeInSeconds * sampleRate_));
   const int out = std::max(1, static_cast<int>(kFadeOutSeconds * sampleRate_));
-  Voice voice{piece, music, 0, true, looping, false, Fade(in, out)};
+  Voice voice{piece, music, 0, true, looping, false, Fade(in, out), {}, nullptr, 0};
+  voice.block.resize(2 * kPackedBlockFrames);
   if (!paused_) voice.fade.up();
   voices_.push_back(std::move(voice));
 }
@@ -112,18 +117,27 @@ bool MusicPlayer::playing(Sound piece) const {
                      [piece](const Voice& v) { return v.piece == piece && !v.stopping; });
 }
 
+const std::int16_t* MusicPlayer::frameAt(Voice& v, const PackedPcm& from) {
+  const std::size_t index = v.at / kPackedBlockFrames;
+  if (v.blockOf != &from || v.blockIndex != index) {
+    unpackBlock(from, index, v.block.data());
+    v.blockOf = &from;
+    v.blockIndex = index;
+  }
+  return &v.block[2 * (v.at % kPackedBlockFrames)];
+}
+
 bool MusicPlayer::mixVoice(Voice& v, float* out, int frames) {
-  const Pcm& cycle = v.music->cycle;
-  const Pcm& head = v.music->head;
-  const std::size_t cycleFrames = cycle.samples.size() / 2;
-  const std::size_t headFrames = head.samples.size() / 2;
+  const PackedPcm& cycle = v.music->cycle;
+  const PackedPcm& head = v.music->head;
+  const std::size_t cycleFrames = cycle.frames;
+  const std::size_t headFrames = head.frames;
   constexpr float kScale = 1.0f / 32768.0f;
   for (int i = 0; i < frames; ++i) {
     // Silent and paused: the voice keeps its place; silent and stopped: it is over.
     if (v.fade.silent()) return !v.stopping;
     const float g = v.fade.next() * kScale;
-    const std::int16_t* frame =
-        v.firstPass && v.at < headFrames ? &head.samples[2 * v.at] : &cycle.samples[2 * v.at];
+    const std::int16_t* frame = frameAt(v, v.firstPass && v.at < headFrames ? head : cycle);
     out[2 * i] += g * frame[0];
     out[2 * i + 1] += g * frame[1];
     if (++v.at == cycleFrames) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "sound/packed_pcm.h"
 #include "sound/synth.h"
 
 namespace tw::synth {
@@ -19,8 +20,11 @@ class MusicPlayer {
   explicit MusicPlayer(int sampleRate);
   int sampleRate() const { return sampleRate_; }
 
-  // The samples of a piece, rendered at the player's rate.
-  void load(Sound piece, std::shared_ptr<const Music> music);
+  // The samples of a piece, rendered at the player's rate: kept packed and
+  // unpacked a block at a time as they play.
+  void load(Sound piece, std::shared_ptr<const PackedMusic> music);
+  // The same samples, packed here.
+  void load(Sound piece, const std::shared_ptr<const Music>& music);
   bool loaded(Sound piece) const;
 
   // Starts the piece (loaded) from the start of its first pass; not
@@ -68,20 +72,27 @@ class MusicPlayer {
 
   struct Voice {
     Sound piece;
-    std::shared_ptr<const Music> music;
+    std::shared_ptr<const PackedMusic> music;
     std::size_t at = 0;  // frame of the cycle (of the head while it lasts)
     bool firstPass = true;
     bool looping = true;
     bool stopping = false;
     Fade fade;
+    // The block being played, unpacked (made room for when the voice
+    // starts: the audio thread allocates nothing).
+    std::vector<std::int16_t> block;
+    const PackedPcm* blockOf = nullptr;
+    std::size_t blockIndex = 0;
   };
 
   // Mixes one voice; false once it has ended.
   bool mixVoice(Voice& voice, float* out, int frames);
+  // The voice's frame at `at`, its block unpacked if it is not yet.
+  static const std::int16_t* frameAt(Voice& voice, const PackedPcm& from);
 
   int sampleRate_;
   bool paused_ = false;
-  std::shared_ptr<const Music> music_[kSoundCount];
+  std::shared_ptr<const PackedMusic> music_[kSoundCount];
   std::vector<Voice> voices_;
 };
 

@@ -68,6 +68,12 @@ Music RenderJob::take() {
   return std::move(s.music);
 }
 
+PackedMusic RenderJob::takePacked() {
+  State& s = *state_;
+  if (s.piece) return s.piece->takePacked();
+  return pack(std::move(s.music));
+}
+
 Music renderMusic(Sound sound, int sampleRate) {
   RenderJob job(sound, sampleRate);
   while (job.step()) {

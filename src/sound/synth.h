@@ -43,6 +43,8 @@ struct Music {
   Pcm cycle;
 };
 
+struct PackedMusic;
+
 // Renders a sound; the same sound always renders the same samples; music
 // renders its cycle. Safe to call from any thread. A rate outside
 // kMinSampleRate..kMaxSampleRate renders at 44100.
@@ -69,8 +71,10 @@ class RenderJob {
   // Does the next slice; false once the sound is done.
   bool step();
   bool done() const;
-  // The sound, once done: music with its head, a one-shot in `cycle`.
+  // The sound, once done: music with its head, a one-shot in `cycle`;
+  // or packed, as the music player keeps it.
   Music take();
+  PackedMusic takePacked();
 
  private:
   struct State;
