@@ -22,7 +22,7 @@ function tree(pid) {
   const children = new Map();
   for (const entry of fs.readdirSync("/proc")) {
     if (!/^[0-9]+$/.test(entry)) continue;
-    const stat = stat_(entry);
+    const stat = processStat(entry);
     if (!stat) continue;
     if (!children.has(stat.ppid)) children.set(stat.ppid, []);
     children.get(stat.ppid).push(Number(entry));
@@ -37,7 +37,7 @@ function tree(pid) {
 }
 
 // A process's parent and its CPU time so far (user and system, in ticks).
-function stat_(pid) {
+function processStat(pid) {
   let text;
   try {
     text = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
@@ -53,7 +53,7 @@ function stat_(pid) {
 function ticks(browserPid) {
   const seen = new Map();
   for (const pid of tree(browserPid)) {
-    const s = stat_(pid);
+    const s = processStat(pid);
     if (s) seen.set(pid, s.ticks);
   }
   return seen;
