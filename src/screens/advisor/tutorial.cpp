@@ -101,9 +101,15 @@ void Tutorial::placeBox() {
   const double gap = layout::kAdvisorBox.y - layout::kSkipTutorial.centre.y;
   // Above the box, or below it where the box stands at the window's top.
   const double y = box.y - gap >= window.y + gap ? box.y - gap : box.y + box.h + gap;
-  // Over a panel it stands on the panel's frame, at the left.
+  // Over a panel it stands on the panel's frame at its lower left corner,
+  // outside the panel's words (a tall window shows the panel at its full
+  // width, where the design's place would reach the question's first word).
+  const double left = readOver
+                          ? std::min(layout::kSkipTutorial.centre.x,
+                                     readOver->shownArea().x + layout::kSkipTutorial.size.x / 2)
+                          : layout::kSkipTutorial.centre.x;
   const Object* pointed = pointerOf(page_).control ? pointedAt() : nullptr;
-  for (double x : {layout::kSkipTutorial.centre.x, layout::kSkipRightX}) {
+  for (double x : {left, layout::kSkipRightX}) {
     skip.hitArea.x += x - skip.centre.x;
     skip.hitArea.y += y - skip.centre.y;
     skip.centre = {x, y};

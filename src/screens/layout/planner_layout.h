@@ -23,8 +23,9 @@ inline constexpr double kAgendaAboveAdvisor = 4;
 
 // The title stands in the card's header band; the control row below it, on
 // the paper above the slots, holds the two rivals, manager's choice, reset
-// and, at the right end, the close mark. Every one of them lies inside what
-// a 16:9 display (y 50..590) and a 4:3 one (x 53..907) show of the design.
+// and, at the right end, the close mark, hung from the band's lower edge so
+// that the keyboard's ring round it stays clear of the first row's marks
+// (and still level with the row, so it comes after reset in the key order).
 inline constexpr Point kAgendaTitle{90, 68};
 inline constexpr double kAgendaTitleScale = 1.8;
 inline constexpr Rect kAgendaTitleArea{78, 44, 420, 46};  // inside the band
@@ -38,7 +39,7 @@ inline constexpr ControlSpec kManagersChoice{
     {252, 122}, {120, 48}, "btn_managers_choice", {}, "managers-choice"};
 inline constexpr ControlSpec kResetAgenda{{376, 122}, {100, 48}, "btn_reset", {}, "reset"};
 inline constexpr ControlSpec kCloseAgenda{
-    {870, 122}, {44, 44}, "btn_close", {844, 98, 52, 48}, "close"};
+    {870, 104}, {44, 44}, "btn_close", {844, 80, 52, 48}, "close"};
 
 // The week's cost and the funds it leaves, one above the other, on the paper
 // between reset and the close mark, clear of the keyboard's ring round the
