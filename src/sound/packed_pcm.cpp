@@ -27,28 +27,19 @@ std::int32_t unzigzag(std::uint32_t u) {
 }
 
 // The fixed predictors: a sample told from the `order` before it (fewer at
-// a block's start, where there are fewer before it).
-std::int32_t predict(const std::int32_t* x, std::size_t i, int order) {
-  switch (std::min<std::size_t>(i, static_cast<std::size_t>(order))) {
-    case 1:
-      return x[i - 1];
-    case 2:
-      return 2 * x[i - 1] - x[i - 2];
-    case 3:
-      return 3 * x[i - 1] - 3 * x[i - 2] + x[i - 3];
-    default:
-      return 0;
+// a block's start, where there are fewer before it). What an order leaves
+// is the difference of that order: the first, the difference of those, ...
+struct Differences {
+  std::array<std::int32_t, kMaxOrder + 1> at{};  // 0: the sample itself
+  std::array<std::int32_t, kMaxOrder> last{};    // the previous sample's
+  void next(std::int32_t x, std::size_t i) {
+    at[0] = x;
+    for (int o = 1; o <= kMaxOrder; ++o) {
+      at[o] = i >= static_cast<std::size_t>(o) ? at[o - 1] - last[o - 1] : at[o - 1];
+      last[o - 1] = at[o - 1];
+    }
   }
-}
-
-std::uint64_t riceBits(const std::int32_t* x, std::size_t n, int order, int k) {
-  std::uint64_t bits = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint32_t q = zigzag(x[i] - predict(x, i, order)) >> k;
-    bits += q < kEscapeOnes ? q + 1 + static_cast<std::uint32_t>(k) : kEscapeOnes + kEscapeBits;
-  }
-  return bits;
-}
+};
 
 struct Coding {
   int order = 0;
@@ -56,18 +47,35 @@ struct Coding {
   std::uint64_t bits = 0;
 };
 
-// The predictor whose residuals are smallest, and the Rice code that writes
-// them in the fewest bits.
-Coding bestCoding(const std::int32_t* x, std::size_t n) {
+std::uint64_t riceBits(const std::uint32_t* u, std::size_t n, int k) {
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint32_t q = u[i] >> k;
+    bits += q < kEscapeOnes ? q + 1 + static_cast<std::uint32_t>(k) : kEscapeOnes + kEscapeBits;
+  }
+  return bits;
+}
+
+// The predictor whose residuals are smallest (left in `u`, zigzagged), and
+// the Rice code that writes them in the fewest bits.
+Coding bestCoding(const std::int32_t* x, std::size_t n, std::uint32_t* u) {
   std::array<std::uint64_t, kMaxOrder + 1> sums{};
-  for (std::size_t i = 0; i < n; ++i)
-    for (int o = 0; o <= kMaxOrder; ++o) sums[o] += zigzag(x[i] - predict(x, i, o));
+  Differences d;
+  for (std::size_t i = 0; i < n; ++i) {
+    d.next(x[i], i);
+    for (int o = 0; o <= kMaxOrder; ++o) sums[o] += zigzag(d.at[o]);
+  }
   const int order = static_cast<int>(std::min_element(sums.begin(), sums.end()) - sums.begin());
+  d = {};
+  for (std::size_t i = 0; i < n; ++i) {
+    d.next(x[i], i);
+    u[i] = zigzag(d.at[order]);
+  }
   const std::uint64_t mean = sums[order] / n;
   const int guess = mean == 0 ? 0 : std::bit_width(mean) - 1;
   Coding best{order, 0, UINT64_MAX};
   for (int k = std::max(0, guess - 1); k <= std::min(kMaxRice, guess + 1); ++k) {
-    const std::uint64_t bits = riceBits(x, n, order, k);
+    const std::uint64_t bits = riceBits(u, n, k);
     if (bits < best.bits) best = {order, k, bits};
   }
   return best;
@@ -76,27 +84,27 @@ Coding bestCoding(const std::int32_t* x, std::size_t n) {
 class BitWriter {
  public:
   explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+  // Up to 32 bits.
   void put(std::uint32_t value, int bits) {
-    for (int b = bits - 1; b >= 0; --b) bit((value >> b) & 1u);
+    if (bits == 0) return;
+    acc_ = acc_ << bits | (value & (0xffffffffu >> (32 - bits)));
+    used_ += bits;
+    while (used_ >= 8) {
+      used_ -= 8;
+      out_.push_back(static_cast<std::uint8_t>(acc_ >> used_));
+    }
   }
   void ones(std::uint32_t count) {
-    for (std::uint32_t i = 0; i < count; ++i) bit(1);
+    for (; count >= 16; count -= 16) put(0xffff, 16);
+    put(0xffffu >> (16 - count), static_cast<int>(count));
   }
   void align() {
-    while (used_ != 0) bit(0);
+    if (used_ > 0) put(0, 8 - used_);
   }
 
  private:
-  void bit(std::uint32_t b) {
-    acc_ = static_cast<std::uint8_t>(acc_ << 1 | b);
-    if (++used_ == 8) {
-      out_.push_back(acc_);
-      acc_ = 0;
-      used_ = 0;
-    }
-  }
   std::vector<std::uint8_t>& out_;
-  std::uint8_t acc_ = 0;
+  std::uint64_t acc_ = 0;
   int used_ = 0;
 };
 
@@ -140,22 +148,28 @@ class BitReader {
   int have_ = 0;
 };
 
-void writeSignal(BitWriter& w, const std::int32_t* x, std::size_t n, const Coding& c) {
+void writeSignal(BitWriter& w, const std::uint32_t* u, std::size_t n, int rice) {
   for (std::size_t i = 0; i < n; ++i) {
-    const std::uint32_t u = zigzag(x[i] - predict(x, i, c.order));
-    const std::uint32_t q = u >> c.rice;
+    const std::uint32_t q = u[i] >> rice;
     if (q < kEscapeOnes) {
-      w.ones(q);
-      w.put(0, 1);
-      w.put(u & ((1u << c.rice) - 1), c.rice);
+      // q ones, a zero, the low bits: together when they fit.
+      if (q + 1 + static_cast<std::uint32_t>(rice) <= 32) {
+        const std::uint32_t low = u[i] & ((1u << rice) - 1);
+        const std::uint64_t code = ((std::uint64_t{1} << q) - 1) << (rice + 1) | low;
+        w.put(static_cast<std::uint32_t>(code), static_cast<int>(q) + 1 + rice);
+      } else {
+        w.ones(q);
+        w.put(0, 1);
+        w.put(u[i] & ((1u << rice) - 1), rice);
+      }
     } else {
       w.ones(kEscapeOnes);
-      w.put(u, kEscapeBits);
+      w.put(u[i], kEscapeBits);
     }
   }
 }
 
-// A signal told sample by sample from the ones before, as predict() tells it.
+// A signal told sample by sample from the ones before: the differences undone.
 class Unpredictor {
  public:
   explicit Unpredictor(int order) : order_(order) {}
@@ -206,6 +220,7 @@ PcmPacker::PcmPacker(int sampleRate) {
   out_.sampleRate = sampleRate;
   pending_.reserve(2 * kPackedBlockFrames);
   signals_.resize(3 * kPackedBlockFrames);
+  residuals_.resize(3 * kPackedBlockFrames);
   bits_.reserve(8 * kPackedBlockFrames);
 }
 
@@ -232,7 +247,8 @@ void PcmPacker::packBlock() {
     signal[2][i] = signal[0][i] - signal[1][i];
   }
   std::array<Coding, 3> coding;
-  for (int s = 0; s < 3; ++s) coding[s] = bestCoding(signal[s], n);
+  for (int s = 0; s < 3; ++s)
+    coding[s] = bestCoding(signal[s], n, residuals_.data() + s * kPackedBlockFrames);
   constexpr std::array<std::array<int, 2>, 3> kPairs{{{0, 1}, {0, 2}, {1, 2}}};
   int pair = LeftRight;
   for (int p = 1; p < 3; ++p) {
@@ -248,7 +264,8 @@ void PcmPacker::packBlock() {
     w.put(static_cast<std::uint32_t>(coding[s].order), 2);
     w.put(static_cast<std::uint32_t>(coding[s].rice), 5);
   }
-  for (int s : kPairs[pair]) writeSignal(w, signal[s], n, coding[s]);
+  for (int s : kPairs[pair])
+    writeSignal(w, residuals_.data() + s * kPackedBlockFrames, n, coding[s].rice);
   w.align();
   out_.blocks.emplace_back(bits_.begin(), bits_.end());
   out_.frames += n;

@@ -37,8 +37,9 @@ class PcmPacker {
  private:
   void packBlock();
   std::vector<std::int16_t> pending_;
-  std::vector<std::int32_t> signals_;  // a block's left, right and side
-  std::vector<std::uint8_t> bits_;     // a block being written
+  std::vector<std::int32_t> signals_;     // a block's left, right and side
+  std::vector<std::uint32_t> residuals_;  // theirs, as they are written
+  std::vector<std::uint8_t> bits_;        // a block being written
   PackedPcm out_;
 };
 
