@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -18,6 +18,13 @@
 
 namespace tw::synth {
 namespace {
+
+// A float's bits, to compare sample for sample.
+std::uint32_t bitsOf(float f) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
 
 struct Case {
   std::string name;
@@ -166,10 +173,8 @@ TEST(PackedPcm, ThePlayerSoundsPackedMusicAsItsSamples) {
       want[1] += g * frame[1];
       ++mixed;
     }
-    ASSERT_EQ(std::bit_cast<std::uint32_t>(heard[2 * f]), std::bit_cast<std::uint32_t>(want[0]))
-        << "frame " << f;
-    ASSERT_EQ(std::bit_cast<std::uint32_t>(heard[2 * f + 1]), std::bit_cast<std::uint32_t>(want[1]))
-        << "frame " << f;
+    ASSERT_EQ(bitsOf(heard[2 * f]), bitsOf(want[0])) << "frame " << f;
+    ASSERT_EQ(bitsOf(heard[2 * f + 1]), bitsOf(want[1])) << "frame " << f;
   }
   EXPECT_GT(mixed, 2 * cycle);
 }
