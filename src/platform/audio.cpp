@@ -41,9 +41,10 @@ constexpr bool kRenderOnWorker = true;
 
 // The page renders the music in its frames' spare time and has memory to
 // spare under its budget: it keeps the notes used most rendered while a
-// piece renders, which makes the render about a quarter quicker. A worker
-// has the time, and the desktop no memory to spare.
-constexpr std::size_t kKeptNoteBytes = kRenderOnWorker ? 0 : std::size_t{8} << 20;
+// piece renders, which makes the render quicker (with the music kept packed,
+// 16 MB leaves the page's memory where 8 MB did; 32 MB takes it over its
+// budget). On the desktop the worker has the time.
+constexpr std::size_t kKeptNoteBytes = kRenderOnWorker ? 0 : std::size_t{16} << 20;
 
 // The order the sounds render in: the short effects first, then the title
 // music, which the splash asks for at once.
