@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <sstream>
 
 #include "platform/screen.h"
@@ -35,6 +36,34 @@ bool inside(const json& inner, const json& outer) {
   const double x = inner[0], y = inner[1], w = inner[2], h = inner[3];
   const double X = outer[0], Y = outer[1], W = outer[2], H = outer[3];
   return x >= X - kSlack && y >= Y - kSlack && x + w <= X + W + kSlack && y + h <= Y + H + kSlack;
+}
+
+// A state to describe: where the game starts and the script that describes it.
+struct DescribedCase {
+  const char* label;
+  HeadlessGameOptions options;
+  std::string script;
+};
+
+// Plays each case in both languages at each shape, drawing only the frames
+// it describes, and hands each finished game to `check`.
+template <typename Check>
+void playInEachLanguageAndShape(std::span<const DescribedCase> cases,
+                                std::span<const std::pair<int, int>> shapes, Check check) {
+  for (const DescribedCase& c : cases)
+    for (int language : {kIndonesian, kEnglish})
+      for (auto [width, height] : shapes) {
+        SCOPED_TRACE(std::string(c.label) + ", language " + std::to_string(language) + ", " +
+                     std::to_string(width) + "x" + std::to_string(height));
+        HeadlessGameOptions o = c.options;
+        o.language = language;
+        o.width = width;
+        o.height = height;
+        o.onlyShotFrames = true;
+        HeadlessGame game(o);
+        ASSERT_EQ(game.run(c.script), 0) << game.error();
+        check(game);
+      }
 }
 
 TEST(Legibility, EveryTextOfTheWalkReadsAndFitsInEveryThemeLanguageAndShape) {
@@ -105,12 +134,6 @@ TEST(Legibility, EveryTextOfTheWalkReadsAndFitsInEveryThemeLanguageAndShape) {
   EXPECT_GT(texts, 0);
 }
 
-}  // namespace
-}  // namespace tw
-
-namespace tw {
-namespace {
-
 TEST(Legibility, TheDeskKeepsItsLabelsWhileTheTutorialHidesItsControls) {
   HeadlessGameOptions o = test::campaignStage(ScreenId::workroom, {.tutorial = 1});
   o.language = kEnglish;
@@ -137,11 +160,6 @@ namespace {
 // settings cluster's captions while its controls slide in and away, and the
 // week's name inside the emblem's ring, at its longest ("MINGGU 10").
 TEST(Legibility, NothingIsDrawnOverTheWordsWhereOnePartPassesAnother) {
-  struct Case {
-    const char* label;
-    HeadlessGameOptions options;
-    std::string script;
-  };
   const auto finishedBy = [](ScreenId start, int party) {
     HeadlessGameOptions o;
     o.start = start;
@@ -152,7 +170,7 @@ TEST(Legibility, NothingIsDrawnOverTheWordsWhereOnePartPassesAnother) {
     };
     return o;
   };
-  std::vector<Case> cases;
+  std::vector<DescribedCase> cases;
   for (int party = 1; party <= kParties; ++party) {
     cases.push_back({"count", finishedBy(ScreenId::count, party),
                      "306 describe unfurling.json\n400 describe verdict.json\n401 end\n"});
@@ -165,33 +183,22 @@ TEST(Legibility, NothingIsDrawnOverTheWordsWhereOnePartPassesAnother) {
   cases.push_back({"week 10", test::campaignStage(ScreenId::peralihan, {.week = 10}),
                    "10 describe zooming.json\n60 describe whole.json\n61 end\n"});
   const std::pair<int, int> shapes[] = {{960, 640}, {1080, 1920}};
-  for (Case& c : cases)
-    for (int language : {kIndonesian, kEnglish})
-      for (auto [width, height] : shapes) {
-        SCOPED_TRACE(std::string(c.label) + ", language " + std::to_string(language) + ", " +
-                     std::to_string(width) + "x" + std::to_string(height));
-        HeadlessGameOptions o = c.options;
-        o.language = language;
-        o.width = width;
-        o.height = height;
-        o.onlyShotFrames = true;
-        HeadlessGame game(o);
-        ASSERT_EQ(game.run(c.script), 0) << game.error();
-        int described = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(game.dataDir())) {
-          if (entry.path().extension() != ".json") continue;
-          ++described;
-          const json d = json::parse(read(entry.path()));
-          for (const json& t : d["texts"]) {
-            const std::string words = t["text"];
-            EXPECT_LE(t["drawn_over"].get<double>(), 0.05)
-                << entry.path().filename() << ": \"" << words << "\" " << t["box"];
-            EXPECT_TRUE(inside(t["box"], t["fit"])) << entry.path().filename() << ": \"" << words
-                                                    << "\" " << t["box"] << " outside " << t["fit"];
-          }
-        }
-        EXPECT_GT(described, 0);
+  playInEachLanguageAndShape(cases, shapes, [](const HeadlessGame& game) {
+    int described = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(game.dataDir())) {
+      if (entry.path().extension() != ".json") continue;
+      ++described;
+      const json d = json::parse(read(entry.path()));
+      for (const json& t : d["texts"]) {
+        const std::string words = t["text"];
+        EXPECT_LE(t["drawn_over"].get<double>(), 0.05)
+            << entry.path().filename() << ": \"" << words << "\" " << t["box"];
+        EXPECT_TRUE(inside(t["box"], t["fit"])) << entry.path().filename() << ": \"" << words
+                                                << "\" " << t["box"] << " outside " << t["fit"];
       }
+    }
+    EXPECT_GT(described, 0);
+  });
 }
 
 }  // namespace
@@ -232,56 +239,40 @@ Rect rectOf(const json& b) {
 // but the control's own words inside it and what stands over the control.
 // scripts/audit.sh holds every state of the walks to the same rule.
 TEST(Legibility, TheRingRoundAnyControlCrossesNoWords) {
-  struct Case {
-    const char* label;
-    HeadlessGameOptions options;
-    std::string script;
-  };
-  const Case cases[] = {
+  const DescribedCase cases[] = {
       {"title", test::startingAt(ScreenId::home), "10 tap @settings\n40 describe a.json\n41 end\n"},
       {"count", test::finishedCampaign(ScreenId::count), "400 describe a.json\n401 end\n"},
       {"debrief", test::finishedCampaign(ScreenId::debrief), "30 describe a.json\n31 end\n"},
   };
   const std::pair<int, int> shapes[] = {{960, 640}, {800, 600}, {1920, 1080}, {1080, 1920}};
-  for (const Case& c : cases)
-    for (int language : {kIndonesian, kEnglish})
-      for (auto [width, height] : shapes) {
-        SCOPED_TRACE(std::string(c.label) + ", language " + std::to_string(language) + ", " +
-                     std::to_string(width) + "x" + std::to_string(height));
-        HeadlessGameOptions o = c.options;
-        o.language = language;
-        o.width = width;
-        o.height = height;
-        o.onlyShotFrames = true;
-        HeadlessGame game(o);
-        ASSERT_EQ(game.run(c.script), 0) << game.error();
-        const json d = json::parse(read(std::filesystem::path(game.dataDir()) / "a.json"));
-        const double bands = 2 * kFocusRingBand * d["scale"].get<double>();
-        const json& controls = d["controls"];
-        int ringed = 0;
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-          const json& control = controls[i];
-          if (!control.contains("ring")) continue;
-          ++ringed;
-          for (const json& t : d["texts"]) {
-            const std::string owner = t["name"].is_null() ? "" : t["name"].get<std::string>();
-            bool later = false;
-            for (std::size_t j = i + 1; j < controls.size(); ++j)
-              later = later || controls[j]["name"] == owner;
-            if (later) continue;
-            if (owner == control["name"] && inside(t["box"], control["box"])) continue;
-            Rect letters = rectOf(t["box"]);
-            const double leading = 0.15 * t["size"].get<double>() + 1;
-            letters = {letters.x + 1, letters.y + leading, letters.w - 2, letters.h - 2 * leading};
-            // A placed control's ring is drawn at its placement's scale.
-            const double ringBands = bands * control.value("ring_scale", 1.0);
-            EXPECT_FALSE(ringCrosses(letters, rectOf(control["ring"]), control["round"], ringBands))
-                << "@" << control["name"].get<std::string>() << " and \""
-                << t["text"].get<std::string>() << "\" " << t["box"];
-          }
-        }
-        EXPECT_GT(ringed, 0);
+  playInEachLanguageAndShape(cases, shapes, [](const HeadlessGame& game) {
+    const json d = json::parse(read(std::filesystem::path(game.dataDir()) / "a.json"));
+    const double bands = 2 * kFocusRingBand * d["scale"].get<double>();
+    const json& controls = d["controls"];
+    int ringed = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const json& control = controls[i];
+      if (!control.contains("ring")) continue;
+      ++ringed;
+      for (const json& t : d["texts"]) {
+        const std::string owner = t["name"].is_null() ? "" : t["name"].get<std::string>();
+        bool later = false;
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+          later = later || controls[j]["name"] == owner;
+        if (later) continue;
+        if (owner == control["name"] && inside(t["box"], control["box"])) continue;
+        Rect letters = rectOf(t["box"]);
+        const double leading = 0.15 * t["size"].get<double>() + 1;
+        letters = {letters.x + 1, letters.y + leading, letters.w - 2, letters.h - 2 * leading};
+        // A placed control's ring is drawn at its placement's scale.
+        const double ringBands = bands * control.value("ring_scale", 1.0);
+        EXPECT_FALSE(ringCrosses(letters, rectOf(control["ring"]), control["round"], ringBands))
+            << "@" << control["name"].get<std::string>() << " and \""
+            << t["text"].get<std::string>() << "\" " << t["box"];
       }
+    }
+    EXPECT_GT(ringed, 0);
+  });
 }
 
 }  // namespace
