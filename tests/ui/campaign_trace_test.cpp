@@ -16,6 +16,7 @@
 #include "app/headless_game.h"
 #include "campaign_scripts.h"
 #include "screens/election/debrief_screen.h"
+#include "shared_folder.h"
 #include "sim/core/autoplay.h"
 #include "sim/polls/polls.h"
 #include "trace/draw_log.h"
@@ -89,27 +90,13 @@ using test::countScript;
 using test::setUpScript;
 using test::weekScript;
 
-// A fresh folder for the records, removed afterwards.
-struct ScratchFolder {
-  ScratchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tenweeks-trace-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove_all(path, ec);
-  }
-  std::string path;
-};
-
 TEST(CampaignTrace, AWholeCampaignThroughTheScreensIsTheSimulatorsCampaign) {
   constexpr std::uint64_t kSeed = 11;
   const AutoplayChoices choices{2, 4, 12};
   const SimulatorRecord sim = simulate(kSeed, choices);
   ASSERT_EQ(sim.result.weeksRunWithRepeatedCode, 0);  // every week ran a plan the game accepts
 
-  ScratchFolder records;
+  test::SharedFolder records;
   ASSERT_FALSE(records.path.empty());
   HeadlessGameOptions o;
   o.seed = kSeed;
@@ -160,7 +147,7 @@ TEST(CampaignTrace, TheCountWritesItsFinalLineOnceHoweverOftenTheDebriefReturnsT
   constexpr std::uint64_t kSeed = 5;
   const AutoplayChoices choices{3, 7, 16};
   const SimulatorRecord sim = simulate(kSeed, choices);
-  ScratchFolder records;
+  test::SharedFolder records;
   ASSERT_FALSE(records.path.empty());
   HeadlessGameOptions o;
   o.seed = kSeed;
